@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+#include <random>
+#include <string>
+
+#include "platform/numbers/errors.h"
+#include "platform/numbers/format.h"
+
+namespace quorvel {
+namespace {
+
+struct FormatRow {
+  double value;
+  const char* text;
+};
+
+TEST(FloatToStr, ShowsFifteenSignificantDigitsInGeneralForm) {
+  const FormatRow rows[] = {
+      {0.6213000000000001, "0.6213"},
+      {0.48090000000000005, "0.4809"},
+      {1.0 / 3.0, "0.333333333333333"},
+      {2.0 / 3.0, "0.666666666666667"},
+      {0.5, "0.5"},
+      {1.0, "1"},
+      {0.0, "0"},
+      {-0.0, "0"},
+      {0.0001, "0.0001"},
+      // Sixteen nines: rounding to fifteen digits carries into the next decade.
+      {0.00009999999999999999, "0.0001"},
+      {0.0000999999999999999, "9.99999999999999E-5"},
+      {999999999999999.9, "1E15"},
+      {123456789012345.0, "123456789012345"},
+      {3.4e-6, "3.4E-6"},
+      {1.23456789012346e15, "1.23456789012346E15"},
+      {1e100, "1E100"},
+      {1e-300, "1E-300"},
+      {2.5e-5, "2.5E-5"},
+      {-2.5, "-2.5"},
+      {0.1 + 0.2, "0.3"},
+      {100.0, "100"},
+      {0.53583, "0.53583"},
+  };
+  for (const auto& row : rows) {
+    EXPECT_EQ(FloatToStr(row.value), row.text) << "value " << row.value;
+  }
+}
+
+// The C library's %.15g under the C locale, with its exponent rewritten as
+// "E", no "+" and no leading zeros: an independent reference.
+std::string Reference(double value) {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.15g", value);
+  std::string text(buffer);
+  if (text == "-0") return "0";
+  const auto e = text.find('e');
+  if (e == std::string::npos) return text;
+  std::string mantissa = text.substr(0, e);
+  const int exponent = std::stoi(text.substr(e + 1));
+  return mantissa + "E" + std::to_string(exponent);
+}
+
+TEST(FloatToStr, AgreesWithTheCLibraryOnAMillionRandomDoubles) {
+  std::mt19937_64 random(20261215);
+  std::uniform_real_distribution<double> unit(0.0, 1.0);
+  std::uniform_int_distribution<int> decade(-20, 20);
+  int mismatches = 0;
+  for (int i = 0; i < 1'000'000; ++i) {
+    double value;
+    if (i % 2 == 0) {
+      // Any finite bit pattern: every exponent range, subnormals included.
+      const std::uint64_t bits = random();
+      std::memcpy(&value, &bits, sizeof value);
+      if (!std::isfinite(value)) continue;
+    } else {
+      // Values of the size the program actually shows.
+      value = unit(random) * std::pow(10.0, decade(random));
+    }
+    const std::string expected = Reference(value);
+    const std::string actual = FloatToStr(value);
+    if (actual != expected && ++mismatches <= 5) {
+      ADD_FAILURE() << "bits of " << value << ": got " << actual << ", expected " << expected;
+    }
+  }
+  EXPECT_EQ(mismatches, 0);
+}
+
+TEST(StrToFloat, ReadsPlainDecimals) {
+  const FormatRow rows[] = {
+      {7.0, "007"}, {0.5, ".5"}, {5.0, "5."}, {0.0, "0"},
+      {1.2, "1.2"}, {0.495, "0.495"}, {123456789.125, "123456789.125"},
+  };
+  for (const auto& row : rows) {
+    EXPECT_EQ(StrToFloat(row.text), row.value) << row.text;
+  }
+}
+
+TEST(StrToFloat, RejectsEverythingElseWithTheConversionMessage) {
+  for (const char* text : {".", "1.2.3", "1e5", "-1", " 1", "1 ", "", "+1", "1,5", "..5", "abc"}) {
+    try {
+      StrToFloat(text);
+      ADD_FAILURE() << "accepted '" << text << "'";
+    } catch (const ConvertError& error) {
+      EXPECT_EQ(std::string(error.what()),
+                std::string("'") + text + "' is not a valid floating point value");
+    }
+  }
+}
+
+TEST(StrToFloat, OverflowIsAFaultAndUnderflowIsZero) {
+  const std::string huge = "1" + std::string(400, '0');
+  try {
+    StrToFloat(huge);
+    ADD_FAILURE() << "accepted a value beyond the double range";
+  } catch (const FloatFault& fault) {
+    EXPECT_EQ(fault.kind(), FloatFaultKind::Overflow);
+    EXPECT_STREQ(fault.what(), "Floating point overflow");
+  }
+  EXPECT_EQ(StrToFloat("0." + std::string(400, '0') + "1"), 0.0);
+  EXPECT_EQ(StrToFloat("000" + std::string(400, '0') + ".5"), 0.5);
+}
+
+TEST(IntToStr, WritesPlainDigits) {
+  EXPECT_EQ(IntToStr(0), "0");
+  EXPECT_EQ(IntToStr(10), "10");
+  EXPECT_EQ(IntToStr(-3), "-3");
+}
+
+}  // namespace
+}  // namespace quorvel

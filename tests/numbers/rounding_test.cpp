@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "platform/numbers/format.h"
+#include "platform/numbers/rounding.h"
+
+namespace quorvel {
+namespace {
+
+TEST(RoundTo, TwoDecimalSumCheckNeedsTheExtendedQuotient) {
+  // 0.5 + 0.495 is stored just below 0.995: only a quotient carried beyond
+  // double precision sees that and rounds down.
+  EXPECT_NE(RoundTo(0.5 + 0.495, -2), 1.0);
+  EXPECT_EQ(RoundTo(0.5 + 0.495, -2), 0.99);
+  EXPECT_EQ(RoundTo(0.5 + 0.505, -2), 1.0);
+  EXPECT_EQ(RoundTo(0.333 + 0.333 + 0.333, -2), 1.0);
+  EXPECT_EQ(RoundTo(0.5 + 0.504, -2), 1.0);
+  EXPECT_NE(RoundTo(0.33 + 0.33 + 0.33, -2), 1.0);
+  EXPECT_NE(RoundTo(0.5 + 0.51, -2), 1.0);
+  EXPECT_EQ(RoundTo(0.996, -2), 1.0);
+  EXPECT_NE(RoundTo(0.99, -2), 1.0);
+  EXPECT_NE(RoundTo(1.2 + 0.0, -2), 1.0);
+}
+
+TEST(RoundTo, ExactTiesGoToTheEvenNeighbour) {
+  // Inputs whose extended quotient by 0.01 is exactly halfway between two
+  // integers: 0.5, 2726.5 and 5465.5.
+  EXPECT_EQ(RoundTo(0.005, -2), 0.0);
+  EXPECT_EQ(RoundTo(27.265, -2), 2726 * 0.01);
+  EXPECT_EQ(RoundTo(54.655, -2), 5466 * 0.01);
+}
+
+struct ConstantRow {
+  int m;
+  double k;
+};
+
+TEST(Round4, EntropyConstantsMatchTheirTableBitForBit) {
+  const ConstantRow rows[] = {
+      {2, 1.4427}, {3, 0.9102}, {4, 0.7213},
+      {5, 0.6213000000000001}, {6, 0.5581}, {7, 0.5139},
+      {8, 0.48090000000000005}, {9, 0.4551}, {10, 0.4343},
+  };
+  for (const auto& row : rows) {
+    const double reciprocal = 1.0 / std::log(static_cast<double>(row.m));
+    EXPECT_EQ(Round4(reciprocal), row.k) << "m = " << row.m;
+  }
+  EXPECT_NE(0.6213000000000001, 0.6213);
+  EXPECT_NE(0.48090000000000005, 0.4809);
+}
+
+TEST(Round4, ShowsAtMostFourDecimals) {
+  for (double x : {0.37378, 0.252543, 0.534712, 0.99995, 0.00004, 1.0 / 3.0}) {
+    const std::string text = FloatToStr(Round4(x));
+    const auto point = text.find('.');
+    if (point != std::string::npos) {
+      EXPECT_LE(text.size() - point - 1, 4u) << text;
+    }
+  }
+  EXPECT_EQ(FloatToStr(Round4(0.99996)), "1");
+  // 0.99995 is stored just below the halfway point.
+  EXPECT_EQ(FloatToStr(Round4(0.99995)), "0.9999");
+  EXPECT_EQ(FloatToStr(Round4(0.00004)), "0");
+}
+
+}  // namespace
+}  // namespace quorvel
