@@ -1,0 +1,80 @@
+// The process-wide application object: title, message boxes, beep, the
+// message loop, and the guard that turns a run-time fault into the general
+// error report.
+//
+//   QApplication qt(argc, argv);
+//   App().SetTitle("Quorvel");
+//   ... create the forms ...
+//   return App().Run();
+//
+// Every event handler the toolkit calls runs inside App().Guard: a FloatFault
+// or ConvertError ends that handler and shows a modal report captioned with
+// the title, whose text is the fault's message plus ".". Nothing else in the
+// program catches these two exceptions.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/toolkit/dialogs.h"
+
+class QObject;
+
+namespace quorvel {
+
+class Application {
+ public:
+  static Application& Instance();
+
+  Application(const Application&) = delete;
+  Application& operator=(const Application&) = delete;
+
+  // Also the Qt application display name, which names the taskbar entry.
+  void SetTitle(const std::string& title);
+  const std::string& Title() const { return title_; }
+
+  void MessageBox(const std::string& text, const std::string& caption);
+  void Beep();
+
+  void SetDialogs(std::unique_ptr<Dialogs> dialogs);
+  Dialogs& GetDialogs();
+
+  // Runs the message loop until Terminate. Returns at once when Terminate was
+  // called before.
+  int Run();
+  // Ends the message loop. Closing windows never does: they only hide.
+  void Terminate();
+  bool Terminated() const { return terminated_; }
+  // Lets a test start over after exercising Terminate.
+  void ResetTerminated() { terminated_ = false; }
+
+  // Delivers pending events (layout, posted events) without waiting.
+  void ProcessMessages();
+
+  // Runs handler; a FloatFault or ConvertError thrown inside it ends it there
+  // and shows the general error report. Other exceptions pass through.
+  void Guard(const std::function<void()>& handler);
+
+  // Toolkit internal: makes sure the application-wide input routing (wheel)
+  // is in place once a QApplication exists.
+  void InstallRouting();
+
+ private:
+  Application();
+  ~Application();
+
+  std::string title_;
+  std::unique_ptr<Dialogs> dialogs_;
+  bool terminated_ = false;
+  QObject* router_ = nullptr;  // owned by the QApplication
+};
+
+inline Application& App() { return Application::Instance(); }
+
+// Runs an event handler inside the guard; an empty handler does nothing.
+inline void Fire(const std::function<void()>& handler) {
+  if (handler) App().Guard(handler);
+}
+
+}  // namespace quorvel

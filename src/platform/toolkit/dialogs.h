@@ -1,0 +1,86 @@
+// Message boxes, beeps and error reports, behind one small interface so that
+// tests can record them instead of blocking on a modal box.
+//
+//   App().GetDialogs().MessageBox("Please fill in all of cells", "Error 1");
+//
+//   // in a test:
+//   RecordingDialogs& dialogs = RecordingDialogs::Install();
+//   ... drive the widgets ...
+//   EXPECT_EQ(dialogs.Events(), (std::vector<DialogEvent>{
+//       DialogEvent::Beep(), DialogEvent::Box("Error 5", "Input must be positive")}));
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace quorvel {
+
+class Dialogs {
+ public:
+  virtual ~Dialogs() = default;
+  // The system's default sound.
+  virtual void Beep() = 0;
+  // Modal, a single OK button, no icon.
+  virtual void MessageBox(const std::string& text, const std::string& caption) = 0;
+  // Modal, a stop icon, a single OK button: how a run-time fault is shown.
+  virtual void ErrorReport(const std::string& text, const std::string& caption) = 0;
+};
+
+// Real QMessageBoxes and QApplication::beep().
+class QtDialogs : public Dialogs {
+ public:
+  void Beep() override;
+  void MessageBox(const std::string& text, const std::string& caption) override;
+  void ErrorReport(const std::string& text, const std::string& caption) override;
+};
+
+struct DialogEvent {
+  enum class Kind { Beep, Box, Report };
+  Kind kind = Kind::Beep;
+  std::string caption;
+  std::string text;
+
+  static DialogEvent Beep() { return {Kind::Beep, {}, {}}; }
+  static DialogEvent Box(std::string caption, std::string text) {
+    return {Kind::Box, std::move(caption), std::move(text)};
+  }
+  static DialogEvent Report(std::string caption, std::string text) {
+    return {Kind::Report, std::move(caption), std::move(text)};
+  }
+  friend bool operator==(const DialogEvent&, const DialogEvent&) = default;
+};
+
+// Readable failure output in tests.
+std::ostream& operator<<(std::ostream& out, const DialogEvent& event);
+
+// Remembers every beep, box and report in order and returns at once, as if the
+// user had pressed OK immediately.
+class RecordingDialogs : public Dialogs {
+ public:
+  // Replaces the application's dialogs with a fresh recorder and returns it;
+  // the application owns it until the next SetDialogs.
+  static RecordingDialogs& Install();
+
+  void Beep() override;
+  void MessageBox(const std::string& text, const std::string& caption) override;
+  void ErrorReport(const std::string& text, const std::string& caption) override;
+
+  const std::vector<DialogEvent>& Events() const { return events_; }
+  std::size_t Count(DialogEvent::Kind kind) const;
+  // Returns what was recorded so far and forgets it.
+  std::vector<DialogEvent> Take();
+  void Clear() { events_.clear(); }
+
+  // Runs after each event is recorded, while the "box" would be open: lets a
+  // test look at the screen at that moment.
+  std::function<void(const DialogEvent&)> OnEvent;
+
+ private:
+  void Record(DialogEvent event);
+  std::vector<DialogEvent> events_;
+};
+
+}  // namespace quorvel

@@ -1,0 +1,167 @@
+// A top-level window whose client area scrolls vertically over a content area
+// on which controls sit at absolute positions. Screens derive from it and
+// create their controls in their constructor:
+//
+//   class TSAW : public Form {
+//    public:
+//     TSAW() : Form("SAW") {
+//       SetCaption("SAW");
+//       SetBorderStyle(BorderStyle::Sizeable);
+//       SetSize(540, 490);
+//       Button2 = new Button(this, "Button2");
+//       OnMouseWheelDown = [this] { FormMouseWheelDown(); };
+//     }
+//     void FormMouseWheelDown() {
+//       VertScrollBar().SetPosition(VertScrollBar().Position() + 10);
+//     }
+//     Button* Button2;
+//   };
+//
+// Closing the window by the user hides it and then calls OnClose; it never
+// ends the process. The form never scrolls by itself on the wheel: a wheel
+// notch goes to the focused grid if a grid has the focus (it moves that grid's
+// current row), otherwise to OnMouseWheelDown / OnMouseWheelUp, one call per
+// notch of 120 units. Focus changes never scroll the form.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QColor>
+
+class QScrollBar;
+class QWidget;
+
+namespace quorvel {
+
+class Component;
+class Control;
+class Form;
+
+namespace detail {
+class FormWindow;
+class FormContent;
+}  // namespace detail
+
+enum class BorderStyle {
+  Sizeable,  // resizable frame with the usual title bar
+  Single,    // fixed size; system menu and minimise box, no maximise box
+  None,      // no border and no title bar (a splash)
+};
+
+// The form's vertical scroll bar, as a classic form designer exposes it.
+class ScrollBar {
+ public:
+  // The content height. Until SetRange is called it follows the lowest bottom
+  // edge of the form's visible controls.
+  int Range() const;
+  void SetRange(int range);
+  bool AutoRange() const { return auto_range_; }
+
+  // The scroll value, always within 0 ... max(0, Range() - visible height).
+  int Position() const;
+  void SetPosition(int position);
+
+  // The height of the visible part of the content (the client height).
+  int VisibleHeight() const;
+
+ private:
+  friend class Form;
+  explicit ScrollBar(Form& form) : form_(form) {}
+  Form& form_;
+  int range_ = 0;
+  bool auto_range_ = true;
+};
+
+class Form {
+ public:
+  // name becomes the window's objectName.
+  explicit Form(const std::string& name);
+  Form(const Form&) = delete;
+  Form& operator=(const Form&) = delete;
+  // Deletes the form's components and its window.
+  virtual ~Form();
+
+  const std::string& Name() const { return name_; }
+
+  void SetCaption(const std::string& caption);
+  std::string Caption() const;
+
+  void SetBorderStyle(BorderStyle style);
+  BorderStyle GetBorderStyle() const { return border_; }
+
+  // The area inside the frame, where the content is seen.
+  void SetClientSize(int width, int height);
+  int ClientWidth() const;
+  int ClientHeight() const;
+  // The outer size including a classic frame: kFrameWidth and kFrameHeight
+  // are taken off for the client area (a sizeable border of 4 pixels a side
+  // and a title bar of 26), so 539 x 490 gives a client area of 531 x 456.
+  void SetSize(int width, int height);
+  int Width() const { return ClientWidth() + kFrameWidth; }
+  int Height() const { return ClientHeight() + kFrameHeight; }
+  static constexpr int kFrameWidth = 8;
+  static constexpr int kFrameHeight = 34;
+
+  void SetColor(const QColor& color);
+
+  // Centres the window on the primary screen's available area. A form that
+  // was never placed is centred when it is shown the first time.
+  void CenterOnDesktop();
+
+  // Shows, raises and activates the window.
+  void Show();
+  void Hide();
+  bool Visible() const;
+  // As if the user closed the window: hides it, then runs OnClose.
+  void Close();
+
+  ScrollBar& VertScrollBar() { return scroll_; }
+  const ScrollBar& VertScrollBar() const { return scroll_; }
+
+  // The control that gets the keyboard focus in this window.
+  void SetActiveControl(Control* control);
+
+  std::function<void()> OnClose;
+  // The pointer moved over the form's own background (not over a control;
+  // decorative images let the pointer through).
+  std::function<void()> OnMouseMove;
+  // Wheel turned towards the user / away from the user, one call per notch.
+  std::function<void()> OnMouseWheelDown;
+  std::function<void()> OnMouseWheelUp;
+
+  // The top-level window and the content area that holds the controls.
+  QWidget* widget() const;
+  QWidget* content() const;
+
+  // The form whose window is window, or nullptr.
+  static Form* FromWindow(const QWidget* window);
+
+  // Toolkit internal.
+  void Adopt(Component* component);
+  void Release(Component* component);
+  void ControlsChanged();
+  void HandleWheel(int angle_delta_y);
+  void UserClosed();
+  void PointerMoved();
+
+ private:
+  friend class ScrollBar;
+  void UpdateContent();
+  int LowestControlBottom() const;
+  QScrollBar* Bar() const;
+
+  std::string name_;
+  detail::FormWindow* window_;    // owned here, deleted in the destructor
+  detail::FormContent* content_;  // owned by the window
+  std::vector<Component*> components_;
+  ScrollBar scroll_;
+  BorderStyle border_ = BorderStyle::Sizeable;
+  bool placed_ = false;
+  int wheel_rest_ = 0;
+  bool destroying_ = false;
+};
+
+}  // namespace quorvel

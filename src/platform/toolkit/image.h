@@ -1,0 +1,44 @@
+// A decorative picture. It lets mouse input through to the form underneath
+// and stays behind the other controls.
+//
+//   Image1 = new Image(this, "Image1");
+//   Image1->SetAlignClient(true);   // fills the content area
+//   Image1->SetStretch(true);
+//   Image1->SetPicture(PaintBackground());
+#pragma once
+
+#include <string>
+
+#include <QImage>
+#include <QPixmap>
+
+#include "platform/toolkit/control.h"
+
+namespace quorvel {
+
+class Image : public Control {
+ public:
+  Image(Form* form, const std::string& name);
+
+  void SetPicture(const QPixmap& picture);
+  void SetPicture(const QImage& picture);
+  QPixmap Picture() const;
+
+  // Stretched: the picture fills the control; otherwise it is drawn at its own
+  // size from the top left corner.
+  void SetStretch(bool stretch);
+  bool Stretch() const;
+
+  // Fills the form's content area and follows its size. Such an image does
+  // not count towards the form's automatic scroll range.
+  void SetAlignClient(bool on);
+  bool AlignClient() const { return align_client_; }
+
+  // Toolkit internal: the content area changed size.
+  void FitToContent();
+
+ private:
+  bool align_client_ = false;
+};
+
+}  // namespace quorvel

@@ -1,0 +1,49 @@
+// A text label. By default it sizes itself to its caption (AutoSize) and lets
+// the form's background show through.
+//
+//   Label4 = new Label(this, "Label4");
+//   Label4->SetBounds(40, 200, 0, 0);
+//   Label4->SetCaption("Best Alternative Is A" + IntToStr(best));
+//   Label8->SetFontColor(Qt::blue);
+//   Label8->SetCursor(Qt::PointingHandCursor);
+//   Label8->OnClick = [this] { Label8Click(); };
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include <QColor>
+
+#include "platform/toolkit/control.h"
+
+namespace quorvel {
+
+class Label : public Control {
+ public:
+  Label(Form* form, const std::string& name);
+
+  void SetCaption(const std::string& caption);
+  std::string Caption() const;
+
+  // On: Width and Height follow the caption and the font; explicit sizes are
+  // overridden by the next caption or font change.
+  void SetAutoSize(bool on);
+  bool AutoSize() const { return auto_size_; }
+
+  // A solid background colour, e.g. QColor(192, 192, 192) for silver; turns
+  // transparency off.
+  void SetColor(const QColor& color);
+  void SetTransparent(bool transparent);
+  bool Transparent() const;
+
+  std::function<void()> OnClick;
+
+ protected:
+  void FontChanged() override;
+
+ private:
+  void FitToText();
+  bool auto_size_ = true;
+};
+
+}  // namespace quorvel

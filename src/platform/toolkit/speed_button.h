@@ -1,0 +1,31 @@
+// A flat button that never takes the keyboard focus, with its own font size
+// and a pointer-move event (for hover emphasis).
+//
+//   SpeedButton1 = new SpeedButton(this, "SpeedButton1");
+//   SpeedButton1->SetCaption("Next");
+//   SpeedButton1->SetFontSize(12);
+//   SpeedButton1->SetFontBold(true);
+//   SpeedButton1->SetFontColor(QColor(0, 0, 128));
+//   SpeedButton1->OnMouseMove = [this] { SpeedButton1->SetFontSize(16); };
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/toolkit/control.h"
+
+namespace quorvel {
+
+class SpeedButton : public Control {
+ public:
+  SpeedButton(Form* form, const std::string& name);
+
+  void SetCaption(const std::string& caption);
+  std::string Caption() const;
+
+  std::function<void()> OnClick;
+  // The pointer moved over the button.
+  std::function<void()> OnMouseMove;
+};
+
+}  // namespace quorvel

@@ -1,0 +1,108 @@
+// A text grid addressed by column and row, the fixed header row 0 and column 0
+// included, with an always-on cell editor whose every character passes
+// OnKeyPress first.
+//
+//   StringGrid1 = new StringGrid(this, "StringGrid1");
+//   StringGrid1->SetBounds(56, 160, 128, 85);
+//   StringGrid1->SetColCount(3);
+//   StringGrid1->SetRowCount(10);
+//   StringGrid1->SetEditable(true);
+//   StringGrid1->OnKeyPress = [this](char32_t& key) { StringGrid1KeyPress(key); };
+//   StringGrid1->SetCell(j, 0, "  C " + IntToStr(j));
+//   double x = StrToFloat(StringGrid1->Cell(j, i));
+//
+// Cells. Every cell (col, row) with col, row >= 0 can hold a text, also outside
+// ColCount x RowCount: the grid shows the cells inside its size, and a text
+// written or left outside it comes back into view when the grid grows again.
+// Code that wants a cell empty empties it.
+//
+// Looks. Cells are DefaultColWidth x DefaultRowHeight pixels (40 x 25) with a
+// grid line of 1 pixel after each, inside a 1-pixel frame, so n columns fit in
+// a width of n * 42 + 1. No scroll bars and no separate headers: fixed cells
+// are grey, look like headers and are never editable. A cell whose text is
+// wider than its column shows the whole text as its tooltip.
+//
+// Editing (SetEditable(true)). Whenever the grid has the focus or its current
+// cell changes, an editor opens on the current cell; Cell() always returns
+// what the user sees, also while the editor is open. The current cell is never
+// a fixed cell.
+//
+// OnKeyPress sees every character before it reaches a cell and may set key to
+// 0 to discard it or to another character to insert that one. Every way in
+// passes it: keys of the main block and the keypad, the first key on a cell
+// whose editor is not open, Enter (13) and Backspace (8), and pastes
+// (Ctrl+V, Shift+Insert, the editor's context menu, the middle button, a drop,
+// an input method). A pasted text is judged as a whole: its characters go
+// through OnKeyPress in order, and the first one that is discarded stops the
+// paste - nothing of it is inserted and the characters after it are not shown
+// to the filter. Keys that produce no character (arrows, Tab, Home, End,
+// Delete, F2) keep their usual effect and never reach OnKeyPress. Enter that
+// passes the filter confirms the cell and selects its text.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/toolkit/control.h"
+
+class QLineEdit;
+class QTableWidget;
+
+namespace quorvel {
+
+namespace detail {
+class GridView;
+}
+
+class StringGrid : public Control {
+ public:
+  StringGrid(Form* form, const std::string& name);
+  ~StringGrid() override;
+
+  // Empty for a cell that was never written; negative coordinates are empty
+  // and cannot be written.
+  std::string Cell(int col, int row) const;
+  void SetCell(int col, int row, const std::string& text);
+
+  // A new grid has 5 columns, 5 rows, one fixed row and one fixed column, and
+  // is not editable.
+  int ColCount() const;
+  void SetColCount(int count);
+  int RowCount() const;
+  void SetRowCount(int count);
+
+  // 0 or 1.
+  int FixedRows() const;
+  void SetFixedRows(int count);
+  int FixedCols() const;
+  void SetFixedCols(int count);
+
+  bool Editable() const;
+  void SetEditable(bool editable);
+
+  int DefaultColWidth() const;
+  void SetDefaultColWidth(int width);
+  int DefaultRowHeight() const;
+  void SetDefaultRowHeight(int height);
+
+  // Moves the current cell; a fixed cell or one outside the grid is refused.
+  void SetCurrentCell(int col, int row);
+  int CurrentCol() const;
+  int CurrentRow() const;
+
+  // Whether the cell editor is open, and the editor itself (nullptr if not).
+  bool Editing() const;
+  QLineEdit* editor() const;
+  QTableWidget* table() const;
+
+  // The key filter. Runs inside the application's guard.
+  std::function<void(char32_t& key)> OnKeyPress;
+
+  // Toolkit internal: one wheel notch while the grid has the focus.
+  void WheelNotch(bool down);
+
+ private:
+  detail::GridView* view() const;
+};
+
+}  // namespace quorvel
