@@ -17,9 +17,10 @@
 #include <memory>
 #include <string>
 
-#include "platform/toolkit/dialogs.h"
+#include <QObject>
+#include <QPointer>
 
-class QObject;
+#include "platform/toolkit/dialogs.h"
 
 namespace quorvel {
 
@@ -67,7 +68,7 @@ class Application {
   std::string title_;
   std::unique_ptr<Dialogs> dialogs_;
   bool terminated_ = false;
-  QObject* router_ = nullptr;  // owned by the QApplication
+  QPointer<QObject> router_;  // owned by the QApplication
 };
 
 inline Application& App() { return Application::Instance(); }

@@ -1,0 +1,95 @@
+#include "platform/toolkit/application.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QString>
+#include <QWheelEvent>
+#include <QWidget>
+
+#include "platform/numbers/errors.h"
+#include "platform/toolkit/form.h"
+
+namespace quorvel {
+namespace {
+
+// Wheel input of a form goes to the form as a whole (its focused grid or its
+// wheel handlers), never to whatever widget happens to be under the pointer:
+// a combo box under the pointer must not change its selection, and the
+// scroll area must not scroll by itself.
+class WheelRouter : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* target, QEvent* event) override {
+    if (event->type() != QEvent::Wheel || !target->isWidgetType()) return false;
+    Form* form = Form::FromWindow(static_cast<QWidget*>(target)->window());
+    if (form == nullptr) return false;
+    form->HandleWheel(static_cast<QWheelEvent*>(event)->angleDelta().y());
+    return true;
+  }
+};
+
+}  // namespace
+
+Application& Application::Instance() {
+  static Application application;
+  return application;
+}
+
+Application::Application() : dialogs_(std::make_unique<QtDialogs>()) {
+  QGuiApplication::setQuitOnLastWindowClosed(false);
+}
+
+Application::~Application() = default;
+
+void Application::SetTitle(const std::string& title) {
+  title_ = title;
+  QGuiApplication::setApplicationDisplayName(QString::fromStdString(title));
+}
+
+void Application::MessageBox(const std::string& text, const std::string& caption) {
+  GetDialogs().MessageBox(text, caption);
+}
+
+void Application::Beep() { GetDialogs().Beep(); }
+
+void Application::SetDialogs(std::unique_ptr<Dialogs> dialogs) {
+  dialogs_ = dialogs ? std::move(dialogs) : std::make_unique<QtDialogs>();
+}
+
+Dialogs& Application::GetDialogs() { return *dialogs_; }
+
+int Application::Run() {
+  InstallRouting();
+  if (terminated_) return 0;
+  return QApplication::exec();
+}
+
+void Application::Terminate() {
+  terminated_ = true;
+  QCoreApplication::exit(0);
+}
+
+void Application::ProcessMessages() { QCoreApplication::processEvents(); }
+
+void Application::Guard(const std::function<void()>& handler) {
+  // The report text is the fault's own message closed by a full stop.
+  try {
+    handler();
+  } catch (const FloatFault& fault) {
+    GetDialogs().ErrorReport(std::string(fault.what()) + ".", title_);
+  } catch (const ConvertError& error) {
+    GetDialogs().ErrorReport(std::string(error.what()) + ".", title_);
+  }
+}
+
+void Application::InstallRouting() {
+  QGuiApplication::setQuitOnLastWindowClosed(false);
+  if (router_ || qApp == nullptr) return;
+  router_ = new WheelRouter(qApp);
+  qApp->installEventFilter(router_);
+}
+
+}  // namespace quorvel

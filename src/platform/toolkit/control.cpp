@@ -1,0 +1,113 @@
+#include "platform/toolkit/control.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QFont>
+#include <QPalette>
+#include <QString>
+#include <QWidget>
+
+#include "platform/toolkit/form.h"
+
+namespace quorvel {
+
+Control::Control(Form* form, std::string name, QWidget* widget)
+    : Component(form, std::move(name)), widget_(widget) {
+  widget_->setObjectName(QString::fromStdString(Name()));
+  // Shown explicitly so that Visible() is the control's own flag, whether or
+  // not its form is on screen yet.
+  widget_->show();
+  GeometryChanged();
+}
+
+Control::~Control() {
+  delete widget_;
+  widget_ = nullptr;
+}
+
+int Control::Left() const { return widget_->x(); }
+int Control::Top() const { return widget_->y(); }
+int Control::Width() const { return widget_->width(); }
+int Control::Height() const { return widget_->height(); }
+
+void Control::SetLeft(int left) { SetBounds(left, Top(), Width(), Height()); }
+void Control::SetTop(int top) { SetBounds(Left(), top, Width(), Height()); }
+void Control::SetWidth(int width) { SetBounds(Left(), Top(), width, Height()); }
+void Control::SetHeight(int height) { SetBounds(Left(), Top(), Width(), height); }
+
+void Control::SetBounds(int left, int top, int width, int height) {
+  widget_->setGeometry(left, top, width, height);
+  GeometryChanged();
+}
+
+bool Control::Visible() const { return !widget_->isHidden(); }
+
+void Control::SetVisible(bool visible) {
+  widget_->setVisible(visible);
+  GeometryChanged();
+}
+
+bool Control::Enabled() const { return widget_->isEnabled(); }
+void Control::SetEnabled(bool enabled) { widget_->setEnabled(enabled); }
+
+void Control::SetFocus() { widget_->setFocus(Qt::OtherFocusReason); }
+
+bool Control::Focused() const {
+  const QWidget* focus = widget_->window()->focusWidget();
+  return focus != nullptr && (focus == widget_ || widget_->isAncestorOf(focus));
+}
+
+void Control::SetFontName(const std::string& family) {
+  QFont font = widget_->font();
+  font.setFamily(family.empty() ? QApplication::font().family() : QString::fromStdString(family));
+  widget_->setFont(font);
+  FontChanged();
+}
+
+void Control::SetFontSize(int points) {
+  QFont font = widget_->font();
+  font.setPointSize(points);
+  widget_->setFont(font);
+  FontChanged();
+}
+
+int Control::FontSize() const { return widget_->font().pointSize(); }
+
+void Control::SetFontPixelSize(int pixels) {
+  QFont font = widget_->font();
+  font.setPixelSize(pixels);
+  widget_->setFont(font);
+  FontChanged();
+}
+
+void Control::SetFontBold(bool bold) {
+  QFont font = widget_->font();
+  font.setBold(bold);
+  widget_->setFont(font);
+  FontChanged();
+}
+
+bool Control::FontBold() const { return widget_->font().bold(); }
+
+void Control::SetFontColor(const QColor& color) {
+  QPalette palette = widget_->palette();
+  for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
+    palette.setColor(QPalette::Active, role, color);
+    palette.setColor(QPalette::Inactive, role, color);
+  }
+  widget_->setPalette(palette);
+}
+
+QColor Control::FontColor() const { return widget_->palette().color(QPalette::WindowText); }
+
+void Control::SetCursor(Qt::CursorShape shape) { widget_->setCursor(QCursor(shape)); }
+
+void Control::SetAccessibleName(const std::string& name) {
+  widget_->setAccessibleName(QString::fromStdString(name));
+}
+
+void Control::GeometryChanged() {
+  if (Owner() != nullptr) Owner()->ControlsChanged();
+}
+
+}  // namespace quorvel

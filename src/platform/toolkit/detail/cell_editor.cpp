@@ -1,0 +1,213 @@
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDragLeaveEvent>
+#include <QDropEvent>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
+
+#include "platform/toolkit/detail/grid_view.h"
+
+namespace quorvel::detail {
+namespace {
+
+bool IsPrintable(char32_t c) { return QChar::isPrint(c); }
+
+// Text that a key types as more than one character at once (a compose
+// sequence, say): judged like a paste.
+QString MultiCharacterText(const QKeyEvent& event) {
+  if (event.modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) return {};
+  const QList<uint> text = event.text().toUcs4();
+  if (text.size() < 2) return {};
+  for (uint c : text) {
+    if (!IsPrintable(c)) return {};
+  }
+  return event.text();
+}
+
+QAction* PasteAction(QMenu& menu) {
+  for (QAction* action : menu.actions()) {
+    if (action->objectName() == QLatin1String("edit-paste")) return action;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+std::optional<char32_t> CharacterOf(const QKeyEvent& event) {
+  switch (event.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      return U'\r';
+    case Qt::Key_Backspace:
+      return U'\b';
+    case Qt::Key_Escape:
+      return U'\x1b';
+    case Qt::Key_Delete:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+      return std::nullopt;
+    default:
+      break;
+  }
+  // Control and Meta combinations are commands (copy, select all, ...),
+  // never text; a paste among them is handled on its own.
+  if (event.modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) return std::nullopt;
+  const QList<uint> text = event.text().toUcs4();
+  if (text.size() != 1 || !IsPrintable(text.front())) return std::nullopt;
+  return static_cast<char32_t>(text.front());
+}
+
+CellEditor::CellEditor(GridView& view, const QModelIndex& index, QWidget* parent)
+    : QLineEdit(parent), view_(view), index_(index) {
+  setFrame(false);
+}
+
+void CellEditor::Apply(char32_t key) {
+  switch (key) {
+    case U'\r':
+      // The cell already holds what the editor shows; Enter only confirms.
+      selectAll();
+      return;
+    case U'\b':
+      backspace();
+      return;
+    case U'\x1b':
+      return;
+    default:
+      if (IsPrintable(key)) insert(QString::fromUcs4(&key, 1));
+      return;
+  }
+}
+
+void CellEditor::PasteText(const QString& text) {
+  if (text.isEmpty() || isReadOnly()) return;
+  // The filter may show a modal box, during which this editor can be closed.
+  QPointer<CellEditor> self(this);
+  const std::optional<QString> judged = view_.Judge(text);
+  if (self && judged) insert(*judged);
+}
+
+void CellEditor::keyPressEvent(QKeyEvent* event) {
+  event->accept();
+  QPointer<CellEditor> self(this);
+  if (event->matches(QKeySequence::Paste)) {
+    PasteText(QGuiApplication::clipboard()->text(QClipboard::Clipboard));
+    return;
+  }
+  if (const std::optional<char32_t> character = CharacterOf(*event)) {
+    const char32_t key = view_.Filter(*character);
+    if (self && key != 0) Apply(key);
+    return;
+  }
+  if (const QString text = MultiCharacterText(*event); !text.isEmpty()) {
+    PasteText(text);
+    return;
+  }
+  const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+  switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+      view_.Navigate(event);
+      return;
+    case Qt::Key_Left:
+      // At the start of the text the arrow leaves the cell, as in a grid.
+      if (plain && !hasSelectedText() && cursorPosition() == 0) {
+        view_.Navigate(event);
+        return;
+      }
+      break;
+    case Qt::Key_Right:
+      if (plain && !hasSelectedText() && cursorPosition() == text().size()) {
+        view_.Navigate(event);
+        return;
+      }
+      break;
+    default:
+      break;
+  }
+  event->ignore();
+  QLineEdit::keyPressEvent(event);
+  // A key the line edit has no use for goes to the grid, which never hands
+  // it back here.
+  if (self && !event->isAccepted()) view_.Navigate(event);
+  event->accept();
+}
+
+void CellEditor::contextMenuEvent(QContextMenuEvent* event) {
+  QMenu* menu = createStandardContextMenu();
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  if (QAction* paste = PasteAction(*menu)) {
+    // The line edit's own Paste would insert the clipboard unfiltered.
+    paste->disconnect(this);
+    connect(paste, &QAction::triggered, this,
+            [this] { PasteText(QGuiApplication::clipboard()->text(QClipboard::Clipboard)); });
+  }
+  menu->popup(event->globalPos());
+  event->accept();
+}
+
+void CellEditor::dropEvent(QDropEvent* event) {
+  if (isReadOnly() || !event->mimeData()->hasText()) {
+    QLineEdit::dropEvent(event);
+    return;
+  }
+  QPointer<CellEditor> self(this);
+  const QString text = event->mimeData()->text();
+  const std::optional<QString> judged = view_.Judge(text);
+  if (!self) return;
+  if (!judged) {
+    QDragLeaveEvent leave;
+    QLineEdit::dragLeaveEvent(&leave);
+    event->setDropAction(Qt::IgnoreAction);
+    event->ignore();
+    return;
+  }
+  if (*judged == text) {
+    QLineEdit::dropEvent(event);
+    return;
+  }
+  QMimeData data;
+  data.setText(*judged);
+  QDropEvent changed(event->position(), event->possibleActions(), &data, event->buttons(),
+                     event->modifiers());
+  QLineEdit::dropEvent(&changed);
+  event->setDropAction(changed.dropAction());
+  event->setAccepted(changed.isAccepted());
+}
+
+void CellEditor::mouseReleaseEvent(QMouseEvent* event) {
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  if (event->button() == Qt::MiddleButton && clipboard->supportsSelection()) {
+    // The line edit would paste the selection unfiltered.
+    if (rect().contains(event->position().toPoint())) {
+      PasteText(clipboard->text(QClipboard::Selection));
+    }
+    event->accept();
+    return;
+  }
+  QLineEdit::mouseReleaseEvent(event);
+}
+
+void CellEditor::inputMethodEvent(QInputMethodEvent* event) {
+  if (event->commitString().isEmpty() || isReadOnly()) {
+    QLineEdit::inputMethodEvent(event);
+    return;
+  }
+  QPointer<CellEditor> self(this);
+  const std::optional<QString> judged = view_.Judge(event->commitString());
+  if (!self) return;
+  QInputMethodEvent changed(event->preeditString(), event->attributes());
+  if (judged) {
+    changed.setCommitString(*judged, event->replacementStart(), event->replacementLength());
+  }
+  QLineEdit::inputMethodEvent(&changed);
+  event->accept();
+}
+
+}  // namespace quorvel::detail

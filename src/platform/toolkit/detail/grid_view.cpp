@@ -1,0 +1,391 @@
+#include "platform/toolkit/detail/grid_view.h"
+
+#include <algorithm>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFocusEvent>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QStyle>
+#include <QWheelEvent>
+
+#include "platform/toolkit/application.h"
+#include "platform/toolkit/string_grid.h"
+
+namespace quorvel::detail {
+namespace {
+
+// The face of fixed cells, the colour of a classic button face.
+const QColor kFixedColor(240, 240, 240);
+
+}  // namespace
+
+CellDelegate::CellDelegate(GridView& view) : QStyledItemDelegate(&view), view_(&view) {}
+
+QWidget* CellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
+                                    const QModelIndex& index) const {
+  auto* editor = new CellEditor(*view_, index, parent);
+  GridView* view = view_;
+  // The cell follows the editor on every change, so that the cell's text is
+  // what the user sees even while the editor is open.
+  connect(editor, &QLineEdit::textChanged, editor, [view, editor](const QString& text) {
+    view->EditorTextChanged(editor->Index(), text);
+  });
+  view_->EditorCreated(editor);
+  return editor;
+}
+
+void CellDelegate::destroyEditor(QWidget* editor, const QModelIndex& index) const {
+  if (view_ != nullptr) view_->EditorReleased(editor);
+  QStyledItemDelegate::destroyEditor(editor, index);
+}
+
+void CellDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
+  // Every change of the model reaches here, also the one the editor itself
+  // just caused; setting the same text again would move the cursor.
+  auto* line = static_cast<QLineEdit*>(editor);
+  const QString text = index.data(Qt::EditRole).toString();
+  if (line->text() != text) line->setText(text);
+}
+
+void CellDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
+                                const QModelIndex& index) const {
+  model->setData(index, static_cast<QLineEdit*>(editor)->text(), Qt::EditRole);
+}
+
+bool CellDelegate::eventFilter(QObject* object, QEvent* event) {
+  auto* editor = qobject_cast<QWidget*>(object);
+  if (editor == nullptr) return QStyledItemDelegate::eventFilter(object, event);
+  if (event->type() == QEvent::KeyPress) {
+    switch (static_cast<QKeyEvent*>(event)->key()) {
+      // These are characters for the grid's filter, not commands that end
+      // editing.
+      case Qt::Key_Return:
+      case Qt::Key_Enter:
+      case Qt::Key_Escape:
+        return false;
+      default:
+        break;
+    }
+  }
+  if (event->type() == QEvent::FocusOut && !editor->isActiveWindow()) {
+    // Focus went to another window (a message box): the editor stays open
+    // and gets the focus back when the window is active again.
+    return false;
+  }
+  return QStyledItemDelegate::eventFilter(object, event);
+}
+
+GridView::GridView(StringGrid& grid, QWidget* parent)
+    : QTableWidget(parent), grid_(grid), delegate_(new CellDelegate(*this)) {
+  setItemDelegate(delegate_);
+  for (QHeaderView* header : {horizontalHeader(), verticalHeader()}) {
+    header->hide();
+    header->setMinimumSectionSize(1);
+    header->setSectionResizeMode(QHeaderView::Fixed);
+  }
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setFrameStyle(QFrame::Box | QFrame::Plain);
+  setLineWidth(1);
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  setSelectionBehavior(QAbstractItemView::SelectItems);
+  setWordWrap(false);
+  setTextElideMode(Qt::ElideNone);
+  setCornerButtonEnabled(false);
+  setTabKeyNavigation(true);
+  SetCellSize(col_width_, row_height_);
+  SetCounts(5, 5);
+}
+
+GridView::~GridView() {
+  delegate_->Detach();
+  delete editor_.data();
+}
+
+GridView* GridView::Containing(QWidget* widget) {
+  for (QWidget* w = widget; w != nullptr; w = w->parentWidget()) {
+    if (auto* view = dynamic_cast<GridView*>(w)) return view;
+    if (w->isWindow()) break;
+  }
+  return nullptr;
+}
+
+QString GridView::Text(int col, int row) const {
+  const auto found = cells_.find({col, row});
+  return found == cells_.end() ? QString() : found->second;
+}
+
+void GridView::SetText(int col, int row, const QString& text) {
+  if (col < 0 || row < 0) return;
+  if (text.isEmpty()) {
+    cells_.erase({col, row});
+  } else {
+    cells_[{col, row}] = text;
+  }
+  if (col < columnCount() && row < rowCount()) RefreshCell(col, row);
+}
+
+void GridView::SetFixed(int rows, int cols) {
+  fixed_rows_ = std::clamp(rows, 0, 1);
+  fixed_cols_ = std::clamp(cols, 0, 1);
+  RefreshAll();
+  NormalizeCurrent();
+}
+
+void GridView::SetEditable(bool editable) {
+  editable_ = editable;
+  if (!editable && editor_) {
+    commitData(editor_);
+    closeEditor(editor_, QAbstractItemDelegate::NoHint);
+  }
+  RefreshAll();
+  if (editable) OpenEditor();
+}
+
+void GridView::SetCounts(int cols, int rows) {
+  setColumnCount(std::max(0, cols));
+  setRowCount(std::max(0, rows));
+  RefreshAll();
+  NormalizeCurrent();
+}
+
+void GridView::SetCellSize(int width, int height) {
+  col_width_ = std::max(0, width);
+  row_height_ = std::max(0, height);
+  // Each section holds the cell and the grid line after it.
+  horizontalHeader()->setDefaultSectionSize(col_width_ + 1);
+  verticalHeader()->setDefaultSectionSize(row_height_ + 1);
+  RefreshAll();
+}
+
+bool GridView::MoveTo(int col, int row) {
+  if (col < 0 || row < 0 || col >= columnCount() || row >= rowCount() || IsFixed(col, row)) {
+    return false;
+  }
+  setCurrentCell(row, col);
+  return true;
+}
+
+void GridView::MoveRowBy(int step) {
+  NormalizeCurrent();
+  if (!currentIndex().isValid()) return;
+  MoveTo(currentColumn(), std::clamp(currentRow() + step, fixed_rows_, rowCount() - 1));
+}
+
+CellEditor* GridView::OpenEditor(bool force) {
+  if (editor_ && state() == QAbstractItemView::EditingState) return editor_;
+  if (!editable_ || !isEnabled() || (!force && !HasFocusWithin())) return nullptr;
+  const QModelIndex current = currentIndex();
+  if (!current.isValid() || IsFixed(current.column(), current.row())) return nullptr;
+  edit(current, QAbstractItemView::AllEditTriggers, nullptr);
+  return editor_;
+}
+
+char32_t GridView::Filter(char32_t key) {
+  bool completed = false;
+  App().Guard([&] {
+    if (grid_.OnKeyPress) grid_.OnKeyPress(key);
+    completed = true;
+  });
+  // A filter that ended in a fault let nothing through.
+  return completed ? key : 0;
+}
+
+std::optional<QString> GridView::Judge(const QString& text) {
+  QString accepted;
+  for (uint c : text.toUcs4()) {
+    const char32_t key = Filter(c);
+    if (key == 0) return std::nullopt;
+    accepted.append(QString::fromUcs4(&key, 1));
+  }
+  return accepted;
+}
+
+void GridView::Navigate(QKeyEvent* event) { QTableWidget::keyPressEvent(event); }
+
+void GridView::EditorReleased(QWidget* editor) {
+  if (editor_.data() == editor) editor_ = nullptr;
+}
+
+void GridView::EditorTextChanged(const QPersistentModelIndex& index, const QString& text) {
+  if (index.isValid()) SetText(index.column(), index.row(), text);
+}
+
+void GridView::keyPressEvent(QKeyEvent* event) {
+  if (editor_ && state() == QAbstractItemView::EditingState) {
+    // Keys sent to the grid while its editor is open are meant for the
+    // editor, as if the editor had the focus.
+    QCoreApplication::sendEvent(editor_, event);
+    return;
+  }
+  const QModelIndex current = currentIndex();
+  if (editable_ && isEnabled() && current.isValid() && !IsFixed(current.column(), current.row())) {
+    if (event->matches(QKeySequence::Paste)) {
+      if (CellEditor* editor = OpenEditor(true)) {
+        editor->PasteText(QApplication::clipboard()->text(QClipboard::Clipboard));
+      }
+      event->accept();
+      return;
+    }
+    if (const std::optional<char32_t> character = CharacterOf(*event)) {
+      FirstKey(*character, event);
+      event->accept();
+      return;
+    }
+  }
+  QTableWidget::keyPressEvent(event);
+}
+
+void GridView::FirstKey(char32_t key, QKeyEvent*) {
+  key = Filter(key);
+  if (key == 0 || key == U'\x1b') return;
+  CellEditor* editor = OpenEditor(true);
+  // Enter on a cell that is not being edited only opens its editor.
+  if (editor != nullptr && key != U'\r') editor->Apply(key);
+}
+
+void GridView::focusInEvent(QFocusEvent* event) {
+  QTableWidget::focusInEvent(event);
+  OpenEditor();
+}
+
+void GridView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+  QTableWidget::currentChanged(current, previous);
+  OpenEditor();
+}
+
+QModelIndex GridView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+  const int first_row = fixed_rows_;
+  const int first_col = fixed_cols_;
+  const int last_row = rowCount() - 1;
+  const int last_col = columnCount() - 1;
+  if (last_row < first_row || last_col < first_col) return {};
+  int row = std::clamp(currentRow(), first_row, last_row);
+  int col = std::clamp(currentColumn(), first_col, last_col);
+  const int page = std::max(1, viewport()->height() / std::max(1, row_height_ + 1) - 1);
+  const bool control = modifiers & Qt::ControlModifier;
+  // The view's own moves know nothing of fixed cells; they never become
+  // current here.
+  switch (action) {
+    case MoveUp:
+      --row;
+      break;
+    case MoveDown:
+      ++row;
+      break;
+    case MoveLeft:
+      --col;
+      break;
+    case MoveRight:
+      ++col;
+      break;
+    case MoveHome:
+      col = first_col;
+      if (control) row = first_row;
+      break;
+    case MoveEnd:
+      col = last_col;
+      if (control) row = last_row;
+      break;
+    case MovePageUp:
+      row -= page;
+      break;
+    case MovePageDown:
+      row += page;
+      break;
+    case MoveNext:
+      if (++col > last_col) {
+        col = first_col;
+        if (++row > last_row) row = first_row;
+      }
+      break;
+    case MovePrevious:
+      if (--col < first_col) {
+        col = last_col;
+        if (--row < first_row) row = last_row;
+      }
+      break;
+  }
+  return model()->index(std::clamp(row, first_row, last_row), std::clamp(col, first_col, last_col));
+}
+
+void GridView::mousePressEvent(QMouseEvent* event) {
+  const QModelIndex index = indexAt(event->position().toPoint());
+  if (index.isValid() && IsFixed(index.column(), index.row())) {
+    setFocus(Qt::MouseFocusReason);
+    event->accept();
+    return;
+  }
+  QTableWidget::mousePressEvent(event);
+}
+
+void GridView::inputMethodEvent(QInputMethodEvent* event) {
+  const QModelIndex current = currentIndex();
+  if (event->commitString().isEmpty() || !editable_ || !current.isValid() ||
+      IsFixed(current.column(), current.row())) {
+    QTableWidget::inputMethodEvent(event);
+    return;
+  }
+  event->accept();
+  if (const std::optional<QString> judged = Judge(event->commitString())) {
+    if (CellEditor* editor = OpenEditor(true)) editor->insert(*judged);
+  }
+}
+
+void GridView::wheelEvent(QWheelEvent* event) {
+  // The form routes the wheel; the grid never scrolls by itself.
+  event->ignore();
+}
+
+void GridView::keyboardSearch(const QString&) {}
+
+bool GridView::HasFocusWithin() const {
+  const QWidget* focus = window()->focusWidget();
+  return focus != nullptr && (focus == this || isAncestorOf(focus));
+}
+
+void GridView::RefreshCell(int col, int row) {
+  QTableWidgetItem* cell = item(row, col);
+  if (cell == nullptr) {
+    cell = new QTableWidgetItem();
+    setItem(row, col, cell);
+  }
+  const bool fixed = IsFixed(col, row);
+  Qt::ItemFlags flags = Qt::ItemIsEnabled;
+  if (!fixed) flags |= Qt::ItemIsSelectable;
+  if (!fixed && editable_) flags |= Qt::ItemIsEditable;
+  if (cell->flags() != flags) cell->setFlags(flags);
+  const QBrush background = fixed ? QBrush(kFixedColor) : QBrush();
+  if (cell->background() != background) cell->setBackground(background);
+  const QString text = Text(col, row);
+  if (cell->text() != text) cell->setText(text);
+  const int margin = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
+  const bool too_wide = fontMetrics().horizontalAdvance(text) + margin > col_width_;
+  const QString tip = too_wide ? text : QString();
+  if (cell->toolTip() != tip) cell->setToolTip(tip);
+}
+
+void GridView::RefreshAll() {
+  for (int row = 0; row < rowCount(); ++row) {
+    for (int col = 0; col < columnCount(); ++col) RefreshCell(col, row);
+  }
+}
+
+void GridView::NormalizeCurrent() {
+  if (rowCount() <= fixed_rows_ || columnCount() <= fixed_cols_) {
+    setCurrentIndex(QModelIndex());
+    return;
+  }
+  const int row = currentRow() < 0 ? fixed_rows_ : std::clamp(currentRow(), fixed_rows_, rowCount() - 1);
+  const int col =
+      currentColumn() < 0 ? fixed_cols_ : std::clamp(currentColumn(), fixed_cols_, columnCount() - 1);
+  if (row != currentRow() || col != currentColumn()) setCurrentCell(row, col);
+}
+
+}  // namespace quorvel::detail

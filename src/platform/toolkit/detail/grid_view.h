@@ -1,0 +1,149 @@
+// The Qt widgets behind a StringGrid: the table, its delegate and the cell
+// editor through which every character passes the grid's key filter.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <utility>
+
+#include <QLineEdit>
+#include <QPersistentModelIndex>
+#include <QPointer>
+#include <QString>
+#include <QStyledItemDelegate>
+#include <QTableWidget>
+
+namespace quorvel {
+class StringGrid;
+}
+
+namespace quorvel::detail {
+
+class GridView;
+
+class CellEditor : public QLineEdit {
+ public:
+  CellEditor(GridView& view, const QModelIndex& index, QWidget* parent);
+
+  const QPersistentModelIndex& Index() const { return index_; }
+
+  // The effect of a character that already passed the filter: Enter confirms
+  // the cell, Backspace deletes, Escape does nothing, anything else is typed.
+  void Apply(char32_t key);
+  // Inserts text at the cursor if the filter lets all of it through.
+  void PasteText(const QString& text);
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void inputMethodEvent(QInputMethodEvent* event) override;
+
+ private:
+  GridView& view_;
+  QPersistentModelIndex index_;
+};
+
+class CellDelegate : public QStyledItemDelegate {
+ public:
+  explicit CellDelegate(GridView& view);
+  // The view is going away: nothing may call back into it any more.
+  void Detach() { view_ = nullptr; }
+
+  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                        const QModelIndex& index) const override;
+  void destroyEditor(QWidget* editor, const QModelIndex& index) const override;
+  void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+  void setModelData(QWidget* editor, QAbstractItemModel* model,
+                    const QModelIndex& index) const override;
+
+ protected:
+  bool eventFilter(QObject* object, QEvent* event) override;
+
+ private:
+  GridView* view_;
+};
+
+class GridView : public QTableWidget {
+ public:
+  GridView(StringGrid& grid, QWidget* parent);
+  ~GridView() override;
+
+  // The grid view that widget belongs to (the view, its viewport or its
+  // editor), or nullptr.
+  static GridView* Containing(QWidget* widget);
+
+  StringGrid& grid() const { return grid_; }
+
+  QString Text(int col, int row) const;
+  void SetText(int col, int row, const QString& text);
+
+  int FixedRows() const { return fixed_rows_; }
+  int FixedCols() const { return fixed_cols_; }
+  void SetFixed(int rows, int cols);
+  bool Editable() const { return editable_; }
+  void SetEditable(bool editable);
+  void SetCounts(int cols, int rows);
+  int ColWidth() const { return col_width_; }
+  int RowHeight() const { return row_height_; }
+  void SetCellSize(int width, int height);
+
+  bool IsFixed(int col, int row) const { return row < fixed_rows_ || col < fixed_cols_; }
+  bool MoveTo(int col, int row);
+  void MoveRowBy(int step);
+
+  CellEditor* Editor() const { return editor_; }
+  // Opens the editor on the current cell when the grid is editable and has
+  // the keyboard focus (or force is set).
+  CellEditor* OpenEditor(bool force = false);
+
+  // Runs the grid's key filter on one character inside the guard; 0 means
+  // discarded.
+  char32_t Filter(char32_t key);
+  // Every character of text through the filter in order; nullopt at the first
+  // one discarded (the rest are not shown to it).
+  std::optional<QString> Judge(const QString& text);
+
+  // The view's own navigation, for keys the editor hands on.
+  void Navigate(QKeyEvent* event);
+
+  // Toolkit internal, from the delegate.
+  void EditorCreated(CellEditor* editor) { editor_ = editor; }
+  void EditorReleased(QWidget* editor);
+  void EditorTextChanged(const QPersistentModelIndex& index, const QString& text);
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+  QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void inputMethodEvent(QInputMethodEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+  void keyboardSearch(const QString& search) override;
+
+ private:
+  bool HasFocusWithin() const;
+  void RefreshCell(int col, int row);
+  void RefreshAll();
+  void NormalizeCurrent();
+  // Types a character key on a cell whose editor is not open.
+  void FirstKey(char32_t key, QKeyEvent* event);
+
+  StringGrid& grid_;
+  CellDelegate* delegate_;  // a child of the view
+  std::map<std::pair<int, int>, QString> cells_;  // (col, row) -> text
+  int fixed_rows_ = 1;
+  int fixed_cols_ = 1;
+  bool editable_ = false;
+  int col_width_ = 40;
+  int row_height_ = 25;
+  QPointer<CellEditor> editor_;
+};
+
+// The character a key event types, if it types one that the grid's filter
+// must see: printable text, Enter (13), Backspace (8) and Escape (27).
+std::optional<char32_t> CharacterOf(const QKeyEvent& event);
+
+}  // namespace quorvel::detail

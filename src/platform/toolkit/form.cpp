@@ -1,0 +1,288 @@
+#include "platform/toolkit/form.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPalette>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
+#include <QWheelEvent>
+
+#include "platform/toolkit/application.h"
+#include "platform/toolkit/component.h"
+#include "platform/toolkit/control.h"
+#include "platform/toolkit/detail/form_window.h"
+#include "platform/toolkit/detail/grid_view.h"
+#include "platform/toolkit/image.h"
+#include "platform/toolkit/string_grid.h"
+
+namespace quorvel {
+namespace {
+
+constexpr int kWheelNotch = 120;
+
+std::unordered_map<const QWidget*, Form*>& Windows() {
+  static std::unordered_map<const QWidget*, Form*> windows;
+  return windows;
+}
+
+}  // namespace
+
+namespace detail {
+
+FormContent::FormContent(Form& form, QWidget* parent) : QWidget(parent), form_(form) {
+  setMouseTracking(true);
+}
+
+void FormContent::mouseMoveEvent(QMouseEvent* event) {
+  // Moves over a control reach us too when the control ignores them; only
+  // the bare background (or a picture that lets the pointer through) counts.
+  if (childAt(event->position().toPoint()) == nullptr) form_.PointerMoved();
+  QWidget::mouseMoveEvent(event);
+}
+
+FormWindow::FormWindow(Form& form) : QScrollArea(nullptr), form_(form) {
+  setFrameShape(QFrame::NoFrame);
+  setFocusPolicy(Qt::NoFocus);
+  setWidgetResizable(false);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  verticalScrollBar()->setFocusPolicy(Qt::NoFocus);
+}
+
+void FormWindow::closeEvent(QCloseEvent* event) {
+  // The window only hides; ending the process is the application's decision.
+  event->ignore();
+  form_.UserClosed();
+}
+
+void FormWindow::resizeEvent(QResizeEvent* event) {
+  QScrollArea::resizeEvent(event);
+  form_.ControlsChanged();
+}
+
+void FormWindow::showEvent(QShowEvent* event) {
+  QScrollArea::showEvent(event);
+  form_.ControlsChanged();
+}
+
+void FormWindow::wheelEvent(QWheelEvent* event) { event->ignore(); }
+
+void FormWindow::keyPressEvent(QKeyEvent* event) {
+  // The scroll area's own page and arrow keys would scroll behind the
+  // screen's back.
+  QWidget::keyPressEvent(event);
+}
+
+bool FormWindow::focusNextPrevChild(bool next) {
+  // QScrollArea would scroll the newly focused child into view.
+  return QWidget::focusNextPrevChild(next);
+}
+
+}  // namespace detail
+
+int ScrollBar::Range() const {
+  return auto_range_ ? form_.LowestControlBottom() : range_;
+}
+
+void ScrollBar::SetRange(int range) {
+  range_ = std::max(0, range);
+  auto_range_ = false;
+  form_.UpdateContent();
+}
+
+int ScrollBar::Position() const { return form_.Bar()->value(); }
+
+void ScrollBar::SetPosition(int position) {
+  form_.UpdateContent();
+  form_.Bar()->setValue(std::clamp(position, 0, std::max(0, Range() - VisibleHeight())));
+}
+
+int ScrollBar::VisibleHeight() const { return form_.ClientHeight(); }
+
+Form::Form(const std::string& name)
+    : name_(name),
+      window_(new detail::FormWindow(*this)),
+      content_(new detail::FormContent(*this, nullptr)),
+      scroll_(*this) {
+  App().InstallRouting();
+  window_->setObjectName(QString::fromStdString(name));
+  content_->setObjectName(QString::fromStdString(name + ".content"));
+  window_->setWidget(content_);
+  Windows()[window_] = this;
+  SetBorderStyle(BorderStyle::Sizeable);
+  UpdateContent();
+}
+
+Form::~Form() {
+  destroying_ = true;
+  Windows().erase(window_);
+  std::vector<Component*> components;
+  components.swap(components_);
+  for (auto it = components.rbegin(); it != components.rend(); ++it) {
+    (*it)->form_ = nullptr;
+    delete *it;
+  }
+  delete window_;
+}
+
+void Form::SetCaption(const std::string& caption) {
+  window_->setWindowTitle(QString::fromStdString(caption));
+}
+
+std::string Form::Caption() const { return window_->windowTitle().toStdString(); }
+
+void Form::SetBorderStyle(BorderStyle style) {
+  const bool was_visible = window_->isVisible();
+  const QSize client = window_->size();
+  border_ = style;
+  Qt::WindowFlags flags = Qt::Window;
+  switch (style) {
+    case BorderStyle::Sizeable:
+      break;
+    case BorderStyle::Single:
+      flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+      break;
+    case BorderStyle::None:
+      flags |= Qt::FramelessWindowHint;
+      break;
+  }
+  window_->setWindowFlags(flags);
+  SetClientSize(client.width(), client.height());
+  if (was_visible) window_->show();
+}
+
+void Form::SetClientSize(int width, int height) {
+  if (border_ == BorderStyle::Sizeable) {
+    window_->setMinimumSize(0, 0);
+    window_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    window_->resize(width, height);
+  } else {
+    window_->setFixedSize(width, height);
+  }
+  UpdateContent();
+}
+
+int Form::ClientWidth() const { return window_->width(); }
+int Form::ClientHeight() const { return window_->height(); }
+
+void Form::SetSize(int width, int height) {
+  SetClientSize(width - kFrameWidth, height - kFrameHeight);
+}
+
+void Form::SetColor(const QColor& color) {
+  QPalette palette = content_->palette();
+  palette.setColor(QPalette::Window, color);
+  content_->setPalette(palette);
+  content_->setAutoFillBackground(true);
+}
+
+void Form::CenterOnDesktop() {
+  placed_ = true;
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (screen == nullptr) return;
+  const QRect desktop = screen->availableGeometry();
+  window_->move(desktop.x() + (desktop.width() - Width()) / 2,
+                desktop.y() + (desktop.height() - Height()) / 2);
+}
+
+void Form::Show() {
+  if (!placed_) CenterOnDesktop();
+  window_->show();
+  window_->raise();
+  window_->activateWindow();
+}
+
+void Form::Hide() { window_->hide(); }
+
+bool Form::Visible() const { return window_->isVisible(); }
+
+void Form::Close() { UserClosed(); }
+
+void Form::SetActiveControl(Control* control) {
+  if (control != nullptr) control->SetFocus();
+}
+
+QWidget* Form::widget() const { return window_; }
+QWidget* Form::content() const { return content_; }
+
+Form* Form::FromWindow(const QWidget* window) {
+  const auto found = Windows().find(window);
+  return found == Windows().end() ? nullptr : found->second;
+}
+
+void Form::Adopt(Component* component) { components_.push_back(component); }
+
+void Form::Release(Component* component) {
+  if (destroying_) return;
+  std::erase(components_, component);
+  UpdateContent();
+}
+
+void Form::ControlsChanged() {
+  if (!destroying_) UpdateContent();
+}
+
+void Form::HandleWheel(int angle_delta_y) {
+  // High-resolution wheels report fractions of a notch; they add up to whole
+  // notches. A turn the other way starts counting afresh.
+  if ((angle_delta_y > 0 && wheel_rest_ < 0) || (angle_delta_y < 0 && wheel_rest_ > 0)) {
+    wheel_rest_ = 0;
+  }
+  wheel_rest_ += angle_delta_y;
+  while (wheel_rest_ <= -kWheelNotch || wheel_rest_ >= kWheelNotch) {
+    const bool down = wheel_rest_ < 0;
+    wheel_rest_ += down ? kWheelNotch : -kWheelNotch;
+    if (auto* grid = detail::GridView::Containing(window_->focusWidget())) {
+      grid->grid().WheelNotch(down);
+    } else {
+      Fire(down ? OnMouseWheelDown : OnMouseWheelUp);
+    }
+  }
+}
+
+void Form::UserClosed() {
+  window_->hide();
+  Fire(OnClose);
+}
+
+void Form::PointerMoved() { Fire(OnMouseMove); }
+
+void Form::UpdateContent() {
+  if (destroying_) return;
+  const int visible = ClientHeight();
+  const int range = scroll_.Range();
+  const int maximum = std::max(0, range - visible);
+  // The viewport is narrower by the scroll bar once there is something to
+  // scroll; computed here because a hidden window's viewport is not laid out.
+  const int bar = maximum > 0 ? window_->style()->pixelMetric(QStyle::PM_ScrollBarExtent) : 0;
+  content_->resize(std::max(0, ClientWidth() - bar), std::max(range, visible));
+  Bar()->setRange(0, maximum);
+  for (Component* component : components_) {
+    if (auto* image = dynamic_cast<Image*>(component); image && image->AlignClient()) {
+      image->FitToContent();
+    }
+  }
+}
+
+int Form::LowestControlBottom() const {
+  int bottom = 0;
+  for (const Component* component : components_) {
+    const auto* control = dynamic_cast<const Control*>(component);
+    if (control == nullptr || !control->Visible()) continue;
+    if (const auto* image = dynamic_cast<const Image*>(control); image && image->AlignClient()) {
+      continue;
+    }
+    bottom = std::max(bottom, control->Top() + control->Height());
+  }
+  return bottom;
+}
+
+QScrollBar* Form::Bar() const { return window_->verticalScrollBar(); }
+
+}  // namespace quorvel

@@ -1,0 +1,68 @@
+#include "platform/toolkit/image.h"
+
+#include <QPainter>
+#include <QWidget>
+
+#include "platform/toolkit/form.h"
+
+namespace quorvel {
+namespace {
+
+class ImageWidget : public QWidget {
+ public:
+  explicit ImageWidget(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+  }
+
+  QPixmap picture;
+  bool stretch = false;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    if (picture.isNull()) return;
+    QPainter painter(this);
+    if (stretch) {
+      painter.drawPixmap(rect(), picture);
+    } else {
+      painter.drawPixmap(0, 0, picture);
+    }
+  }
+};
+
+ImageWidget* ImageOf(const Control& control) { return static_cast<ImageWidget*>(control.widget()); }
+
+}  // namespace
+
+Image::Image(Form* form, const std::string& name)
+    : Control(form, name, new ImageWidget(form->content())) {
+  widget()->lower();
+}
+
+void Image::SetPicture(const QPixmap& picture) {
+  ImageOf(*this)->picture = picture;
+  widget()->update();
+}
+
+void Image::SetPicture(const QImage& picture) { SetPicture(QPixmap::fromImage(picture)); }
+
+QPixmap Image::Picture() const { return ImageOf(*this)->picture; }
+
+void Image::SetStretch(bool stretch) {
+  ImageOf(*this)->stretch = stretch;
+  widget()->update();
+}
+
+bool Image::Stretch() const { return ImageOf(*this)->stretch; }
+
+void Image::SetAlignClient(bool on) {
+  align_client_ = on;
+  widget()->lower();
+  if (on) FitToContent();
+  GeometryChanged();
+}
+
+void Image::FitToContent() {
+  if (align_client_) widget()->setGeometry(widget()->parentWidget()->rect());
+}
+
+}  // namespace quorvel

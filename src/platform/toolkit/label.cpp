@@ -1,0 +1,75 @@
+#include "platform/toolkit/label.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPalette>
+
+#include "platform/toolkit/application.h"
+#include "platform/toolkit/form.h"
+
+namespace quorvel {
+namespace {
+
+class LabelWidget : public QLabel {
+ public:
+  LabelWidget(Label& label, QWidget* parent) : QLabel(parent), label_(label) {
+    setTextFormat(Qt::PlainText);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setMargin(0);
+    setIndent(0);
+  }
+
+ protected:
+  void mouseReleaseEvent(QMouseEvent* event) override {
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+      Fire(label_.OnClick);
+      return;
+    }
+    QLabel::mouseReleaseEvent(event);
+  }
+
+ private:
+  Label& label_;
+};
+
+QLabel* LabelOf(const Control& control) { return static_cast<QLabel*>(control.widget()); }
+
+}  // namespace
+
+Label::Label(Form* form, const std::string& name)
+    : Control(form, name, new LabelWidget(*this, form->content())) {
+  FitToText();
+}
+
+void Label::SetCaption(const std::string& caption) {
+  LabelOf(*this)->setText(QString::fromStdString(caption));
+  FitToText();
+}
+
+std::string Label::Caption() const { return LabelOf(*this)->text().toStdString(); }
+
+void Label::SetAutoSize(bool on) {
+  auto_size_ = on;
+  FitToText();
+}
+
+void Label::SetColor(const QColor& color) {
+  QPalette palette = widget()->palette();
+  palette.setColor(QPalette::Window, color);
+  widget()->setPalette(palette);
+  widget()->setAutoFillBackground(true);
+}
+
+void Label::SetTransparent(bool transparent) { widget()->setAutoFillBackground(!transparent); }
+
+bool Label::Transparent() const { return !widget()->autoFillBackground(); }
+
+void Label::FontChanged() { FitToText(); }
+
+void Label::FitToText() {
+  if (!auto_size_) return;
+  widget()->resize(widget()->sizeHint());
+  GeometryChanged();
+}
+
+}  // namespace quorvel
