@@ -1,0 +1,23 @@
+#include "methods/adjusted.h"
+
+#include "platform/numbers/checked.h"
+#include "platform/numbers/rounding.h"
+
+namespace quorvel {
+
+AdjustedWeights ComputeAdjustedWeights(int n, const Vector& user_weight,
+                                       const Vector& entropy_weight) {
+  AdjustedWeights result;
+  for (int j = 1; j <= n; ++j) {
+    const double product = Mul(user_weight[j], entropy_weight[j]);
+    result.weighted_sum = Add(product, result.weighted_sum);
+  }
+  for (int j = 1; j <= n; ++j) {
+    const double product = Mul(user_weight[j], entropy_weight[j]);
+    const double share = Div(product, result.weighted_sum);
+    result.weight[j] = Round4(share);
+  }
+  return result;
+}
+
+}  // namespace quorvel
