@@ -1,0 +1,18 @@
+// Decorative pictures drawn by the program itself, so that Quorvel ships no
+// image files. They carry no meaning and no behaviour.
+#pragma once
+
+#include <QImage>
+
+namespace quorvel {
+
+// The Quorvel emblem: a ranked bar chart in a rounded tile.
+QImage PaintEmblem(int size);
+
+// A soft diagonal wash for window backgrounds; hue in degrees (0..359).
+QImage PaintBackdrop(int width, int height, int hue);
+
+// A small ornament of stacked weights, for the menu and welcome windows.
+QImage PaintOrnament(int width, int height, int hue);
+
+}  // namespace quorvel

@@ -1,0 +1,7 @@
+#include "screens/Unit6.h"
+
+namespace quorvel {
+
+TELECTRE::TELECTRE() : MethodForm("ELECTRE", "ELECTRE", 540, 456) {}
+
+}  // namespace quorvel
