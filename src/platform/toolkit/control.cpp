@@ -37,6 +37,7 @@ void Control::SetHeight(int height) { SetBounds(Left(), Top(), Width(), height);
 
 void Control::SetBounds(int left, int top, int width, int height) {
   widget_->setGeometry(left, top, width, height);
+  BoundsChanged();
   GeometryChanged();
 }
 

@@ -76,8 +76,10 @@ class Control : public Component {
   // The size follows the contents (auto-sized labels) or the geometry changed
   // behind the toolkit's back.
   void GeometryChanged();
-  // Called after the font changed, so that auto-sized controls can follow.
+  // Called after the font or the bounds changed, so that auto-sized controls
+  // can follow.
   virtual void FontChanged() {}
+  virtual void BoundsChanged() {}
 
  private:
   QWidget* widget_;

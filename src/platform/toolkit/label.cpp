@@ -20,6 +20,11 @@ class LabelWidget : public QLabel {
   }
 
  protected:
+  // The press is taken so that the release comes back to this label.
+  void mousePressEvent(QMouseEvent* event) override {
+    if (event->button() != Qt::LeftButton) QLabel::mousePressEvent(event);
+  }
+
   void mouseReleaseEvent(QMouseEvent* event) override {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
       Fire(label_.OnClick);
@@ -65,6 +70,8 @@ void Label::SetTransparent(bool transparent) { widget()->setAutoFillBackground(!
 bool Label::Transparent() const { return !widget()->autoFillBackground(); }
 
 void Label::FontChanged() { FitToText(); }
+
+void Label::BoundsChanged() { FitToText(); }
 
 void Label::FitToText() {
   if (!auto_size_) return;

@@ -25,8 +25,8 @@ class Label : public Control {
   void SetCaption(const std::string& caption);
   std::string Caption() const;
 
-  // On: Width and Height follow the caption and the font; explicit sizes are
-  // overridden by the next caption or font change.
+  // On: Width and Height follow the caption and the font, whatever size is
+  // set. Off: the size is what SetBounds gives.
   void SetAutoSize(bool on);
   bool AutoSize() const { return auto_size_; }
 
@@ -40,6 +40,7 @@ class Label : public Control {
 
  protected:
   void FontChanged() override;
+  void BoundsChanged() override;
 
  private:
   void FitToText();

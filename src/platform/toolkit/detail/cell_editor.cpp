@@ -28,9 +28,15 @@ QString MultiCharacterText(const QKeyEvent& event) {
   return event.text();
 }
 
+// The line edit's menu names its actions only by their (translated) text,
+// followed by a tab and the shortcut.
 QAction* PasteAction(QMenu& menu) {
+  const QString paste = QLineEdit::tr("&Paste");
   for (QAction* action : menu.actions()) {
-    if (action->objectName() == QLatin1String("edit-paste")) return action;
+    if (action->objectName() == QLatin1String("edit-paste") ||
+        action->text().section(QLatin1Char('\t'), 0, 0) == paste) {
+      return action;
+    }
   }
   return nullptr;
 }
@@ -114,17 +120,20 @@ void CellEditor::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_PageUp:
     case Qt::Key_PageDown:
       view_.Navigate(event);
+      event->accept();
       return;
     case Qt::Key_Left:
       // At the start of the text the arrow leaves the cell, as in a grid.
       if (plain && !hasSelectedText() && cursorPosition() == 0) {
         view_.Navigate(event);
+        event->accept();
         return;
       }
       break;
     case Qt::Key_Right:
       if (plain && !hasSelectedText() && cursorPosition() == text().size()) {
         view_.Navigate(event);
+        event->accept();
         return;
       }
       break;
@@ -133,8 +142,8 @@ void CellEditor::keyPressEvent(QKeyEvent* event) {
   }
   event->ignore();
   QLineEdit::keyPressEvent(event);
-  // A key the line edit has no use for goes to the grid, which never hands
-  // it back here.
+  // A key the line edit has no use for goes to the grid. Accepted in any
+  // case: an ignored key would travel up to the grid and back here.
   if (self && !event->isAccepted()) view_.Navigate(event);
   event->accept();
 }
@@ -145,6 +154,7 @@ void CellEditor::contextMenuEvent(QContextMenuEvent* event) {
   if (QAction* paste = PasteAction(*menu)) {
     // The line edit's own Paste would insert the clipboard unfiltered.
     paste->disconnect(this);
+    paste->setObjectName(QStringLiteral("edit-paste"));
     connect(paste, &QAction::triggered, this,
             [this] { PasteText(QGuiApplication::clipboard()->text(QClipboard::Clipboard)); });
   }

@@ -60,14 +60,22 @@ void CellDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
 bool CellDelegate::eventFilter(QObject* object, QEvent* event) {
   auto* editor = qobject_cast<QWidget*>(object);
   if (editor == nullptr) return QStyledItemDelegate::eventFilter(object, event);
-  if (event->type() == QEvent::KeyPress) {
-    switch (static_cast<QKeyEvent*>(event)->key()) {
+  if (event->type() == QEvent::KeyPress && view_ != nullptr) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    switch (key->key()) {
       // These are characters for the grid's filter, not commands that end
       // editing.
       case Qt::Key_Return:
       case Qt::Key_Enter:
       case Qt::Key_Escape:
         return false;
+      // Tab moves to the next cell as in the grid itself; the new current
+      // cell opens its own editor.
+      case Qt::Key_Tab:
+      case Qt::Key_Backtab:
+        view_->Navigate(key);
+        key->accept();
+        return true;
       default:
         break;
     }
@@ -218,10 +226,17 @@ void GridView::EditorTextChanged(const QPersistentModelIndex& index, const QStri
 }
 
 void GridView::keyPressEvent(QKeyEvent* event) {
-  if (editor_ && state() == QAbstractItemView::EditingState) {
+  if (editor_ && state() == QAbstractItemView::EditingState && !forwarding_) {
     // Keys sent to the grid while its editor is open are meant for the
-    // editor, as if the editor had the focus.
+    // editor, as if the editor had the focus. One the editor ignores comes
+    // back up here and gets the grid's own handling.
+    forwarding_ = true;
     QCoreApplication::sendEvent(editor_, event);
+    forwarding_ = false;
+    return;
+  }
+  if (forwarding_) {
+    QTableWidget::keyPressEvent(event);
     return;
   }
   const QModelIndex current = currentIndex();

@@ -140,6 +140,7 @@ class GridView : public QTableWidget {
   int col_width_ = 40;
   int row_height_ = 25;
   QPointer<CellEditor> editor_;
+  bool forwarding_ = false;
 };
 
 // The character a key event types, if it types one that the grid's filter
