@@ -1,0 +1,74 @@
+#include "screens/screen_look.h"
+
+namespace quorvel {
+
+Label* CaptionLabel(Form* form, const char* name, const char* caption, int left, int top) {
+  auto* label = new Label(form, name);
+  label->SetCaption(caption);
+  label->SetFontPixelSize(13);
+  label->SetFontBold(true);
+  label->SetFontColor(kPurple);
+  label->SetLeft(left);
+  label->SetTop(top);
+  return label;
+}
+
+Label* ResultLabel(Form* form, const char* name, const char* caption, int left, int top) {
+  Label* label = CaptionLabel(form, name, caption, left, top);
+  label->Hide();
+  return label;
+}
+
+Label* LineLabel(Form* form, const char* name, const char* caption, int left, int top,
+                 const QColor& colour) {
+  Label* label = ResultLabel(form, name, caption, left, top);
+  label->SetFontColor(colour);
+  label->SetColor(kSilver);
+  return label;
+}
+
+ComboBox* CountSelector(Form* form, const char* name, int left, int top, int first, int last,
+                        const char* label) {
+  auto* combo = new ComboBox(form, name);
+  std::vector<std::string> items;
+  for (int value = first; value <= last; ++value) items.push_back(std::to_string(value));
+  combo->SetItems(items);
+  combo->SetBounds(left, top, 65, 22);
+  combo->SetAccessibleName(label);
+  return combo;
+}
+
+StringGrid* MatrixGrid(Form* form, const char* name, int left, int top) {
+  auto* grid = new StringGrid(form, name);
+  grid->SetColCount(3);
+  grid->SetRowCount(10);
+  grid->SetFixedRows(1);
+  grid->SetFixedCols(1);
+  grid->SetBounds(left, top, 128, 85);
+  grid->SetEditable(true);
+  grid->SetEnabled(false);
+  grid->SetAccessibleName("Decision matrix");
+  return grid;
+}
+
+StringGrid* WeightGrid(Form* form, const char* name, int left, int top, bool editable) {
+  auto* grid = new StringGrid(form, name);
+  grid->SetColCount(2);
+  grid->SetRowCount(2);
+  grid->SetFixedRows(1);
+  grid->SetFixedCols(0);
+  grid->SetBounds(left, top, 90, 57);
+  grid->SetEditable(editable);
+  grid->Hide();
+  return grid;
+}
+
+Button* PlainButton(Form* form, const char* name, const char* caption, int left, int top,
+                    int width) {
+  auto* button = new Button(form, name);
+  button->SetCaption(caption);
+  button->SetBounds(left, top, width, 25);
+  return button;
+}
+
+}  // namespace quorvel

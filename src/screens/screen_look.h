@@ -1,0 +1,31 @@
+// The look the four method screens share: how their selectors, grids,
+// buttons and labels are made.
+#pragma once
+
+#include <string>
+
+#include "platform/toolkit/toolkit.h"
+
+namespace quorvel {
+
+inline const QColor kPurple(96, 32, 144);
+inline const QColor kSilver(192, 192, 192);
+
+// A label in front of a control ("Number Of Criteria").
+Label* CaptionLabel(Form* form, const char* name, const char* caption, int left, int top);
+// A result caption: purple, bold, 13 pixels, hidden until a result shows it.
+Label* ResultLabel(Form* form, const char* name, const char* caption, int left, int top);
+// A result line on a silver band: bold, 13 pixels, hidden at first.
+Label* LineLabel(Form* form, const char* name, const char* caption, int left, int top,
+                 const QColor& colour);
+// Items first..last; nothing chosen at first.
+ComboBox* CountSelector(Form* form, const char* name, int left, int top, int first, int last,
+                        const char* label);
+// The decision-matrix grid before any count is chosen: disabled, 3 x 10 cells.
+StringGrid* MatrixGrid(Form* form, const char* name, int left, int top);
+// One header row and one data row, no fixed column, hidden at first.
+StringGrid* WeightGrid(Form* form, const char* name, int left, int top, bool editable);
+Button* PlainButton(Form* form, const char* name, const char* caption, int left, int top,
+                    int width);
+
+}  // namespace quorvel

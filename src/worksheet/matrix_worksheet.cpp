@@ -1,0 +1,238 @@
+#include "worksheet/matrix_worksheet.h"
+
+#include <utility>
+
+#include "platform/numbers/format.h"
+#include "worksheet/cells.h"
+
+namespace quorvel {
+
+MatrixWorksheet::MatrixWorksheet(Form& form, WorksheetDescription description)
+    : form_(form), d_(std::move(description)) {}
+
+bool MatrixWorksheet::CountsChosen() const {
+  return d_.criteria->ItemIndex() >= 0 && d_.alternatives->ItemIndex() >= 0;
+}
+
+bool MatrixWorksheet::UserSource() const {
+  return HasSource() && d_.source.user_source->Checked();
+}
+
+void MatrixWorksheet::HideResults(const std::vector<Control*>& controls) {
+  for (Control* control : controls) control->Hide();
+}
+
+void MatrixWorksheet::ResetAdjustedBox() {
+  if (d_.unchecked_by_reset != nullptr) d_.unchecked_by_reset->SetChecked(false);
+  if (d_.disabled_by_reset != nullptr) d_.disabled_by_reset->SetEnabled(false);
+}
+
+void MatrixWorksheet::EmptyDataRow(StringGrid* grid, int first_col, int last_col) {
+  for (int col = first_col; col <= last_col; ++col) grid->SetCell(col, 1, "");
+}
+
+void MatrixWorksheet::ShowSourceLabels(const std::string& upper, const std::string& lower) {
+  d_.source.upper_label->SetCaption(upper);
+  d_.source.lower_label->SetCaption(lower);
+  d_.source.upper_label->Show();
+  d_.source.lower_label->Show();
+}
+
+// User: the weights grid is open for typing under "User Defined" / "Weights".
+// Entropy: it is closed and hidden until a calculation shows the weights.
+void MatrixWorksheet::ApplySource(bool hide_labels_in_entropy_mode) {
+  const WeightSourceControls& s = d_.source;
+  if (UserSource()) {
+    s.weights->SetEnabled(true);
+    s.weights->Show();
+    s.upper_label->SetCaption("User Defined");
+    s.lower_label->SetCaption("Weights");
+    s.upper_label->SetTop(UpperLabelTop(m_));
+    s.lower_label->SetTop(LowerLabelTop(m_));
+    s.upper_label->Show();
+    s.lower_label->Show();
+  } else {
+    s.weights->SetEnabled(false);
+    s.weights->Hide();
+    if (hide_labels_in_entropy_mode) {
+      s.upper_label->Hide();
+      s.lower_label->Hide();
+    }
+  }
+}
+
+void MatrixWorksheet::CriterionCountChosen() {
+  HideResults(d_.hidden_by_criterion_change);
+  ResetAdjustedBox();
+  n_ = d_.criteria->ItemIndex() + 1;
+  for (int col = n_ + 1; col <= 10; ++col) {
+    for (int row = 1; row <= 10; ++row) d_.matrix->SetCell(col, row, "");
+  }
+  for (StringGrid* grid : d_.emptied_by_count_change) EmptyDataRow(grid, 0, 9);
+  if (HasSource()) EmptyDataRow(d_.source.weights, n_, 9);
+
+  d_.matrix->SetColCount(n_ + 1);
+  d_.matrix->SetWidth(n_ * 42 + 42);
+
+  if (HasSource()) {
+    StringGrid* weights = d_.source.weights;
+    weights->SetColCount(n_);
+    weights->SetWidth(n_ * 42 + 1);
+    for (int j = 1; j <= n_; ++j) {
+      weights->SetCell(j - 1, 0, "  W " + IntToStr(j));
+      weights->SetCell(j - 1, 1, "");
+    }
+  }
+  if (d_.alternatives->ItemIndex() >= 0) {
+    d_.matrix->SetEnabled(true);
+    d_.calculate->SetEnabled(true);
+    if (HasSource()) ApplySource(true);
+  }
+  for (int j = 1; j <= n_; ++j) d_.matrix->SetCell(j, 0, "  C " + IntToStr(j));
+  if (HasSource()) {
+    for (int j = 1; j <= 10; ++j) d_.source.directions[j]->Hide();
+    for (int j = 1; j <= n_; ++j) d_.source.directions[j]->Show();
+  }
+}
+
+void MatrixWorksheet::AlternativeCountChosen() {
+  HideResults(d_.hidden_by_alternative_change);
+  ResetAdjustedBox();
+  m_ = d_.alternatives->ItemIndex() + 2;
+  k_ = quorvel::EntropyConstant(m_);
+  for (int row = m_ + 1; row <= 10; ++row) {
+    for (int col = 1; col <= 10; ++col) d_.matrix->SetCell(col, row, "");
+  }
+  for (StringGrid* grid : d_.emptied_by_count_change) EmptyDataRow(grid, 0, 9);
+
+  d_.matrix->SetRowCount(m_ + 1);
+  if (d_.alternative_change_resets_scroll) form_.VertScrollBar().SetPosition(0);
+  d_.matrix->SetHeight(m_ * 27 + 27);
+
+  if (d_.criteria->ItemIndex() >= 0) {
+    d_.matrix->SetEnabled(true);
+    d_.calculate->SetEnabled(true);
+    if (HasSource()) {
+      EmptyDataRow(d_.source.weights, 0, n_ - 1);
+      // The labels were hidden with the other results a moment ago.
+      ApplySource(false);
+    }
+  }
+  if (UserSource()) {
+    d_.source.upper_label->SetTop(UpperLabelTop(m_));
+    d_.source.lower_label->SetTop(LowerLabelTop(m_));
+    d_.source.upper_label->Show();
+    d_.source.lower_label->Show();
+  }
+  for (int i = 1; i <= m_; ++i) d_.matrix->SetCell(0, i, "  A " + IntToStr(i));
+  if (HasSource()) d_.source.weights->SetTop(WeightsTop(m_));
+  if (d_.hidden_after_alternative_change != nullptr) d_.hidden_after_alternative_change->Hide();
+}
+
+bool MatrixWorksheet::ReportEmptyMatrixCell() const {
+  return ReportEmptyCell(*d_.matrix, 1, n_, 1, m_, kEmptyCell);
+}
+
+DecisionProblem MatrixWorksheet::ReadMatrix() const { return quorvel::ReadMatrix(*d_.matrix, m_, n_); }
+
+SenseVector MatrixWorksheet::ReadSenses() const {
+  SenseVector senses;
+  senses.fill(Sense::Benefit);
+  if (!HasSource()) return senses;
+  for (int j = 1; j <= 10; ++j) {
+    if (d_.source.directions[j]->ItemIndex() == 1) senses[j] = Sense::Cost;
+  }
+  return senses;
+}
+
+void MatrixWorksheet::EntropySourceSelected() {
+  const WeightSourceControls& s = d_.source;
+  EmptyDataRow(s.weights, 0, 9);
+  s.weights->SetEnabled(false);
+  s.weights->Hide();
+  if (d_.entropy_source_resets_scroll) form_.VertScrollBar().SetPosition(0);
+  s.upper_label->Hide();
+  s.lower_label->Hide();
+  HideResults(d_.hidden_by_source_change);
+}
+
+void MatrixWorksheet::UserSourceSelected() {
+  const WeightSourceControls& s = d_.source;
+  if (CountsChosen()) s.weights->SetEnabled(true);
+  HideResults(d_.hidden_by_source_change);
+  s.weights->Show();
+  if (d_.alternatives->ItemIndex() >= 0) {
+    form_.VertScrollBar().SetPosition(0);
+    s.upper_label->SetTop(UpperLabelTop(m_));
+    s.lower_label->SetTop(LowerLabelTop(m_));
+  }
+  ShowSourceLabels("User Defined", "Weights");
+}
+
+MatrixWorksheet::Weights MatrixWorksheet::ResolveWeights(const DecisionProblem& problem) {
+  const WeightSourceControls& s = d_.source;
+  Weights result;
+  if (!UserSource()) {
+    const EntropyResult entropy = ComputeEntropyWeights(problem, k_);
+    if (entropy.outcome == EntropyOutcome::ZeroTotal) {
+      App().MessageBox(d_.zero_entropy_total.text, d_.zero_entropy_total.caption);
+      result.error = true;
+    } else {
+      result.weight = entropy.weight;
+      for (int j = 1; j <= n_; ++j) s.weights->SetCell(j - 1, 1, FloatToStr(entropy.weight[j]));
+    }
+    form_.VertScrollBar().SetPosition(0);
+    s.upper_label->SetTop(UpperLabelTop(m_));
+    s.lower_label->SetTop(LowerLabelTop(m_));
+    s.weights->SetTop(WeightsTop(m_));
+    s.weights->Show();
+    ShowSourceLabels("using Entropy", "method");
+    return result;
+  }
+
+  if (ReportEmptyCell(*s.weights, 0, n_ - 1, 1, 1, d_.empty_weight)) {
+    result.error = true;
+    return result;
+  }
+  const UserWeights user = ReadUserWeights(*s.weights, n_);
+  result.weight = user.weight;
+  if (!WeightSumIsOne(user.sum)) {
+    App().Beep();
+    App().MessageBox(kWeightSum.text, kWeightSum.caption);
+    result.error = true;
+  } else {
+    form_.VertScrollBar().SetPosition(0);
+  }
+  return result;
+}
+
+void MatrixWorksheet::Clear() {
+  HideResults(d_.hidden_by_clear);
+  ResetAdjustedBox();
+  for (int col = 1; col <= 10; ++col) {
+    for (int row = 1; row <= 10; ++row) d_.matrix->SetCell(col, row, "");
+  }
+  for (StringGrid* grid : d_.emptied_by_clear) EmptyDataRow(grid, 0, 9);
+  if (HasSource()) {
+    const WeightSourceControls& s = d_.source;
+    if (UserSource()) {
+      s.weights->SetEnabled(true);
+      s.weights->Show();
+    } else {
+      s.weights->SetEnabled(false);
+      s.weights->Hide();
+      s.upper_label->Hide();
+      s.lower_label->Hide();
+    }
+  }
+}
+
+void MatrixWorksheet::WheelDown() {
+  form_.VertScrollBar().SetPosition(form_.VertScrollBar().Position() + 10);
+}
+
+void MatrixWorksheet::WheelUp() {
+  form_.VertScrollBar().SetPosition(form_.VertScrollBar().Position() - 10);
+}
+
+}  // namespace quorvel
