@@ -7,9 +7,11 @@
 #include <QApplication>
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QTableWidget>
 #include <QTest>
 
 #include <string>
+#include <vector>
 
 #include "platform/toolkit/toolkit.h"
 
@@ -36,6 +38,31 @@ inline void Choose(ComboBox& combo, int index) {
   const QRect item = list->visualRect(box->model()->index(index, 0));
   QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, item.center());
   QTRY_VERIFY(!list->window()->isVisible());
+}
+
+// Clicks cell (col, row) of the grid, which opens its editor there.
+inline void ClickCell(StringGrid& grid, int col, int row) {
+  QTableWidget* table = grid.table();
+  const QRect cell = table->visualRect(table->model()->index(row, col));
+  QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+}
+
+// Clicks the cell and types text into it key by key, as a user does; every
+// character passes the grid's key filter.
+inline void TypeCell(StringGrid& grid, int col, int row, const std::string& text) {
+  ClickCell(grid, col, row);
+  QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : grid.widget();
+  QTest::keyClicks(target, QString::fromStdString(text));
+}
+
+// Types every cell of a grid row by row; rows[i][j] goes to (first_col + j, first_row + i).
+inline void TypeCells(StringGrid& grid, int first_col, int first_row,
+                      const std::vector<std::vector<std::string>>& rows) {
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    for (std::size_t j = 0; j < rows[i].size(); ++j) {
+      TypeCell(grid, first_col + static_cast<int>(j), first_row + static_cast<int>(i), rows[i][j]);
+    }
+  }
 }
 
 }  // namespace quorvel::testing

@@ -1,0 +1,1 @@
+#include "screens/screen_fixture.h"
