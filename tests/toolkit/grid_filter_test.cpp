@@ -169,6 +169,46 @@ TEST_F(GridFilterTest, KeysWithoutACharacterKeepTheirEffectAndBypassTheFilter) {
   EXPECT_TRUE(dialogs().Events().empty());
 }
 
+TEST_F(GridFilterTest, TabWalksTheCellsAndLeavesTheGridAfterTheLast) {
+  grid_->SetColCount(3);
+  grid_->SetRowCount(3);
+  EditCell(1, 1);
+  const std::vector<std::pair<int, int>> walk = {{2, 1}, {1, 2}, {2, 2}};
+  for (const auto& [col, row] : walk) {
+    QTest::keyClick(grid_->widget(), Qt::Key_Tab);
+    EXPECT_EQ(grid_->CurrentCol(), col);
+    EXPECT_EQ(grid_->CurrentRow(), row);
+    EXPECT_TRUE(grid_->Editing());
+  }
+  QTest::keyClick(grid_->editor(), Qt::Key_Tab);
+  EXPECT_TRUE(button_->Focused());
+  EXPECT_FALSE(grid_->Editing());
+  QTest::keyClick(button_->widget(), Qt::Key_Backtab);
+  EXPECT_TRUE(grid_->Focused());
+  QTest::keyClick(grid_->editor(), Qt::Key_Backtab);
+  EXPECT_EQ(grid_->CurrentCol(), 1);
+  EXPECT_EQ(grid_->CurrentRow(), 2);
+  EXPECT_EQ(seen_, U"");
+}
+
+TEST_F(GridFilterTest, AMessageBoxTakingTheFocusLeavesTheEditorAsItWas) {
+  // A real box is a window of its own that takes the focus while it is open.
+  QWidget box;
+  dialogs().OnEvent = [&](const DialogEvent& event) {
+    if (event.kind != DialogEvent::Kind::Box) return;
+    box.show();
+    QApplication::setActiveWindow(&box);
+    QApplication::setActiveWindow(form_.widget());
+    box.hide();
+  };
+  EditCell(1, 1);
+  QTest::keyClicks(grid_->widget(), "1-");
+  ASSERT_TRUE(grid_->Editing());
+  QTest::keyClicks(grid_->editor(), "2");
+  EXPECT_EQ(grid_->Cell(1, 1), "12");
+  EXPECT_EQ(dialogs().Events(), (Events{kBeep, kMinusBox}));
+}
+
 // One way of pasting text into the cell being edited.
 struct PasteRoute {
   const char* name;

@@ -36,8 +36,11 @@
 // through OnKeyPress in order, and the first one that is discarded stops the
 // paste - nothing of it is inserted and the characters after it are not shown
 // to the filter. Keys that produce no character (arrows, Tab, Home, End,
-// Delete, F2) keep their usual effect and never reach OnKeyPress. Enter that
-// passes the filter confirms the cell and selects its text.
+// Delete, F2) keep their usual effect and never reach OnKeyPress: Up and Down
+// change the row, Left and Right move the caret and leave the cell at either
+// end of its text, Tab moves to the next cell and from the last cell on to
+// the next control. Enter that passes the filter confirms the cell and
+// selects its text.
 #pragma once
 
 #include <functional>

@@ -73,7 +73,7 @@ bool CellDelegate::eventFilter(QObject* object, QEvent* event) {
       // cell opens its own editor.
       case Qt::Key_Tab:
       case Qt::Key_Backtab:
-        view_->Navigate(key);
+        view_->TabKey(key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier));
         key->accept();
         return true;
       default:
@@ -113,7 +113,12 @@ GridView::GridView(StringGrid& grid, QWidget* parent)
 
 GridView::~GridView() {
   delegate_->Detach();
-  delete editor_.data();
+  if (editor_) {
+    // Deleting a focused editor moves the focus away from it; the delegate
+    // must not commit a half-destroyed editor into a half-destroyed view.
+    editor_->removeEventFilter(delegate_);
+    delete editor_.data();
+  }
 }
 
 GridView* GridView::Containing(QWidget* widget) {
@@ -216,6 +221,24 @@ std::optional<QString> GridView::Judge(const QString& text) {
 }
 
 void GridView::Navigate(QKeyEvent* event) { QTableWidget::keyPressEvent(event); }
+
+bool GridView::TabKey(bool forward) {
+  const QModelIndex current = currentIndex();
+  const bool at_end =
+      current.isValid() &&
+      (forward ? current.row() == rowCount() - 1 && current.column() == columnCount() - 1
+               : current.row() == fixed_rows_ && current.column() == fixed_cols_);
+  // Past the last cell (or before the first) Tab leaves the grid, so that
+  // the keyboard can always reach the other controls.
+  if (!current.isValid() || at_end) return QWidget::focusNextPrevChild(forward);
+  setCurrentIndex(moveCursor(forward ? MoveNext : MovePrevious, Qt::NoModifier));
+  return true;
+}
+
+bool GridView::focusNextPrevChild(bool next) {
+  if (!tabKeyNavigation() || !isEnabled()) return QTableWidget::focusNextPrevChild(next);
+  return TabKey(next);
+}
 
 void GridView::EditorReleased(QWidget* editor) {
   if (editor_.data() == editor) editor_ = nullptr;

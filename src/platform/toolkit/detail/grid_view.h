@@ -107,6 +107,9 @@ class GridView : public QTableWidget {
 
   // The view's own navigation, for keys the editor hands on.
   void Navigate(QKeyEvent* event);
+  // Tab or Backtab: the next or previous cell, or out of the grid from its
+  // last or first cell.
+  bool TabKey(bool forward);
 
   // Toolkit internal, from the delegate.
   void EditorCreated(CellEditor* editor) { editor_ = editor; }
@@ -122,6 +125,7 @@ class GridView : public QTableWidget {
   void inputMethodEvent(QInputMethodEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
   void keyboardSearch(const QString& search) override;
+  bool focusNextPrevChild(bool next) override;
 
  private:
   bool HasFocusWithin() const;
