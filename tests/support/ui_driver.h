@@ -29,14 +29,18 @@ inline void Click(Control& control) {
                     control.widget()->rect().center());
 }
 
-// Opens the drop-down list and clicks the item, as a user picks it.
+// Opens the drop-down list and picks the item with the keyboard, as a user
+// does (a click straight after opening is taken by Qt as the end of the click
+// that opened the list).
 inline void Choose(ComboBox& combo, int index) {
   auto* box = static_cast<QComboBox*>(combo.widget());
+  box->setFocus();
   box->showPopup();
   QAbstractItemView* list = box->view();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window()));
-  const QRect item = list->visualRect(box->model()->index(index, 0));
-  QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, item.center());
+  QTest::keyClick(list, Qt::Key_Home);
+  for (int i = 0; i < index; ++i) QTest::keyClick(list, Qt::Key_Down);
+  QTest::keyClick(list, Qt::Key_Return);
   QTRY_VERIFY(!list->window()->isVisible());
 }
 
