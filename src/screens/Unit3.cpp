@@ -16,8 +16,8 @@ const Message kMinusInWeights{"Error 5", "Input Weights must be positive"};
 }  // namespace
 
 Tentropy::Tentropy() : MethodForm("entropy", "Entropy", 539, 464) {
-  Label1 = CaptionLabel(this, "Label1", "Number Of Criteria", 72, 28);
-  Label2 = CaptionLabel(this, "Label2", "Number Of Alternatives", 72, 52);
+  Label1 = LabelBefore(this, "Label1", "Number Of Criteria", 216, 27);
+  Label2 = LabelBefore(this, "Label2", "Number Of Alternatives", 216, 51);
   ComboBox1 = CountSelector(this, "ComboBox1", 216, 24, 1, 10, "Number Of Criteria");
   ComboBox2 = CountSelector(this, "ComboBox2", 216, 48, 2, 10, "Number Of Alternatives");
   StringGrid1 = MatrixGrid(this, "StringGrid1", 56, 94);
@@ -25,7 +25,9 @@ Tentropy::Tentropy() : MethodForm("entropy", "Entropy", 539, 464) {
   Button3 = PlainButton(this, "Button3", "Clear", 400, 16, 50);
   Button2 = PlainButton(this, "Button2", "Calculate", 400, 48, 114);
   Button2->SetEnabled(false);
-  Button4 = PlainButton(this, "Button4", "Adjusted Matrix", 400, 80, 114);
+  // Beside the selectors rather than under "Calculate": there it would cover
+  // the matrix headers once the grid is eight or more criteria wide.
+  Button4 = PlainButton(this, "Button4", "Adjusted Matrix", 290, 48, 104);
   Button4->SetEnabled(false);
 
   StringGrid2 = WeightGrid(this, "StringGrid2", 98, 249, false);
@@ -47,7 +49,7 @@ Tentropy::Tentropy() : MethodForm("entropy", "Entropy", 539, 464) {
 
   CheckBox1 = new CheckBox(this, "CheckBox1");
   CheckBox1->SetCaption("Calculate Adjusted Matrix using User Defined  Weights");
-  CheckBox1->SetBounds(40, 252, 340, 17);
+  CheckBox1->SetBounds(40, 252, 380, 20);
   CheckBox1->SetFontColor(kPurple);
   CheckBox1->Hide();
 

@@ -13,6 +13,12 @@ Label* CaptionLabel(Form* form, const char* name, const char* caption, int left,
   return label;
 }
 
+Label* LabelBefore(Form* form, const char* name, const char* caption, int control_left, int top) {
+  Label* label = CaptionLabel(form, name, caption, 0, top);
+  label->SetLeft(control_left - 8 - label->Width());
+  return label;
+}
+
 Label* ResultLabel(Form* form, const char* name, const char* caption, int left, int top) {
   Label* label = CaptionLabel(form, name, caption, left, top);
   label->Hide();

@@ -13,6 +13,8 @@ inline const QColor kSilver(192, 192, 192);
 
 // A label in front of a control ("Number Of Criteria").
 Label* CaptionLabel(Form* form, const char* name, const char* caption, int left, int top);
+// The same, ending a few pixels before the control at control_left.
+Label* LabelBefore(Form* form, const char* name, const char* caption, int control_left, int top);
 // A result caption: purple, bold, 13 pixels, hidden until a result shows it.
 Label* ResultLabel(Form* form, const char* name, const char* caption, int left, int top);
 // A result line on a silver band: bold, 13 pixels, hidden at first.

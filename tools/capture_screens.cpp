@@ -1,0 +1,86 @@
+// capture_screens <folder>: fills each window as a user would and saves a
+// picture of it (<folder>/<window>.png).
+#include <QApplication>
+#include <QDir>
+#include <QPixmap>
+#include <QTest>
+
+#include <cstdio>
+#include <functional>
+#include <string>
+
+#include "shell/forms.h"
+#include "support/ui_driver.h"
+
+using namespace quorvel;
+using quorvel::testing::Choose;
+using quorvel::testing::Click;
+using quorvel::testing::TypeCell;
+
+namespace {
+
+QString folder;
+
+void Save(Form& form, const char* name, int scroll = -1) {
+  if (scroll >= 0) form.VertScrollBar().SetPosition(scroll);
+  QApplication::processEvents();
+  QTest::qWait(100);
+  const QString path = folder + "/" + name + ".png";
+  if (!form.widget()->grab().save(path)) std::fprintf(stderr, "could not write %s\n", qPrintable(path));
+}
+
+void Open(Form& form) {
+  form.Show();
+  QApplication::setActiveWindow(form.widget());
+  (void)QTest::qWaitForWindowActive(form.widget());
+}
+
+// A 10 x 10 problem whose columns differ enough to give distinct weights.
+std::string Value(int i, int j) { return std::to_string((i * 7 + j * 3) % 11 + j + 1); }
+
+void FillTenByTen(StringGrid& grid) {
+  for (int i = 1; i <= 10; ++i) {
+    for (int j = 1; j <= 10; ++j) TypeCell(grid, j, i, Value(i, j));
+  }
+}
+
+void CaptureEntropy() {
+  Open(*entropy);
+  Choose(*entropy->ComboBox1, 9);
+  Choose(*entropy->ComboBox2, 8);
+  FillTenByTen(*entropy->StringGrid1);
+  Click(*entropy->Button2);
+  Click(*entropy->CheckBox1);
+  const char* weights[] = {"0.1", "0.1", "0.1", "0.1", "0.1", "0.1", "0.1", "0.1", "0.1", "0.1"};
+  for (int j = 0; j < 10; ++j) TypeCell(*entropy->StringGrid3, j, 1, weights[j]);
+  Click(*entropy->Button4);
+  Save(*entropy, "entropy-top", 0);
+  Save(*entropy, "entropy-bottom", 100000);
+  entropy->Hide();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication qt(argc, argv);
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: capture_screens <folder>\n");
+    return 2;
+  }
+  folder = QString::fromLocal8Bit(argv[1]);
+  QDir().mkpath(folder);
+  App().SetTitle("Quorvel");
+  CreateForms();
+  Form7->Timer1->SetEnabled(false);
+  Save(*Form7, "splash");
+  Form7->Hide();
+  Open(*Form1);
+  Save(*Form1, "welcome");
+  Form1->Hide();
+  Open(*form2);
+  Save(*form2, "menu");
+  form2->Hide();
+  CaptureEntropy();
+  DestroyForms();
+  return 0;
+}
