@@ -37,11 +37,17 @@ inline void Choose(ComboBox& combo, int index) {
   box->setFocus();
   box->showPopup();
   QAbstractItemView* list = box->view();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window()));
+  ASSERT_TRUE(list->window()->isVisible());
   QTest::keyClick(list, Qt::Key_Home);
   for (int i = 0; i < index; ++i) QTest::keyClick(list, Qt::Key_Down);
   QTest::keyClick(list, Qt::Key_Return);
-  QTRY_VERIFY(!list->window()->isVisible());
+  // The list closes and hands the focus back to its window.
+  for (int i = 0; i < 500 && (list->window()->isVisible() ||
+                              QApplication::activeWindow() != box->window());
+       ++i) {
+    QTest::qWait(1);
+  }
+  ASSERT_FALSE(list->window()->isVisible());
 }
 
 // Clicks cell (col, row) of the grid, which opens its editor there.

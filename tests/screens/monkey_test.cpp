@@ -1,0 +1,279 @@
+// Thousands of random user actions across all seven windows, with a fixed
+// seed: whatever the user does, nothing crashes, every message is one the
+// program knows, every grid keeps the size its counts give it, and no refused
+// character ever reaches a cell. QUORVEL_MONKEY_ACTIONS asks for a longer run.
+#include <QApplication>
+#include <QClipboard>
+#include <QTest>
+#include <QWheelEvent>
+
+#include <cstdlib>
+#include <random>
+#include <regex>
+#include <map>
+#include <set>
+#include <string>
+
+#include "screens/screen_fixture.h"
+
+namespace quorvel::testing {
+namespace {
+
+struct ScreenProbe {
+  MethodForm* form;
+  const MatrixWorksheet* worksheet;
+  std::vector<StringGrid*> typing_grids;  // matrix first
+  std::vector<ComboBox*> combos;
+  std::vector<Button*> buttons;
+  std::vector<Control*> toggles;  // radio buttons and check boxes
+};
+
+template <typename Screen>
+std::vector<ComboBox*> SelectorsOf(Screen* s) {
+  return {s->ComboBox1, s->ComboBox2, s->comboC1, s->comboC2, s->comboC3, s->ComboC4,
+          s->ComboC5,   s->ComboC6,   s->ComboC7, s->ComboC8, s->ComboC9, s->ComboC10};
+}
+
+template <typename Screen>
+ScreenProbe WeightedScreen(Screen* s) {
+  return {s, &s->Worksheet(), {s->StringGrid1, s->StringGrid2}, SelectorsOf(s),
+          {s->Button2, s->Button3}, {s->RadioButton1, s->RadioButton2}};
+}
+
+bool KnownEvent(const DialogEvent& event) {
+  static const std::set<std::pair<std::string, std::string>> boxes = {
+      {"Error 1", "Please fill in all of cells"},
+      {"Error 2", "Devision By Zero"},
+      {"Error 2", "Devision By Zero While Calculating Weights"},
+      {"Error 3", "Please fill in all of Specific Weights"},
+      {"Error 3", "Please fill in all of weights"},
+      {"Error 4", "The sum of User Defined Weights is not equal to 1"},
+      {"Error 5", "Input must be positive"},
+      {"Error 5", "Input Weights must be positive"},
+      {"Error 6", "Input Weights must be positive"},
+      {"Error 7", "Devision By Zero on Calculating Disconcordance Matrix"},
+      {"Contact and Technical Support", SupportAddress()},
+  };
+  static const std::regex reports(
+      "Invalid floating point operation\\.|Floating point division by zero\\.|"
+      "Floating point overflow\\.|'[0-9.]*' is not a valid floating point value\\.");
+  switch (event.kind) {
+    case DialogEvent::Kind::Beep:
+      return true;
+    case DialogEvent::Kind::Box:
+      return boxes.count({event.caption, event.text}) == 1;
+    case DialogEvent::Kind::Report:
+      return event.caption == "Quorvel" && std::regex_match(event.text, reports);
+  }
+  return false;
+}
+
+bool OnlyNumberCharacters(const std::string& text) {
+  return text.find_first_not_of("0123456789.") == std::string::npos;
+}
+
+class Monkey : public ScreenTest {
+ protected:
+  void SetUp() override {
+    ScreenTest::SetUp();
+    App().ResetTerminated();
+    screens_ = {{entropy, &entropy->Worksheet(), {entropy->StringGrid1, entropy->StringGrid3},
+                 {entropy->ComboBox1, entropy->ComboBox2},
+                 {entropy->Button2, entropy->Button3, entropy->Button4},
+                 {entropy->CheckBox1}},
+                WeightedScreen(SAW), WeightedScreen(TOPSIS), WeightedScreen(ELECTRE)};
+    ShowActive(*Form1);
+  }
+  void TearDown() override {
+    QApplication::clipboard()->clear();
+    App().ResetTerminated();
+    ScreenTest::TearDown();
+  }
+
+  int Pick(int count) { return std::uniform_int_distribution<int>(0, count - 1)(random_); }
+  bool Chance(int percent) { return Pick(100) < percent; }
+
+  std::string RandomText() {
+    static const std::string alphabet = "0123456789012345678901234567890123456789....-a +,e";
+    std::string text;
+    const int length = 1 + Pick(4);
+    for (int i = 0; i < length; ++i) text.push_back(alphabet[Pick(static_cast<int>(alphabet.size()))]);
+    return text;
+  }
+
+  static Form* Visible() {
+    for (Form* form : {static_cast<Form*>(Form1), static_cast<Form*>(form2),
+                       static_cast<Form*>(entropy), static_cast<Form*>(SAW),
+                       static_cast<Form*>(TOPSIS), static_cast<Form*>(ELECTRE)}) {
+      if (form->Visible()) return form;
+    }
+    return nullptr;
+  }
+
+  void Wheel(Form& form, int delta) {
+    QWheelEvent event(QPointF(100, 100), form.widget()->mapToGlobal(QPointF(100, 100)), QPoint(),
+                      QPoint(0, delta), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(form.content(), &event);
+  }
+
+  void ActOnWelcome() {
+    const int action = Pick(10);
+    if (action < 7) {
+      Click(*Form1->SpeedButton1);
+    } else if (action == 7) {
+      Click(*Form1->Label8);
+    } else if (action == 8) {
+      QTest::mouseMove(Form1->SpeedButton2->widget(), QPoint(5, 5));
+    } else {
+      Chance(50) ? Click(*Form1->SpeedButton2) : void(Form1->widget()->close());
+    }
+  }
+
+  void ActOnMenu() {
+    Button* buttons[] = {form2->Button1, form2->Button3, form2->Button4, form2->Button5,
+                         form2->Button1, form2->Button3, form2->Button4, form2->Button5,
+                         form2->Button2};
+    if (Chance(2)) {
+      form2->widget()->close();
+      return;
+    }
+    Click(*buttons[Pick(9)]);
+  }
+
+  // A user filling the whole grid at once: mostly plain numbers, now and
+  // then a zero or a text that is not a number.
+  void FillGrid(StringGrid& grid) {
+    static const char* values[] = {"1", "2", "3", "5", "7", "10", "0.5", "12.25", "4", "9",
+                                   "6", "8", "0", "1.2.3", "."};
+    const int first_col = grid.FixedCols();
+    for (int row = 1; row < grid.RowCount(); ++row) {
+      for (int col = first_col; col < grid.ColCount(); ++col) {
+        if (!grid.Cell(col, row).empty() && Chance(90)) continue;
+        ClickCell(grid, col, row);
+        QWidget* editor = QApplication::focusWidget();
+        if (editor == nullptr) return;
+        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(editor, Qt::Key_Backspace);
+        QTest::keyClicks(editor, values[Chance(90) ? Pick(12) : Pick(15)]);
+      }
+    }
+  }
+
+  // Weights that add up to 1, or nearly.
+  void FillWeights(StringGrid& grid) {
+    const int n = grid.ColCount();
+    for (int col = 0; col < n; ++col) {
+      ClickCell(grid, col, 1);
+      QWidget* editor = QApplication::focusWidget();
+      if (editor == nullptr) return;
+      QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+      QTest::keyClick(editor, Qt::Key_Backspace);
+      QTest::keyClicks(editor, col == 0 ? (Chance(80) ? "1" : "0.99") : (Chance(80) ? "0" : ".01"));
+    }
+  }
+
+  void ActOnScreen(ScreenProbe& s) {
+    const int action = Pick(100);
+    if (action < 6) {
+      StringGrid* grid = s.typing_grids[action < 4 ? 0 : 1];
+      if (!grid->Visible() || !grid->Enabled()) return;
+      action < 4 ? FillGrid(*grid) : FillWeights(*grid);
+    } else if (action < 35) {
+      StringGrid* grid = s.typing_grids[Chance(75) ? 0 : 1];
+      if (!grid->Visible() || !grid->Enabled()) return;
+      const bool fixed_col = grid->FixedCols() > 0;
+      const int col = Pick(grid->ColCount() - (fixed_col ? 1 : 0)) + (fixed_col ? 1 : 0);
+      const int row = 1 + Pick(grid->RowCount() - 1);
+      ClickCell(*grid, col, row);
+      QWidget* editor = QApplication::focusWidget();
+      if (editor == nullptr) return;
+      if (Chance(15)) {
+        QApplication::clipboard()->setText(QString::fromStdString(RandomText()));
+        QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+      } else if (Chance(10)) {
+        QTest::keyClick(editor, Qt::Key_Backspace);
+      } else {
+        QTest::keyClicks(editor, QString::fromStdString(RandomText()));
+      }
+    } else if (action < 50) {
+      ComboBox* combo = s.combos[Chance(60) ? Pick(2) : Pick(static_cast<int>(s.combos.size()))];
+      if (combo->Visible()) Choose(*combo, Pick(combo->ItemCount()));
+    } else if (action < 75) {
+      Button* button = s.buttons[Pick(static_cast<int>(s.buttons.size()))];
+      if (button->Visible() && button->Enabled()) Click(*button);
+    } else if (action < 85) {
+      Control* toggle = s.toggles[Pick(static_cast<int>(s.toggles.size()))];
+      if (toggle->Visible()) Click(*toggle);
+    } else if (action < 95) {
+      Click(*s.buttons.back());  // the focus leaves the grids, so the wheel scrolls
+      Wheel(*s.form, Chance(50) ? 120 : -120);
+    } else {
+      Chance(70) ? Click(*s.form->Button1) : void(s.form->widget()->close());
+    }
+  }
+
+  void Check(int step) {
+    for (const DialogEvent& event : Take()) {
+      ++seen_[event.caption + (event.kind == DialogEvent::Kind::Report ? ": " + event.text : "")];
+      ASSERT_TRUE(KnownEvent(event)) << "step " << step << ": " << event;
+    }
+    for (const ScreenProbe& s : screens_) {
+      const int n = s.worksheet->CriterionCount();
+      const int m = s.worksheet->AlternativeCount();
+      StringGrid* matrix = s.typing_grids[0];
+      ASSERT_EQ(matrix->ColCount(), n > 0 ? n + 1 : 3) << "step " << step;
+      ASSERT_EQ(matrix->RowCount(), m > 0 ? m + 1 : 10) << "step " << step;
+      for (StringGrid* grid : s.typing_grids) {
+        const int first_col = grid->FixedCols();
+        for (int row = 1; row < grid->RowCount(); ++row) {
+          for (int col = first_col; col < grid->ColCount(); ++col) {
+            ASSERT_TRUE(OnlyNumberCharacters(grid->Cell(col, row)))
+                << "step " << step << " " << s.form->Caption() << " " << grid->Name() << " ["
+                << col << "," << row << "] = '" << grid->Cell(col, row) << "'";
+          }
+        }
+      }
+    }
+  }
+
+  std::map<std::string, int> seen_;
+  std::mt19937 random_{20261215};
+  std::vector<ScreenProbe> screens_;
+};
+
+TEST_F(Monkey, ThousandsOfRandomActionsLeaveEveryScreenConsistent) {
+  const char* requested = std::getenv("QUORVEL_MONKEY_ACTIONS");
+  const int actions = requested != nullptr ? std::atoi(requested) : 10000;
+  for (int step = 0; step < actions; ++step) {
+    if (App().Terminated()) {
+      // The program would have ended here; start the session over at the welcome window.
+      App().ResetTerminated();
+      for (ScreenProbe& s : screens_) s.form->Hide();
+      form2->Hide();
+      Form1->Show();
+    }
+    Form* visible = Visible();
+    if (visible == nullptr) {
+      Form1->Show();
+      continue;
+    }
+    if (QApplication::activeWindow() != visible->widget()) {
+      QApplication::setActiveWindow(visible->widget());
+    }
+    if (visible == Form1) {
+      ActOnWelcome();
+    } else if (visible == form2) {
+      ActOnMenu();
+    } else {
+      for (ScreenProbe& s : screens_) {
+        if (s.form == visible) ActOnScreen(s);
+      }
+    }
+    Check(step);
+    if (HasFatalFailure()) return;
+  }
+  for (const auto& [what, count] : seen_) std::printf("%6d  %s\n", count, what.c_str());
+}
+
+}  // namespace
+}  // namespace quorvel::testing
