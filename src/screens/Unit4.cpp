@@ -1,7 +1,210 @@
 #include "screens/Unit4.h"
 
-namespace quorvel {
+#include <algorithm>
+#include <string>
 
-TSAW::TSAW() : MethodForm("SAW", "SAW", 540, 454) {}
+#include "platform/numbers/format.h"
+#include "screens/screen_look.h"
+#include "worksheet/key_filter.h"
+
+namespace quorvel {
+namespace {
+
+const Message kMinusInWeights{"Error 5", "Input Weights must be positive"};
+const Message kEmptyWeight{"Error 3", "Please fill in all of Specific Weights"};
+const Message kZeroTotal{"Error 2", "Devision By Zero While Calculating Weights"};
+// What the result lines hold before their first result.
+constexpr const char* kTenBlanks = "          ";
+
+// A criterion's "+" / "-" selector above its matrix column; "+" until the
+// user says otherwise, hidden until the criterion exists.
+ComboBox* DirectionSelector(Form* form, const std::string& name, int criterion) {
+  auto* combo = new ComboBox(form, name);
+  combo->SetItems({"+", "-"});
+  combo->SetItemIndex(0);
+  combo->SetBounds(98 + 41 * (criterion - 1), 133, 40, 24);
+  combo->SetAccessibleName("Direction of criterion " + std::to_string(criterion));
+  combo->Hide();
+  return combo;
+}
+
+RadioButton* SourceButton(Form* form, const char* name, const char* caption, int top) {
+  auto* radio = new RadioButton(form, name);
+  radio->SetCaption(caption);
+  radio->SetBounds(40, top, 350, 20);
+  radio->SetFontPixelSize(13);
+  radio->SetFontBold(true);
+  radio->SetFontColor(kPurple);
+  return radio;
+}
+
+}  // namespace
+
+TSAW::TSAW() : MethodForm("SAW", "SAW", 540, 454) {
+  Label1 = CaptionLabel(this, "Label1", "Number Of Criteria", 72, 28);
+  Label2 = CaptionLabel(this, "Label2", "Number Of Alternatives", 72, 52);
+  ComboBox1 = CountSelector(this, "ComboBox1", 216, 24, 1, 10, "Number Of Criteria");
+  ComboBox2 = CountSelector(this, "ComboBox2", 216, 48, 2, 10, "Number Of Alternatives");
+  // The captions size themselves to the font; where it is wide they move left
+  // together rather than disappear under their selectors.
+  const int caption_left =
+      std::min(72, ComboBox1->Left() - 8 - std::max(Label1->Width(), Label2->Width()));
+  Label1->SetLeft(caption_left);
+  Label2->SetLeft(caption_left);
+
+  Button3 = PlainButton(this, "Button3", "Clear", 394, 16, 50);
+  // Calculate spans the width of Clear and Back together.
+  Button2 = PlainButton(this, "Button2", "Calculate", 394, 48, 110);
+  Button2->SetEnabled(false);
+
+  RadioButton1 = SourceButton(this, "RadioButton1", "Use Entropy method to calculate weights", 80);
+  RadioButton1->SetChecked(true);
+  RadioButton2 = SourceButton(this, "RadioButton2", "Enter weights by user", 104);
+
+  comboC1 = DirectionSelector(this, "comboC1", 1);
+  comboC2 = DirectionSelector(this, "comboC2", 2);
+  comboC3 = DirectionSelector(this, "comboC3", 3);
+  ComboC4 = DirectionSelector(this, "ComboC4", 4);
+  ComboC5 = DirectionSelector(this, "ComboC5", 5);
+  ComboC6 = DirectionSelector(this, "ComboC6", 6);
+  ComboC7 = DirectionSelector(this, "ComboC7", 7);
+  ComboC8 = DirectionSelector(this, "ComboC8", 8);
+  ComboC9 = DirectionSelector(this, "ComboC9", 9);
+  ComboC10 = DirectionSelector(this, "ComboC10", 10);
+
+  StringGrid1 = MatrixGrid(this, "StringGrid1", 56, 160);
+
+  StringGrid2 = WeightGrid(this, "StringGrid2", 100, 249, true);
+  StringGrid2->SetEnabled(false);
+  StringGrid2->SetAccessibleName("Weights");
+  Label5 = ResultLabel(this, "Label5", "User Defined", 4, 262);
+  Label6 = ResultLabel(this, "Label6", "Weights", 20, 282);
+
+  StringGrid3 = WeightGrid(this, "StringGrid3", 100, 313, false);
+  StringGrid3->SetAccessibleName("Result");
+  Label3 = ResultLabel(this, "Label3", "Result", 40, 345);
+  Label4 = LineLabel(this, "Label4", kTenBlanks, 96, 390, Qt::blue);
+  Label8 = LineLabel(this, "Label8", "The ranking of alternative:", 96, 420, kPurple);
+  Label7 = LineLabel(this, "Label7", kTenBlanks, 116, 440, kPurple);
+
+  WorksheetDescription d;
+  d.criteria = ComboBox1;
+  d.alternatives = ComboBox2;
+  d.matrix = StringGrid1;
+  d.calculate = Button2;
+  d.hidden_by_criterion_change = {StringGrid3, Label3, Label4, Label7, Label8};
+  d.hidden_by_alternative_change = {Label3, Label4, Label5, Label6, Label7, Label8};
+  d.hidden_after_alternative_change = StringGrid3;
+  d.hidden_by_source_change = {Label3, Label4, Label7, Label8, StringGrid3};
+  d.hidden_by_clear = {StringGrid3, Label3, Label4, Label7, Label8};
+  d.emptied_by_clear = {StringGrid2, StringGrid3};
+  d.alternative_change_resets_scroll = true;
+  d.entropy_source_resets_scroll = true;
+  d.source.entropy_source = RadioButton1;
+  d.source.user_source = RadioButton2;
+  d.source.weights = StringGrid2;
+  d.source.upper_label = Label5;
+  d.source.lower_label = Label6;
+  d.source.directions = {nullptr, comboC1, comboC2, comboC3, ComboC4, ComboC5,
+                         ComboC6, ComboC7, ComboC8, ComboC9, ComboC10};
+  d.minus_in_weights = kMinusInWeights;
+  d.empty_weight = kEmptyWeight;
+  d.zero_entropy_total = kZeroTotal;
+  worksheet_ = std::make_unique<MatrixWorksheet>(*this, std::move(d));
+
+  ComboBox1->OnChange = [this] { ComboBox1Change(); };
+  ComboBox2->OnChange = [this] { ComboBox2Change(); };
+  StringGrid1->OnKeyPress = [this](char32_t& key) { StringGrid1KeyPress(key); };
+  StringGrid2->OnKeyPress = [this](char32_t& key) { StringGrid2KeyPress(key); };
+  RadioButton1->OnClick = [this] { RadioButton1Click(); };
+  RadioButton2->OnClick = [this] { RadioButton2Click(); };
+  Button2->OnClick = [this] { Button2Click(); };
+  Button3->OnClick = [this] { Button3Click(); };
+  OnMouseWheelDown = [this] { FormMouseWheelDown(); };
+  OnMouseWheelUp = [this] { FormMouseWheelUp(); };
+}
+
+void TSAW::ComboBox1Change() {
+  worksheet_->CriterionCountChosen();
+}
+void TSAW::ComboBox2Change() {
+  worksheet_->AlternativeCountChosen();
+}
+
+void TSAW::StringGrid1KeyPress(char32_t& key) {
+  FilterKey(key, worksheet_->Description().minus_in_matrix);
+}
+void TSAW::StringGrid2KeyPress(char32_t& key) {
+  FilterKey(key, worksheet_->Description().minus_in_weights);
+}
+
+void TSAW::RadioButton1Click() {
+  worksheet_->EntropySourceSelected();
+}
+void TSAW::RadioButton2Click() {
+  worksheet_->UserSourceSelected();
+}
+
+void TSAW::Button2Click() {
+  problem_ = DecisionProblem{};
+  weight_ = Vector{};
+  result_ = SawResult{};
+  // A failed check or a fault ends the action here and leaves the previous
+  // results on screen.
+  if (worksheet_->ReportEmptyMatrixCell()) return;
+  problem_ = worksheet_->ReadMatrix();
+  const MatrixWorksheet::Weights weights = worksheet_->ResolveWeights(problem_);
+  if (weights.error) return;
+  weight_ = weights.weight;
+  result_ = EvaluateSaw(problem_, worksheet_->ReadSenses(), weight_);
+  ShowResults(problem_.m);
+}
+
+void TSAW::ShowResults(int m) {
+  StringGrid3->SetColCount(m);
+  StringGrid3->SetWidth(m * 42 + 1);
+  for (int i = 1; i <= m; ++i) {
+    StringGrid3->SetCell(i - 1, 1, FloatToStr(result_.score[i]));
+    StringGrid3->SetCell(i - 1, 0, "   A " + IntToStr(i));
+  }
+  StringGrid3->SetTop(m * 27 + 259);
+  StringGrid3->Show();
+  Label3->SetTop(m * 27 + 291);
+  Label3->Show();
+
+  Label4->SetCaption("Best Alternative Is A" + IntToStr(result_.best));
+  Label4->SetTop(m * 27 + 336);
+  Label4->Show();
+
+  std::string ranking;
+  for (int k = 1; k <= m; ++k) {
+    ranking += "A" + IntToStr(result_.ranking[k]);
+    if (k < m) ranking += " > ";
+  }
+  Label7->SetCaption(ranking);
+  Label7->SetTop(m * 27 + 386);
+  Label8->SetTop(m * 27 + 366);
+  Label7->Show();
+  Label8->Show();
+
+  // The view ends at the foot of the results.
+  VertScrollBar().SetRange(Label7->Top() + 50);
+  VertScrollBar().SetPosition(Label7->Top());
+  Image2->SetHeight(VertScrollBar().Range());
+}
+
+void TSAW::Button3Click() {
+  problem_ = DecisionProblem{};
+  weight_ = Vector{};
+  result_ = SawResult{};
+  worksheet_->Clear();
+}
+
+void TSAW::FormMouseWheelDown() {
+  worksheet_->WheelDown();
+}
+void TSAW::FormMouseWheelUp() {
+  worksheet_->WheelUp();
+}
 
 }  // namespace quorvel
