@@ -1,7 +1,289 @@
 #include "screens/Unit5.h"
 
-namespace quorvel {
+#include <QEvent>
+#include <QFont>
+#include <QFontMetrics>
+#include <QImage>
+#include <QObject>
+#include <QWidget>
+#include <functional>
+#include <string>
+#include <utility>
 
-TTOPSIS::TTOPSIS() : MethodForm("TOPSIS", "TOPSIS", 540, 454) {}
+#include "platform/numbers/format.h"
+#include "screens/screen_look.h"
+#include "worksheet/key_filter.h"
+
+namespace quorvel {
+namespace {
+
+const Message kEmptyWeight{"Error 3", "Please fill in all of weights"};
+const Message kZeroTotal{"Error 2", "Devision By Zero While Calculating Weights"};
+const Message kMinusInWeights{"Error 6", "Input Weights must be positive"};
+
+// Result controls sit below the worksheet and move with the alternative count.
+constexpr int ResultGridTop(int m) {
+  return m * 27 + 259;
+}
+constexpr int ResultLabelTop(int m) {
+  return m * 27 + 271;
+}
+constexpr int RatioLabelTop(int m) {
+  return m * 27 + 296;
+}
+constexpr int BestLineTop(int m) {
+  return m * 27 + 336;
+}
+constexpr int RankingHeadingTop(int m) {
+  return m * 27 + 366;
+}
+constexpr int RankingLineTop(int m) {
+  return m * 27 + 386;
+}
+
+ComboBox* DirectionSelector(Form* form, const char* name, int criterion) {
+  auto* combo = new ComboBox(form, name);
+  combo->SetItems({"+", "-"});
+  combo->SetItemIndex(0);
+  combo->SetBounds(98 + 41 * (criterion - 1), 133, 40, 24);
+  combo->SetAccessibleName("Direction of criterion " + std::to_string(criterion));
+  combo->Hide();
+  return combo;
+}
+
+RadioButton* SourceButton(Form* form, const char* name, const char* caption, int top) {
+  auto* radio = new RadioButton(form, name);
+  radio->SetCaption(caption);
+  radio->SetFontColor(kPurple);
+  // As wide as its caption, so that a click beside the text selects nothing.
+  const QSize fit = radio->widget()->sizeHint();
+  radio->SetBounds(40, top, fit.width(), fit.height());
+  return radio;
+}
+
+// Narrows the control's font, no more than needed, until sample fits in width
+// pixels: a four-decimal value in a 40-pixel column, a caption in the gap
+// beside a grid. A platform without narrower faces keeps its font.
+void CondenseToFit(Control& control, const QString& sample, int width) {
+  QFont font = control.widget()->font();
+  for (int stretch = 100; stretch >= 60; stretch -= 5) {
+    font.setStretch(stretch);
+    if (QFontMetrics(font).horizontalAdvance(sample) <= width) break;
+  }
+  control.widget()->setFont(font);
+}
+
+// Calls fit whenever the watched widget changes size.
+class ResizeWatcher : public QObject {
+ public:
+  ResizeWatcher(QWidget* watched, std::function<void()> fit) : fit_(std::move(fit)) {
+    watched->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Resize) fit_();
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  std::function<void()> fit_;
+};
+
+}  // namespace
+
+TTOPSIS::TTOPSIS() : MethodForm("TOPSIS", "TOPSIS", 540, 454) {
+  Label1 = LabelBefore(this, "Label1", "Number Of Criteria", 216, 27);
+  Label2 = LabelBefore(this, "Label2", "Number Of Alternatives", 216, 51);
+  ComboBox1 = CountSelector(this, "ComboBox1", 216, 24, 1, 10, "Number Of Criteria");
+  ComboBox2 = CountSelector(this, "ComboBox2", 216, 48, 2, 10, "Number Of Alternatives");
+
+  RadioButton1 = SourceButton(this, "RadioButton1", "Use Entropy method to calculate weights", 80);
+  RadioButton2 = SourceButton(this, "RadioButton2", "Enter weights by user", 104);
+  RadioButton1->SetChecked(true);
+
+  comboC1 = DirectionSelector(this, "comboC1", 1);
+  comboC2 = DirectionSelector(this, "comboC2", 2);
+  comboC3 = DirectionSelector(this, "comboC3", 3);
+  ComboC4 = DirectionSelector(this, "ComboC4", 4);
+  ComboC5 = DirectionSelector(this, "ComboC5", 5);
+  ComboC6 = DirectionSelector(this, "ComboC6", 6);
+  ComboC7 = DirectionSelector(this, "ComboC7", 7);
+  ComboC8 = DirectionSelector(this, "ComboC8", 8);
+  ComboC9 = DirectionSelector(this, "ComboC9", 9);
+  ComboC10 = DirectionSelector(this, "ComboC10", 10);
+
+  StringGrid1 = MatrixGrid(this, "StringGrid1", 56, 160);
+
+  StringGrid2 = WeightGrid(this, "StringGrid2", 100, 249, true);
+  StringGrid2->SetEnabled(false);
+  StringGrid2->SetAccessibleName("Weights");
+  Label5 = ResultLabel(this, "Label5", "User Defined", 4, 254);
+  Label6 = ResultLabel(this, "Label6", "Weights", 20, 272);
+
+  StringGrid3 = WeightGrid(this, "StringGrid3", 100, 313, false);
+  StringGrid3->SetAccessibleName("Similarity Ratio");
+  Label3 = ResultLabel(this, "Label3", "Result", 24, 322);
+  Label8 = ResultLabel(this, "Label8", "(Similarity Ratio)", 12, 346);
+  Label8->SetFontBold(false);
+  Label8->SetFontPixelSize(12);
+  CondenseToFit(*Label8, "(Similarity Ratio)", StringGrid3->Left() - Label8->Left() - 2);
+  Label8->SetCaption(Label8->Caption());  // size to the narrower text
+  Label4 = LineLabel(this, "Label4", std::string(17, ' ').c_str(), 96, 394, Qt::blue);
+  Label9 = LineLabel(this, "Label9", "The ranking of alternative:", 96, 418, kPurple);
+  Label7 = LineLabel(this, "Label7", std::string(10, ' ').c_str(), 120, 441, kPurple);
+
+  Button3 = PlainButton(this, "Button3", "Clear", 392, 16, 50);
+  Button2 = PlainButton(this, "Button2", "Calculate", 392, 48, 112);
+  Button2->SetEnabled(false);
+
+  WorksheetDescription d;
+  d.criteria = ComboBox1;
+  d.alternatives = ComboBox2;
+  d.matrix = StringGrid1;
+  d.calculate = Button2;
+  d.hidden_by_criterion_change = {StringGrid3, Label3, Label4, Label7, Label8, Label9};
+  d.hidden_by_alternative_change = {Label3, Label4, Label5, Label6, Label7, Label8, Label9};
+  d.hidden_after_alternative_change = StringGrid3;
+  d.hidden_by_source_change = {Label3, Label4, Label7, Label8, Label9, StringGrid3};
+  d.hidden_by_clear = d.hidden_by_criterion_change;
+  d.emptied_by_clear = {StringGrid2, StringGrid3};
+  d.alternative_change_resets_scroll = true;
+  d.entropy_source_resets_scroll = false;
+  d.source.entropy_source = RadioButton1;
+  d.source.user_source = RadioButton2;
+  d.source.weights = StringGrid2;
+  d.source.upper_label = Label5;
+  d.source.lower_label = Label6;
+  d.source.directions = {nullptr, comboC1, comboC2, comboC3, ComboC4, ComboC5,
+                         ComboC6, ComboC7, ComboC8, ComboC9, ComboC10};
+  d.minus_in_weights = kMinusInWeights;
+  d.empty_weight = kEmptyWeight;
+  d.zero_entropy_total = kZeroTotal;
+  worksheet_ = std::make_unique<MatrixWorksheet>(*this, std::move(d));
+
+  // A cell shows its text between margins of three pixels. Without a fixed
+  // column the first data cell is column 0, and that is where the current
+  // cell starts.
+  for (StringGrid* grid : {StringGrid2, StringGrid3}) {
+    CondenseToFit(*grid, "0.0000", grid->DefaultColWidth() - 6);
+    grid->SetCurrentCell(0, 1);
+  }
+
+  KeepBackdropOnClientArea();
+
+  ComboBox1->OnChange = [this] { ComboBox1Change(); };
+  ComboBox2->OnChange = [this] { ComboBox2Change(); };
+  RadioButton1->OnClick = [this] { RadioButton1Click(); };
+  RadioButton2->OnClick = [this] { RadioButton2Click(); };
+  StringGrid1->OnKeyPress = [this](char32_t& key) { StringGrid1KeyPress(key); };
+  StringGrid2->OnKeyPress = [this](char32_t& key) { StringGrid2KeyPress(key); };
+  Button2->OnClick = [this] { Button2Click(); };
+  Button3->OnClick = [this] { Button3Click(); };
+  OnMouseWheelDown = [this] { FormMouseWheelDown(); };
+  OnMouseWheelUp = [this] { FormMouseWheelUp(); };
+}
+
+TTOPSIS::~TTOPSIS() = default;
+
+// The backdrop covers the window's client area and no more: a taller scroll
+// range after a calculation leaves the picture at the size of the window, and
+// the results below it sit on the form's own colour, the one the picture ends
+// with.
+void TTOPSIS::KeepBackdropOnClientArea() {
+  const QImage backdrop = Image2->Picture().toImage();
+  SetColor(backdrop.pixelColor(backdrop.width() / 2, backdrop.height() - 1));
+  Image2->SetAlignClient(false);
+  auto fit = [this] { Image2->SetBounds(0, 0, content()->width(), ClientHeight()); };
+  fit();
+  backdrop_fitter_ = std::make_unique<ResizeWatcher>(content(), fit);
+}
+
+void TTOPSIS::ComboBox1Change() {
+  worksheet_->CriterionCountChosen();
+}
+void TTOPSIS::ComboBox2Change() {
+  worksheet_->AlternativeCountChosen();
+}
+void TTOPSIS::RadioButton1Click() {
+  worksheet_->EntropySourceSelected();
+}
+void TTOPSIS::RadioButton2Click() {
+  worksheet_->UserSourceSelected();
+}
+
+void TTOPSIS::StringGrid1KeyPress(char32_t& key) {
+  FilterKey(key, worksheet_->Description().minus_in_matrix);
+}
+void TTOPSIS::StringGrid2KeyPress(char32_t& key) {
+  FilterKey(key, worksheet_->Description().minus_in_weights);
+}
+
+void TTOPSIS::ResetStorage() {
+  problem_ = DecisionProblem{};
+  weight_ = Vector{};
+  sense_.fill(Sense::Benefit);
+  result_ = TopsisResult{};
+}
+
+void TTOPSIS::Button2Click() {
+  ResetStorage();
+  if (worksheet_->ReportEmptyMatrixCell()) return;
+  problem_ = worksheet_->ReadMatrix();
+  const MatrixWorksheet::Weights weights = worksheet_->ResolveWeights(problem_);
+  weight_ = weights.weight;
+  if (weights.error) return;
+  sense_ = worksheet_->ReadSenses();
+  result_ = EvaluateTopsis(problem_, sense_, weight_);
+  ShowResults();
+}
+
+// Every path that reaches here has just scrolled to the top, so the Tops are
+// content coordinates as they stand.
+void TTOPSIS::ShowResults() {
+  const int m = problem_.m;
+
+  for (int i = 1; i <= m; ++i) StringGrid3->SetCell(i - 1, 1, FloatToStr(result_.ratio[i]));
+  StringGrid3->SetColCount(m);
+  StringGrid3->SetWidth(42 * m + 1);
+  for (int i = 1; i <= m; ++i) StringGrid3->SetCell(i - 1, 0, "   A " + IntToStr(i));
+  StringGrid3->SetTop(ResultGridTop(m));
+  StringGrid3->Show();
+
+  Label3->SetTop(ResultLabelTop(m));
+  Label3->Show();
+  Label8->SetTop(RatioLabelTop(m));
+  Label8->Show();
+
+  Label4->SetCaption("Best Alternative Is A" + IntToStr(result_.best));
+  Label4->SetTop(BestLineTop(m));
+  Label4->Show();
+
+  std::string ranking;
+  for (int r = 1; r <= m; ++r) {
+    ranking += "A" + IntToStr(result_.ranking[r]);
+    if (r < m) ranking += " > ";
+  }
+  Label7->SetCaption(ranking);
+  Label7->SetTop(RankingLineTop(m));
+  Label9->SetTop(RankingHeadingTop(m));
+  Label7->Show();
+  Label9->Show();
+
+  VertScrollBar().SetRange(Label7->Top() + 50);
+  VertScrollBar().SetPosition(Label7->Top());
+}
+
+void TTOPSIS::Button3Click() {
+  ResetStorage();
+  worksheet_->Clear();
+}
+
+void TTOPSIS::FormMouseWheelDown() {
+  worksheet_->WheelDown();
+}
+void TTOPSIS::FormMouseWheelUp() {
+  worksheet_->WheelUp();
+}
 
 }  // namespace quorvel
