@@ -242,7 +242,10 @@ TEST_F(ControlsTest, APictureLetsThePointerThroughAndStaysBehind) {
   background->SetPicture(picture);
   EXPECT_TRUE(background->widget()->testAttribute(Qt::WA_TransparentForMouseEvents));
   EXPECT_EQ(form_.content()->children().indexOf(background->widget()), 0);
-  EXPECT_EQ(background->widget()->geometry(), form_.content()->rect());
+  EXPECT_EQ(background->widget()->geometry(), QRect(0, 0, 400, 300));
+  // It covers the whole scroll range, so scrolled results sit on it too.
+  form_.VertScrollBar().SetRange(900);
+  EXPECT_EQ(background->widget()->geometry(), QRect(0, 0, form_.content()->width(), 900));
   EXPECT_EQ(form_.content()->childAt(20, 20), button->widget());
   EXPECT_EQ(background->Picture().size(), QSize(4, 4));
 }

@@ -29,8 +29,9 @@ class Image : public Control {
   void SetStretch(bool stretch);
   bool Stretch() const;
 
-  // Fills the form's content area and follows its size. Such an image does
-  // not count towards the form's automatic scroll range.
+  // Fills the form's content area, the client area or the whole scroll range
+  // when that is taller, and follows its size. Such an image does not count
+  // towards the form's automatic scroll range.
   void SetAlignClient(bool on);
   bool AlignClient() const { return align_client_; }
 
