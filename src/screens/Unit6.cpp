@@ -1,7 +1,316 @@
 #include "screens/Unit6.h"
 
-namespace quorvel {
+#include <string>
 
-TELECTRE::TELECTRE() : MethodForm("ELECTRE", "ELECTRE", 540, 456) {}
+#include "platform/numbers/format.h"
+#include "screens/screen_look.h"
+#include "worksheet/key_filter.h"
+
+namespace quorvel {
+namespace {
+
+const Message kEmptyWeight{"Error 3", "Please fill in all of weights"};
+const Message kZeroTotal{"Error 2", "Devision By Zero While Calculating Weights"};
+const Message kMinusInWeights{"Error 6", "Input Weights must be positive"};
+const Message kZeroGap{"Error 7", "Devision By Zero on Calculating Disconcordance Matrix"};
+
+// The result block moves down with the alternative count: the grid by its
+// rows, the captions beside it at the rate that keeps them level with its
+// middle rows, and the ranking just below its bottom edge.
+int DominanceGridTop(int m) {
+  return m * 27 + 259;
+}
+int ResultCaptionTop(int m) {
+  return m * 40 + 245;
+}
+int AggregateCaptionTop(int m) {
+  return m * 40 + 270;
+}
+int DominanceCaptionTop(int m) {
+  return m * 40 + 286;
+}
+int MatrixCaptionTop(int m) {
+  return m * 40 + 302;
+}
+int RankingHeadingTop(int m) {
+  return m * 54 + 312;
+}
+int RankingLineTop(int m, int line) {
+  return m * 54 + 332 + 20 * line;
+}
+
+ComboBox* DirectionSelector(Form* form, const char* name, int criterion) {
+  auto* combo = new ComboBox(form, name);
+  combo->SetItems({"+", "-"});
+  combo->SetItemIndex(0);
+  combo->SetBounds(114 + 41 * (criterion - 1), 133, 40, 24);
+  combo->SetAccessibleName("Direction of criterion " + std::to_string(criterion));
+  combo->Hide();
+  return combo;
+}
+
+RadioButton* SourceButton(Form* form, const char* name, const char* caption, int top) {
+  auto* radio = new RadioButton(form, name);
+  radio->SetCaption(caption);
+  radio->SetBounds(56, top, 300, 17);
+  radio->SetFontColor(kPurple);
+  return radio;
+}
+
+Label* SideCaption(Form* form, const char* name, const char* caption, int top) {
+  Label* label = ResultLabel(form, name, caption, 12, top);
+  label->SetFontBold(false);
+  label->SetFontPixelSize(12);
+  return label;
+}
+
+std::string PairText(const AlternativePair& pair) {
+  return "A" + IntToStr(pair.k) + " > " + "A" + IntToStr(pair.l) + ",   ";
+}
+
+}  // namespace
+
+TELECTRE::TELECTRE() : MethodForm("ELECTRE", "ELECTRE", 540, 456) {
+  Label1 = CaptionLabel(this, "Label1", "Number Of Criteria", 56, 28);
+  Label2 = CaptionLabel(this, "Label2", "Number Of Alternatives", 56, 52);
+  ComboBox1 = CountSelector(this, "ComboBox1", 232, 24, 1, 10, "Number Of Criteria");
+  ComboBox2 = CountSelector(this, "ComboBox2", 232, 48, 2, 10, "Number Of Alternatives");
+
+  RadioButton1 = SourceButton(this, "RadioButton1", "Use Entropy method to calculate weights", 80);
+  RadioButton2 = SourceButton(this, "RadioButton2", "Enter weights by user", 104);
+  RadioButton1->SetChecked(true);
+
+  comboC1 = DirectionSelector(this, "comboC1", 1);
+  comboC2 = DirectionSelector(this, "comboC2", 2);
+  comboC3 = DirectionSelector(this, "comboC3", 3);
+  ComboC4 = DirectionSelector(this, "ComboC4", 4);
+  ComboC5 = DirectionSelector(this, "ComboC5", 5);
+  ComboC6 = DirectionSelector(this, "ComboC6", 6);
+  ComboC7 = DirectionSelector(this, "ComboC7", 7);
+  ComboC8 = DirectionSelector(this, "ComboC8", 8);
+  ComboC9 = DirectionSelector(this, "ComboC9", 9);
+  ComboC10 = DirectionSelector(this, "ComboC10", 10);
+
+  StringGrid1 = MatrixGrid(this, "StringGrid1", 72, 160);
+
+  StringGrid2 = WeightGrid(this, "StringGrid2", 116, 249, true);
+  StringGrid2->SetEnabled(false);
+  StringGrid2->SetAccessibleName("Weights");
+  Label5 = ResultLabel(this, "Label5", "User Defined", 8, 254);
+  Label6 = ResultLabel(this, "Label6", "Weights", 28, 272);
+
+  // Sized for m = 3 until a Calculate sizes it for the problem at hand.
+  StringGrid3 = new StringGrid(this, "StringGrid3");
+  StringGrid3->SetColCount(4);
+  StringGrid3->SetRowCount(4);
+  StringGrid3->SetFixedRows(1);
+  StringGrid3->SetFixedCols(1);
+  StringGrid3->SetBounds(72, DominanceGridTop(3), 42 * 3 + 43, 27 * 3 + 27);
+  StringGrid3->SetAccessibleName("Aggregate Dominance Matrix");
+  StringGrid3->Hide();
+
+  Label3 = ResultLabel(this, "Label3", "Result", 8, ResultCaptionTop(3));
+  Label8 = SideCaption(this, "Label8", "Aggregate", AggregateCaptionTop(3));
+  Label10 = SideCaption(this, "Label10", "Dominance", DominanceCaptionTop(3));
+  Label11 = SideCaption(this, "Label11", "Matrix", MatrixCaptionTop(3));
+  Label9 =
+      LineLabel(this, "Label9", "The ranking of alternative:", 72, RankingHeadingTop(3), kPurple);
+
+  const char* const line_names[kRankingLines] = {"Label7",  "Label12", "Label13", "Label14",
+                                                 "Label15", "Label16", "Label17", "Label18",
+                                                 "Label19", "Label20"};
+  const std::string blanks(10, ' ');
+  for (int q = 0; q < kRankingLines; ++q) {
+    ranking_lines_[q] =
+        LineLabel(this, line_names[q], blanks.c_str(), 96, RankingLineTop(3, q), Qt::blue);
+  }
+  Label7 = ranking_lines_[0];
+  Label12 = ranking_lines_[1];
+  Label13 = ranking_lines_[2];
+  Label14 = ranking_lines_[3];
+  Label15 = ranking_lines_[4];
+  Label16 = ranking_lines_[5];
+  Label17 = ranking_lines_[6];
+  Label18 = ranking_lines_[7];
+  Label19 = ranking_lines_[8];
+  Label20 = ranking_lines_[9];
+
+  Button3 = PlainButton(this, "Button3", "Clear", 392, 16, 50);
+  Button2 = PlainButton(this, "Button2", "Calculate", 392, 48, 114);
+  Button2->SetEnabled(false);
+
+  // Everything the result block shows: the grid, its captions, the ranking
+  // heading and all ten ranking lines.
+  std::vector<Control*> results = {StringGrid3, Label3, Label8, Label9, Label10, Label11};
+  results.insert(results.end(), ranking_lines_.begin(), ranking_lines_.end());
+  // Six pairs a line from Left 96, and "Dominance" between Left 12 and the
+  // grid at 72, only fit in a face as narrow as the one the layout was drawn
+  // for; fontconfig maps this name to a metric twin where Arial is missing.
+  for (Control* control : results) {
+    if (control != StringGrid3) control->SetFontName("Arial");
+  }
+
+  WorksheetDescription d;
+  d.criteria = ComboBox1;
+  d.alternatives = ComboBox2;
+  d.matrix = StringGrid1;
+  d.calculate = Button2;
+  d.hidden_by_criterion_change = results;
+  // The source labels go too; the worksheet shows them again in User mode.
+  d.hidden_by_alternative_change = {Label3, Label5, Label6, Label8, Label9, Label10, Label11};
+  d.hidden_by_alternative_change.insert(d.hidden_by_alternative_change.end(),
+                                        ranking_lines_.begin(), ranking_lines_.end());
+  d.hidden_after_alternative_change = StringGrid3;
+  d.hidden_by_source_change = results;
+  d.hidden_by_clear = results;
+  d.emptied_by_clear = {StringGrid2, StringGrid3};
+  d.alternative_change_resets_scroll = true;
+  d.entropy_source_resets_scroll = false;
+  d.source.entropy_source = RadioButton1;
+  d.source.user_source = RadioButton2;
+  d.source.weights = StringGrid2;
+  d.source.upper_label = Label5;
+  d.source.lower_label = Label6;
+  d.source.directions = {nullptr, comboC1, comboC2, comboC3, ComboC4, ComboC5,
+                         ComboC6, ComboC7, ComboC8, ComboC9, ComboC10};
+  d.minus_in_weights = kMinusInWeights;
+  d.empty_weight = kEmptyWeight;
+  d.zero_entropy_total = kZeroTotal;
+  worksheet_ = std::make_unique<MatrixWorksheet>(*this, std::move(d));
+
+  ComboBox1->OnChange = [this] { ComboBox1Change(); };
+  ComboBox2->OnChange = [this] { ComboBox2Change(); };
+  StringGrid1->OnKeyPress = [this](char32_t& key) { StringGrid1KeyPress(key); };
+  StringGrid2->OnKeyPress = [this](char32_t& key) { StringGrid2KeyPress(key); };
+  RadioButton1->OnClick = [this] { RadioButton1Click(); };
+  RadioButton2->OnClick = [this] { RadioButton2Click(); };
+  Button2->OnClick = [this] { Button2Click(); };
+  Button3->OnClick = [this] { Button3Click(); };
+  OnMouseWheelDown = [this] { FormMouseWheelDown(); };
+  OnMouseWheelUp = [this] { FormMouseWheelUp(); };
+}
+
+void TELECTRE::ComboBox1Change() {
+  worksheet_->CriterionCountChosen();
+}
+void TELECTRE::ComboBox2Change() {
+  worksheet_->AlternativeCountChosen();
+}
+
+void TELECTRE::StringGrid1KeyPress(char32_t& key) {
+  FilterKey(key, worksheet_->Description().minus_in_matrix);
+}
+void TELECTRE::StringGrid2KeyPress(char32_t& key) {
+  FilterKey(key, worksheet_->Description().minus_in_weights);
+}
+
+void TELECTRE::RadioButton1Click() {
+  worksheet_->EntropySourceSelected();
+}
+void TELECTRE::RadioButton2Click() {
+  worksheet_->UserSourceSelected();
+}
+
+void TELECTRE::Button2Click() {
+  problem_ = DecisionProblem{};
+  weight_ = Vector{};
+  result_ = ElectreResult{};
+  if (worksheet_->ReportEmptyMatrixCell()) return;
+  problem_ = worksheet_->ReadMatrix();
+
+  const MatrixWorksheet::Weights weights = worksheet_->ResolveWeights(problem_);
+  if (weights.error) return;
+  weight_ = weights.weight;
+
+  const SenseVector senses = worksheet_->ReadSenses();
+  result_ = EvaluateElectre(problem_, senses, weight_);
+  // Two alternatives that tie on every criterion leave no gap to divide by;
+  // whatever an earlier Calculate showed stays as it was.
+  if (result_.outcome() == DiscordanceOutcome::ZeroGap) {
+    App().MessageBox(kZeroGap.text, kZeroGap.caption);
+    return;
+  }
+
+  const int m = problem_.m;
+  ShowDominance(m);
+  ShowCaptions(m);
+  ShowRanking(m);
+}
+
+void TELECTRE::ShowDominance(int m) {
+  // A larger grid from an earlier Calculate leaves texts beyond m behind;
+  // they are out of sight once the grid shrinks, so only 0..m is emptied.
+  for (int col = 0; col <= m; ++col) {
+    for (int row = 0; row <= m; ++row) StringGrid3->SetCell(col, row, "");
+  }
+  StringGrid3->SetColCount(m + 1);
+  StringGrid3->SetRowCount(m + 1);
+  StringGrid3->SetWidth(42 * m + 43);
+  StringGrid3->SetHeight(27 * m + 27);
+  StringGrid3->SetTop(DominanceGridTop(m));
+  StringGrid3->Show();
+  for (int k = 1; k <= m; ++k) {
+    StringGrid3->SetCell(k, 0, "  A " + IntToStr(k));
+    StringGrid3->SetCell(0, k, "  A " + IntToStr(k));
+  }
+  const IntMatrix& outranks = result_.dominance.aggregate;
+  for (int k = 1; k <= m; ++k) {
+    for (int l = 1; l <= m; ++l) StringGrid3->SetCell(l, k, IntToStr(outranks[k][l]));
+  }
+}
+
+void TELECTRE::ShowCaptions(int m) {
+  Label3->SetTop(ResultCaptionTop(m));
+  Label8->SetTop(AggregateCaptionTop(m));
+  Label10->SetTop(DominanceCaptionTop(m));
+  Label11->SetTop(MatrixCaptionTop(m));
+  for (Label* caption : {Label3, Label8, Label10, Label11}) caption->Show();
+}
+
+void TELECTRE::ShowRanking(int m) {
+  constexpr int kShownPairs = kPairsPerLine * kRankingLines;
+  std::array<std::string, kRankingLines> lines;
+  int slot = 1;
+  for (const AlternativePair& pair : result_.pairs) {
+    if (slot <= kShownPairs) lines[(slot - 1) / kPairsPerLine] += PairText(pair);
+    ++slot;
+  }
+  for (int q = 0; q < kRankingLines; ++q) ranking_lines_[q]->SetCaption(lines[q]);
+
+  const int listed = static_cast<int>(result_.pairs.size());
+  const int last_line = listed == 0            ? 0
+                        : listed > kShownPairs ? kRankingLines - 1
+                                               : (listed - 1) / kPairsPerLine;
+
+  Label9->SetTop(RankingHeadingTop(m));
+  Label7->SetTop(RankingLineTop(m, 0));
+  Label9->Show();
+  Label7->Show();
+  for (int q = 1; q <= last_line; ++q) {
+    ranking_lines_[q]->SetTop(RankingLineTop(m, q));
+    ranking_lines_[q]->Show();
+  }
+  // A line an earlier, longer ranking filled would otherwise stay on screen
+  // as an empty silver band below this one.
+  for (int q = last_line + 1; q < kRankingLines; ++q) ranking_lines_[q]->Hide();
+
+  const int end = ranking_lines_[last_line]->Top();
+  VertScrollBar().SetRange(end + 50);
+  VertScrollBar().SetPosition(end);
+}
+
+void TELECTRE::Button3Click() {
+  problem_ = DecisionProblem{};
+  weight_ = Vector{};
+  result_ = ElectreResult{};
+  worksheet_->Clear();
+}
+
+void TELECTRE::FormMouseWheelDown() {
+  worksheet_->WheelDown();
+}
+void TELECTRE::FormMouseWheelUp() {
+  worksheet_->WheelUp();
+}
 
 }  // namespace quorvel
