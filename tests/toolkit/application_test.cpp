@@ -1,15 +1,14 @@
 // The application object: the guard around every handler, the dialog
 // service and termination.
-#include <functional>
-#include <stdexcept>
-#include <string>
-#include <vector>
-
 #include <QCheckBox>
 #include <QComboBox>
 #include <QTimer>
 #include <QTimerEvent>
 #include <QWheelEvent>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "platform/numbers/errors.h"
 #include "toolkit/toolkit_fixture.h"
@@ -52,7 +51,8 @@ TEST_F(GuardTest, AFaultEndsTheHandlerAndIsReportedOnceUnderTheTitle) {
     };
     QTest::mouseClick(button->widget(), Qt::LeftButton);
     EXPECT_FALSE(after_fault);
-    EXPECT_EQ(dialogs().Take(), (Events{DialogEvent::Beep(), DialogEvent::Report("Quorvel", c.report)}));
+    EXPECT_EQ(dialogs().Take(),
+              (Events{DialogEvent::Beep(), DialogEvent::Report("Quorvel", c.report)}));
   }
 }
 
@@ -79,20 +79,23 @@ TEST_F(GuardTest, EveryKindOfHandlerRunsInsideTheGuard) {
   ShowActive(form_);
 
   const std::vector<std::pair<const char*, std::function<void()>>> triggers = {
-      {"combo", [&] {
+      {"combo",
+       [&] {
          combo->SetFocus();
          QTest::keyClick(combo->widget(), Qt::Key_Down);
        }},
       {"check box", [&] { QTest::mouseClick(check->widget(), Qt::LeftButton); }},
       {"radio button", [&] { QTest::mouseClick(radio->widget(), Qt::LeftButton); }},
       {"speed button", [&] { QTest::mouseClick(flat->widget(), Qt::LeftButton); }},
-      {"timer", [&] {
+      {"timer",
+       [&] {
          timer->SetEnabled(true);
          QTimerEvent tick(timer->timer()->timerId());
          QApplication::sendEvent(timer->timer(), &tick);
          timer->SetEnabled(false);
        }},
-      {"wheel", [&] {
+      {"wheel",
+       [&] {
          QWheelEvent wheel(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, -120), Qt::NoButton,
                            Qt::NoModifier, Qt::NoScrollPhase, false);
          QApplication::sendEvent(form_.content(), &wheel);
@@ -126,9 +129,9 @@ TEST_F(GuardTest, BoxesAndBeepsAreRecordedInOrder) {
   App().Beep();
   App().MessageBox("Please fill in all of cells", "Error 1");
   App().GetDialogs().MessageBox("Devision By Zero", "Error 2");
-  EXPECT_EQ(dialogs().Events(), (Events{DialogEvent::Beep(),
-                                        DialogEvent::Box("Error 1", "Please fill in all of cells"),
-                                        DialogEvent::Box("Error 2", "Devision By Zero")}));
+  EXPECT_EQ(dialogs().Events(),
+            (Events{DialogEvent::Beep(), DialogEvent::Box("Error 1", "Please fill in all of cells"),
+                    DialogEvent::Box("Error 2", "Devision By Zero")}));
   EXPECT_EQ(dialogs().Count(DialogEvent::Kind::Box), 2u);
   EXPECT_EQ(seen_while_open, (std::vector<std::string>{"", "Error 1", "Error 2"}));
 }

@@ -1,15 +1,14 @@
 // The small controls: what the user does to them and what the screens see.
-#include <functional>
-#include <memory>
-#include <string>
-#include <vector>
-
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QComboBox>
 #include <QLabel>
 #include <QTimer>
 #include <QTimerEvent>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "toolkit/toolkit_fixture.h"
 

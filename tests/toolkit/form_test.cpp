@@ -1,8 +1,8 @@
 // Forms: the vertical scroll bar, wheel routing, closing and pointer moves.
 #include <QComboBox>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QScrollBar>
-#include <QLineEdit>
 #include <QTableWidget>
 #include <QWheelEvent>
 
@@ -44,9 +44,8 @@ TEST_F(FormTest, PositionStaysWithinZeroAndRangeLessTheVisibleHeight) {
     int position;
   };
   const Case cases[] = {
-      {500, 0, 0},    {500, 100, 100}, {500, 300, 300}, {500, 301, 300},
-      {500, -10, 0},  {500, 9999, 300}, {200, 50, 0},    {150, 10, 0},
-      {201, 5, 1},    {0, 10, 0},
+      {500, 0, 0},      {500, 100, 100}, {500, 300, 300}, {500, 301, 300}, {500, -10, 0},
+      {500, 9999, 300}, {200, 50, 0},    {150, 10, 0},    {201, 5, 1},     {0, 10, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "range " << c.range << ", position " << c.requested);
@@ -139,8 +138,7 @@ TEST_F(FormTest, AFocusedGridTakesTheWheelRowByRow) {
     int row;
   };
   const Step steps[] = {
-      {grid->table()->viewport(), kDown, 2},
-      {grid->editor(), kDown, 3},
+      {grid->table()->viewport(), kDown, 2}, {grid->editor(), kDown, 3},
       {combo->widget(), kDown, 4},  // wherever the pointer is
       {form_.content(), kDown, 4},  // no row beyond the last
       {grid->table()->viewport(), kUp, 3},

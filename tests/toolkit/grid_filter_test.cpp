@@ -1,8 +1,4 @@
 // Every way a character can reach a cell passes the grid's key filter first.
-#include <functional>
-#include <string>
-#include <vector>
-
 #include <QContextMenuEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -10,6 +6,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "platform/numbers/errors.h"
 #include "toolkit/toolkit_fixture.h"
@@ -72,12 +71,9 @@ TEST_F(GridFilterTest, TypedCharactersPassTheFilterOneByOne) {
     Events events;
   };
   const Case cases[] = {
-      {"12.5", "12.5", {}},
-      {"007", "007", {}},
-      {"1.2.3", "1.2.3", {}},
-      {"1-2", "12", {kBeep, kMinusBox}},
-      {"3a4", "34", {kBeep}},
-      {" +,e", "", {kBeep, kBeep, kBeep, kBeep}},
+      {"12.5", "12.5", {}},   {"007", "007", {}},
+      {"1.2.3", "1.2.3", {}}, {"1-2", "12", {kBeep, kMinusBox}},
+      {"3a4", "34", {kBeep}}, {" +,e", "", {kBeep, kBeep, kBeep, kBeep}},
   };
   int row = 1;
   for (const Case& c : cases) {
@@ -255,8 +251,8 @@ void PasteByInputMethod(StringGrid& grid, const QString& text) {
 }
 
 const PasteRoute kPasteRoutes[] = {
-    {"Ctrl+V",
-     [](StringGrid& g, const QString& t) { PasteByShortcut(g, t, Qt::Key_V, Qt::ControlModifier); }},
+    {"Ctrl+V", [](StringGrid& g,
+                  const QString& t) { PasteByShortcut(g, t, Qt::Key_V, Qt::ControlModifier); }},
     {"Shift+Insert",
      [](StringGrid& g, const QString& t) {
        PasteByShortcut(g, t, Qt::Key_Insert, Qt::ShiftModifier);

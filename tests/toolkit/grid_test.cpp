@@ -1,11 +1,10 @@
 // The string grid apart from its key filter: cells, sizes, fixed cells, the
 // always-on editor and navigation.
-#include <string>
-#include <vector>
-
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QTableWidget>
+#include <string>
+#include <vector>
 
 #include "toolkit/toolkit_fixture.h"
 
@@ -77,8 +76,8 @@ TEST_F(GridTest, ColumnsOfFortyPixelsAndALineFitTheDesignWidths) {
   };
   // A weights grid (n columns, n*42+1) and a matrix grid (n+1 columns,
   // n*42+42 wide and m*27+27 high) must show every cell in full.
-  const Case cases[] = {{1, 2, 43, 57}, {2, 2, 85, 57}, {10, 2, 421, 57},
-                        {2, 3, 84, 81}, {11, 11, 462, 297}};
+  const Case cases[] = {
+      {1, 2, 43, 57}, {2, 2, 85, 57}, {10, 2, 421, 57}, {2, 3, 84, 81}, {11, 11, 462, 297}};
   ShowActive(form_);
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.cols << "x" << c.rows);

@@ -53,13 +53,17 @@ void Application::MessageBox(const std::string& text, const std::string& caption
   GetDialogs().MessageBox(text, caption);
 }
 
-void Application::Beep() { GetDialogs().Beep(); }
+void Application::Beep() {
+  GetDialogs().Beep();
+}
 
 void Application::SetDialogs(std::unique_ptr<Dialogs> dialogs) {
   dialogs_ = dialogs ? std::move(dialogs) : std::make_unique<QtDialogs>();
 }
 
-Dialogs& Application::GetDialogs() { return *dialogs_; }
+Dialogs& Application::GetDialogs() {
+  return *dialogs_;
+}
 
 int Application::Run() {
   InstallRouting();
@@ -72,7 +76,9 @@ void Application::Terminate() {
   QCoreApplication::exit(0);
 }
 
-void Application::ProcessMessages() { QCoreApplication::processEvents(); }
+void Application::ProcessMessages() {
+  QCoreApplication::processEvents();
+}
 
 void Application::Guard(const std::function<void()>& handler) {
   // The report text is the fault's own message closed by a full stop.

@@ -13,12 +13,11 @@
 // program catches these two exceptions.
 #pragma once
 
+#include <QObject>
+#include <QPointer>
 #include <functional>
 #include <memory>
 #include <string>
-
-#include <QObject>
-#include <QPointer>
 
 #include "platform/toolkit/dialogs.h"
 
@@ -71,7 +70,9 @@ class Application {
   QPointer<QObject> router_;  // owned by the QApplication
 };
 
-inline Application& App() { return Application::Instance(); }
+inline Application& App() {
+  return Application::Instance();
+}
 
 // Runs an event handler inside the guard; an empty handler does nothing.
 inline void Fire(const std::function<void()>& handler) {

@@ -8,7 +8,9 @@
 namespace quorvel {
 namespace {
 
-QCheckBox* CheckOf(const Control& control) { return static_cast<QCheckBox*>(control.widget()); }
+QCheckBox* CheckOf(const Control& control) {
+  return static_cast<QCheckBox*>(control.widget());
+}
 
 }  // namespace
 
@@ -21,10 +23,16 @@ void CheckBox::SetCaption(const std::string& caption) {
   CheckOf(*this)->setText(QString::fromStdString(caption));
 }
 
-std::string CheckBox::Caption() const { return CheckOf(*this)->text().toStdString(); }
+std::string CheckBox::Caption() const {
+  return CheckOf(*this)->text().toStdString();
+}
 
-bool CheckBox::Checked() const { return CheckOf(*this)->isChecked(); }
+bool CheckBox::Checked() const {
+  return CheckOf(*this)->isChecked();
+}
 
-void CheckBox::SetChecked(bool checked) { CheckOf(*this)->setChecked(checked); }
+void CheckBox::SetChecked(bool checked) {
+  CheckOf(*this)->setChecked(checked);
+}
 
 }  // namespace quorvel

@@ -8,7 +8,9 @@
 namespace quorvel {
 namespace {
 
-QComboBox* ComboOf(const Control& control) { return static_cast<QComboBox*>(control.widget()); }
+QComboBox* ComboOf(const Control& control) {
+  return static_cast<QComboBox*>(control.widget());
+}
 
 }  // namespace
 
@@ -35,14 +37,20 @@ std::vector<std::string> ComboBox::Items() const {
   return items;
 }
 
-int ComboBox::ItemCount() const { return ComboOf(*this)->count(); }
+int ComboBox::ItemCount() const {
+  return ComboOf(*this)->count();
+}
 
-int ComboBox::ItemIndex() const { return ComboOf(*this)->currentIndex(); }
+int ComboBox::ItemIndex() const {
+  return ComboOf(*this)->currentIndex();
+}
 
 void ComboBox::SetItemIndex(int index) {
   ComboOf(*this)->setCurrentIndex(index >= 0 && index < ItemCount() ? index : -1);
 }
 
-std::string ComboBox::Text() const { return ComboOf(*this)->currentText().toStdString(); }
+std::string ComboBox::Text() const {
+  return ComboOf(*this)->currentText().toStdString();
+}
 
 }  // namespace quorvel

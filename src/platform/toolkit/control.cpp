@@ -25,15 +25,31 @@ Control::~Control() {
   widget_ = nullptr;
 }
 
-int Control::Left() const { return widget_->x(); }
-int Control::Top() const { return widget_->y(); }
-int Control::Width() const { return widget_->width(); }
-int Control::Height() const { return widget_->height(); }
+int Control::Left() const {
+  return widget_->x();
+}
+int Control::Top() const {
+  return widget_->y();
+}
+int Control::Width() const {
+  return widget_->width();
+}
+int Control::Height() const {
+  return widget_->height();
+}
 
-void Control::SetLeft(int left) { SetBounds(left, Top(), Width(), Height()); }
-void Control::SetTop(int top) { SetBounds(Left(), top, Width(), Height()); }
-void Control::SetWidth(int width) { SetBounds(Left(), Top(), width, Height()); }
-void Control::SetHeight(int height) { SetBounds(Left(), Top(), Width(), height); }
+void Control::SetLeft(int left) {
+  SetBounds(left, Top(), Width(), Height());
+}
+void Control::SetTop(int top) {
+  SetBounds(Left(), top, Width(), Height());
+}
+void Control::SetWidth(int width) {
+  SetBounds(Left(), Top(), width, Height());
+}
+void Control::SetHeight(int height) {
+  SetBounds(Left(), Top(), Width(), height);
+}
 
 void Control::SetBounds(int left, int top, int width, int height) {
   widget_->setGeometry(left, top, width, height);
@@ -41,17 +57,25 @@ void Control::SetBounds(int left, int top, int width, int height) {
   GeometryChanged();
 }
 
-bool Control::Visible() const { return !widget_->isHidden(); }
+bool Control::Visible() const {
+  return !widget_->isHidden();
+}
 
 void Control::SetVisible(bool visible) {
   widget_->setVisible(visible);
   GeometryChanged();
 }
 
-bool Control::Enabled() const { return widget_->isEnabled(); }
-void Control::SetEnabled(bool enabled) { widget_->setEnabled(enabled); }
+bool Control::Enabled() const {
+  return widget_->isEnabled();
+}
+void Control::SetEnabled(bool enabled) {
+  widget_->setEnabled(enabled);
+}
 
-void Control::SetFocus() { widget_->setFocus(Qt::OtherFocusReason); }
+void Control::SetFocus() {
+  widget_->setFocus(Qt::OtherFocusReason);
+}
 
 bool Control::Focused() const {
   const QWidget* focus = widget_->window()->focusWidget();
@@ -72,7 +96,9 @@ void Control::SetFontSize(int points) {
   FontChanged();
 }
 
-int Control::FontSize() const { return widget_->font().pointSize(); }
+int Control::FontSize() const {
+  return widget_->font().pointSize();
+}
 
 void Control::SetFontPixelSize(int pixels) {
   QFont font = widget_->font();
@@ -88,7 +114,9 @@ void Control::SetFontBold(bool bold) {
   FontChanged();
 }
 
-bool Control::FontBold() const { return widget_->font().bold(); }
+bool Control::FontBold() const {
+  return widget_->font().bold();
+}
 
 void Control::SetFontColor(const QColor& color) {
   QPalette palette = widget_->palette();
@@ -99,9 +127,13 @@ void Control::SetFontColor(const QColor& color) {
   widget_->setPalette(palette);
 }
 
-QColor Control::FontColor() const { return widget_->palette().color(QPalette::WindowText); }
+QColor Control::FontColor() const {
+  return widget_->palette().color(QPalette::WindowText);
+}
 
-void Control::SetCursor(Qt::CursorShape shape) { widget_->setCursor(QCursor(shape)); }
+void Control::SetCursor(Qt::CursorShape shape) {
+  widget_->setCursor(QCursor(shape));
+}
 
 void Control::SetAccessibleName(const std::string& name) {
   widget_->setAccessibleName(QString::fromStdString(name));

@@ -10,10 +10,9 @@
 // to date.
 #pragma once
 
-#include <string>
-
 #include <QColor>
 #include <Qt>
+#include <string>
 
 #include "platform/toolkit/component.h"
 

@@ -30,7 +30,9 @@ const char* KindName(DialogEvent::Kind kind) {
 
 }  // namespace
 
-void QtDialogs::Beep() { QApplication::beep(); }
+void QtDialogs::Beep() {
+  QApplication::beep();
+}
 
 void QtDialogs::MessageBox(const std::string& text, const std::string& caption) {
   ShowBox(QMessageBox::NoIcon, text, caption);
@@ -55,7 +57,9 @@ RecordingDialogs& RecordingDialogs::Install() {
   return installed;
 }
 
-void RecordingDialogs::Beep() { Record(DialogEvent::Beep()); }
+void RecordingDialogs::Beep() {
+  Record(DialogEvent::Beep());
+}
 
 void RecordingDialogs::MessageBox(const std::string& text, const std::string& caption) {
   Record(DialogEvent::Box(caption, text));

@@ -1,8 +1,5 @@
 #include "platform/toolkit/form.h"
 
-#include <algorithm>
-#include <unordered_map>
-
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -11,6 +8,8 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QWheelEvent>
+#include <algorithm>
+#include <unordered_map>
 
 #include "platform/toolkit/application.h"
 #include "platform/toolkit/component.h"
@@ -70,7 +69,9 @@ void FormWindow::showEvent(QShowEvent* event) {
   form_.ControlsChanged();
 }
 
-void FormWindow::wheelEvent(QWheelEvent* event) { event->ignore(); }
+void FormWindow::wheelEvent(QWheelEvent* event) {
+  event->ignore();
+}
 
 void FormWindow::keyPressEvent(QKeyEvent* event) {
   // The scroll area's own page and arrow keys would scroll behind the
@@ -95,14 +96,18 @@ void ScrollBar::SetRange(int range) {
   form_.UpdateContent();
 }
 
-int ScrollBar::Position() const { return form_.Bar()->value(); }
+int ScrollBar::Position() const {
+  return form_.Bar()->value();
+}
 
 void ScrollBar::SetPosition(int position) {
   form_.UpdateContent();
   form_.Bar()->setValue(std::clamp(position, 0, std::max(0, Range() - VisibleHeight())));
 }
 
-int ScrollBar::VisibleHeight() const { return form_.ClientHeight(); }
+int ScrollBar::VisibleHeight() const {
+  return form_.ClientHeight();
+}
 
 Form::Form(const std::string& name)
     : name_(name),
@@ -134,7 +139,9 @@ void Form::SetCaption(const std::string& caption) {
   window_->setWindowTitle(QString::fromStdString(caption));
 }
 
-std::string Form::Caption() const { return window_->windowTitle().toStdString(); }
+std::string Form::Caption() const {
+  return window_->windowTitle().toStdString();
+}
 
 void Form::SetBorderStyle(BorderStyle style) {
   const bool was_visible = window_->isVisible();
@@ -168,8 +175,12 @@ void Form::SetClientSize(int width, int height) {
   UpdateContent();
 }
 
-int Form::ClientWidth() const { return window_->width(); }
-int Form::ClientHeight() const { return window_->height(); }
+int Form::ClientWidth() const {
+  return window_->width();
+}
+int Form::ClientHeight() const {
+  return window_->height();
+}
 
 void Form::SetSize(int width, int height) {
   SetClientSize(width - kFrameWidth, height - kFrameHeight);
@@ -198,25 +209,37 @@ void Form::Show() {
   window_->activateWindow();
 }
 
-void Form::Hide() { window_->hide(); }
+void Form::Hide() {
+  window_->hide();
+}
 
-bool Form::Visible() const { return window_->isVisible(); }
+bool Form::Visible() const {
+  return window_->isVisible();
+}
 
-void Form::Close() { UserClosed(); }
+void Form::Close() {
+  UserClosed();
+}
 
 void Form::SetActiveControl(Control* control) {
   if (control != nullptr) control->SetFocus();
 }
 
-QWidget* Form::widget() const { return window_; }
-QWidget* Form::content() const { return content_; }
+QWidget* Form::widget() const {
+  return window_;
+}
+QWidget* Form::content() const {
+  return content_;
+}
 
 Form* Form::FromWindow(const QWidget* window) {
   const auto found = Windows().find(window);
   return found == Windows().end() ? nullptr : found->second;
 }
 
-void Form::Adopt(Component* component) { components_.push_back(component); }
+void Form::Adopt(Component* component) {
+  components_.push_back(component);
+}
 
 void Form::Release(Component* component) {
   if (destroying_) return;
@@ -251,7 +274,9 @@ void Form::UserClosed() {
   Fire(OnClose);
 }
 
-void Form::PointerMoved() { Fire(OnMouseMove); }
+void Form::PointerMoved() {
+  Fire(OnMouseMove);
+}
 
 void Form::UpdateContent() {
   if (destroying_) return;
@@ -283,6 +308,8 @@ int Form::LowestControlBottom() const {
   return bottom;
 }
 
-QScrollBar* Form::Bar() const { return window_->verticalScrollBar(); }
+QScrollBar* Form::Bar() const {
+  return window_->verticalScrollBar();
+}
 
 }  // namespace quorvel

@@ -24,12 +24,11 @@
 // notch of 120 units. Focus changes never scroll the form.
 #pragma once
 
+#include <QColor>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <QColor>
 
 class QScrollBar;
 class QWidget;

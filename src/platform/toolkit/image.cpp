@@ -29,7 +29,9 @@ class ImageWidget : public QWidget {
   }
 };
 
-ImageWidget* ImageOf(const Control& control) { return static_cast<ImageWidget*>(control.widget()); }
+ImageWidget* ImageOf(const Control& control) {
+  return static_cast<ImageWidget*>(control.widget());
+}
 
 }  // namespace
 
@@ -43,16 +45,22 @@ void Image::SetPicture(const QPixmap& picture) {
   widget()->update();
 }
 
-void Image::SetPicture(const QImage& picture) { SetPicture(QPixmap::fromImage(picture)); }
+void Image::SetPicture(const QImage& picture) {
+  SetPicture(QPixmap::fromImage(picture));
+}
 
-QPixmap Image::Picture() const { return ImageOf(*this)->picture; }
+QPixmap Image::Picture() const {
+  return ImageOf(*this)->picture;
+}
 
 void Image::SetStretch(bool stretch) {
   ImageOf(*this)->stretch = stretch;
   widget()->update();
 }
 
-bool Image::Stretch() const { return ImageOf(*this)->stretch; }
+bool Image::Stretch() const {
+  return ImageOf(*this)->stretch;
+}
 
 void Image::SetAlignClient(bool on) {
   align_client_ = on;

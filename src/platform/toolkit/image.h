@@ -7,10 +7,9 @@
 //   Image1->SetPicture(PaintBackground());
 #pragma once
 
-#include <string>
-
 #include <QImage>
 #include <QPixmap>
+#include <string>
 
 #include "platform/toolkit/control.h"
 

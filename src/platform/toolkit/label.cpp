@@ -37,7 +37,9 @@ class LabelWidget : public QLabel {
   Label& label_;
 };
 
-QLabel* LabelOf(const Control& control) { return static_cast<QLabel*>(control.widget()); }
+QLabel* LabelOf(const Control& control) {
+  return static_cast<QLabel*>(control.widget());
+}
 
 }  // namespace
 
@@ -51,7 +53,9 @@ void Label::SetCaption(const std::string& caption) {
   FitToText();
 }
 
-std::string Label::Caption() const { return LabelOf(*this)->text().toStdString(); }
+std::string Label::Caption() const {
+  return LabelOf(*this)->text().toStdString();
+}
 
 void Label::SetAutoSize(bool on) {
   auto_size_ = on;
@@ -65,13 +69,21 @@ void Label::SetColor(const QColor& color) {
   widget()->setAutoFillBackground(true);
 }
 
-void Label::SetTransparent(bool transparent) { widget()->setAutoFillBackground(!transparent); }
+void Label::SetTransparent(bool transparent) {
+  widget()->setAutoFillBackground(!transparent);
+}
 
-bool Label::Transparent() const { return !widget()->autoFillBackground(); }
+bool Label::Transparent() const {
+  return !widget()->autoFillBackground();
+}
 
-void Label::FontChanged() { FitToText(); }
+void Label::FontChanged() {
+  FitToText();
+}
 
-void Label::BoundsChanged() { FitToText(); }
+void Label::BoundsChanged() {
+  FitToText();
+}
 
 void Label::FitToText() {
   if (!auto_size_) return;

@@ -9,10 +9,9 @@
 //   Label8->OnClick = [this] { Label8Click(); };
 #pragma once
 
+#include <QColor>
 #include <functional>
 #include <string>
-
-#include <QColor>
 
 #include "platform/toolkit/control.h"
 

@@ -27,9 +27,13 @@ void RadioButton::SetCaption(const std::string& caption) {
   RadioOf(*this)->setText(QString::fromStdString(caption));
 }
 
-std::string RadioButton::Caption() const { return RadioOf(*this)->text().toStdString(); }
+std::string RadioButton::Caption() const {
+  return RadioOf(*this)->text().toStdString();
+}
 
-bool RadioButton::Checked() const { return RadioOf(*this)->isChecked(); }
+bool RadioButton::Checked() const {
+  return RadioOf(*this)->isChecked();
+}
 
 void RadioButton::SetChecked(bool checked) {
   QRadioButton* radio = RadioOf(*this);

@@ -43,6 +43,8 @@ void SpeedButton::SetCaption(const std::string& caption) {
   ButtonOf(*this)->setText(QString::fromStdString(caption));
 }
 
-std::string SpeedButton::Caption() const { return ButtonOf(*this)->text().toStdString(); }
+std::string SpeedButton::Caption() const {
+  return ButtonOf(*this)->text().toStdString();
+}
 
 }  // namespace quorvel

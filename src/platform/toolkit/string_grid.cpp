@@ -12,7 +12,9 @@ StringGrid::StringGrid(Form* form, const std::string& name)
 
 StringGrid::~StringGrid() = default;
 
-detail::GridView* StringGrid::view() const { return static_cast<detail::GridView*>(widget()); }
+detail::GridView* StringGrid::view() const {
+  return static_cast<detail::GridView*>(widget());
+}
 
 std::string StringGrid::Cell(int col, int row) const {
   return view()->Text(col, row).toStdString();
@@ -22,34 +24,74 @@ void StringGrid::SetCell(int col, int row, const std::string& text) {
   view()->SetText(col, row, QString::fromStdString(text));
 }
 
-int StringGrid::ColCount() const { return view()->columnCount(); }
-void StringGrid::SetColCount(int count) { view()->SetCounts(count, RowCount()); }
-int StringGrid::RowCount() const { return view()->rowCount(); }
-void StringGrid::SetRowCount(int count) { view()->SetCounts(ColCount(), count); }
+int StringGrid::ColCount() const {
+  return view()->columnCount();
+}
+void StringGrid::SetColCount(int count) {
+  view()->SetCounts(count, RowCount());
+}
+int StringGrid::RowCount() const {
+  return view()->rowCount();
+}
+void StringGrid::SetRowCount(int count) {
+  view()->SetCounts(ColCount(), count);
+}
 
-int StringGrid::FixedRows() const { return view()->FixedRows(); }
-void StringGrid::SetFixedRows(int count) { view()->SetFixed(count, FixedCols()); }
-int StringGrid::FixedCols() const { return view()->FixedCols(); }
-void StringGrid::SetFixedCols(int count) { view()->SetFixed(FixedRows(), count); }
+int StringGrid::FixedRows() const {
+  return view()->FixedRows();
+}
+void StringGrid::SetFixedRows(int count) {
+  view()->SetFixed(count, FixedCols());
+}
+int StringGrid::FixedCols() const {
+  return view()->FixedCols();
+}
+void StringGrid::SetFixedCols(int count) {
+  view()->SetFixed(FixedRows(), count);
+}
 
-bool StringGrid::Editable() const { return view()->Editable(); }
-void StringGrid::SetEditable(bool editable) { view()->SetEditable(editable); }
+bool StringGrid::Editable() const {
+  return view()->Editable();
+}
+void StringGrid::SetEditable(bool editable) {
+  view()->SetEditable(editable);
+}
 
-int StringGrid::DefaultColWidth() const { return view()->ColWidth(); }
-void StringGrid::SetDefaultColWidth(int width) { view()->SetCellSize(width, DefaultRowHeight()); }
-int StringGrid::DefaultRowHeight() const { return view()->RowHeight(); }
+int StringGrid::DefaultColWidth() const {
+  return view()->ColWidth();
+}
+void StringGrid::SetDefaultColWidth(int width) {
+  view()->SetCellSize(width, DefaultRowHeight());
+}
+int StringGrid::DefaultRowHeight() const {
+  return view()->RowHeight();
+}
 void StringGrid::SetDefaultRowHeight(int height) {
   view()->SetCellSize(DefaultColWidth(), height);
 }
 
-void StringGrid::SetCurrentCell(int col, int row) { view()->MoveTo(col, row); }
-int StringGrid::CurrentCol() const { return view()->currentColumn(); }
-int StringGrid::CurrentRow() const { return view()->currentRow(); }
+void StringGrid::SetCurrentCell(int col, int row) {
+  view()->MoveTo(col, row);
+}
+int StringGrid::CurrentCol() const {
+  return view()->currentColumn();
+}
+int StringGrid::CurrentRow() const {
+  return view()->currentRow();
+}
 
-bool StringGrid::Editing() const { return view()->Editor() != nullptr; }
-QLineEdit* StringGrid::editor() const { return view()->Editor(); }
-QTableWidget* StringGrid::table() const { return view(); }
+bool StringGrid::Editing() const {
+  return view()->Editor() != nullptr;
+}
+QLineEdit* StringGrid::editor() const {
+  return view()->Editor();
+}
+QTableWidget* StringGrid::table() const {
+  return view();
+}
 
-void StringGrid::WheelNotch(bool down) { view()->MoveRowBy(down ? 1 : -1); }
+void StringGrid::WheelNotch(bool down) {
+  view()->MoveRowBy(down ? 1 : -1);
+}
 
 }  // namespace quorvel

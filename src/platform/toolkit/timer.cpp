@@ -13,14 +13,18 @@ Timer::Timer(Form* form, const std::string& name) : Component(form, name), timer
   QObject::connect(timer_, &QTimer::timeout, [this] { Fire(OnTimer); });
 }
 
-Timer::~Timer() { delete timer_; }
+Timer::~Timer() {
+  delete timer_;
+}
 
 void Timer::SetInterval(int milliseconds) {
   timer_->setInterval(milliseconds);
   if (timer_->isActive()) timer_->start();
 }
 
-int Timer::Interval() const { return timer_->interval(); }
+int Timer::Interval() const {
+  return timer_->interval();
+}
 
 void Timer::SetEnabled(bool enabled) {
   if (enabled) {
@@ -30,6 +34,8 @@ void Timer::SetEnabled(bool enabled) {
   }
 }
 
-bool Timer::Enabled() const { return timer_->isActive(); }
+bool Timer::Enabled() const {
+  return timer_->isActive();
+}
 
 }  // namespace quorvel

@@ -14,7 +14,9 @@
 namespace quorvel::detail {
 namespace {
 
-bool IsPrintable(char32_t c) { return QChar::isPrint(c); }
+bool IsPrintable(char32_t c) {
+  return QChar::isPrint(c);
+}
 
 // Text that a key types as more than one character at once (a compose
 // sequence, say): judged like a paste.

@@ -1,7 +1,5 @@
 #include "platform/toolkit/detail/grid_view.h"
 
-#include <algorithm>
-
 #include <QApplication>
 #include <QClipboard>
 #include <QFocusEvent>
@@ -12,6 +10,7 @@
 #include <QMouseEvent>
 #include <QStyle>
 #include <QWheelEvent>
+#include <algorithm>
 
 #include "platform/toolkit/application.h"
 #include "platform/toolkit/string_grid.h"
@@ -32,9 +31,8 @@ QWidget* CellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
   GridView* view = view_;
   // The cell follows the editor on every change, so that the cell's text is
   // what the user sees even while the editor is open.
-  connect(editor, &QLineEdit::textChanged, editor, [view, editor](const QString& text) {
-    view->EditorTextChanged(editor->Index(), text);
-  });
+  connect(editor, &QLineEdit::textChanged, editor,
+          [view, editor](const QString& text) { view->EditorTextChanged(editor->Index(), text); });
   view_->EditorCreated(editor);
   return editor;
 }
@@ -220,7 +218,9 @@ std::optional<QString> GridView::Judge(const QString& text) {
   return accepted;
 }
 
-void GridView::Navigate(QKeyEvent* event) { QTableWidget::keyPressEvent(event); }
+void GridView::Navigate(QKeyEvent* event) {
+  QTableWidget::keyPressEvent(event);
+}
 
 bool GridView::TabKey(bool forward) {
   const QModelIndex current = currentIndex();
@@ -420,9 +420,10 @@ void GridView::NormalizeCurrent() {
     setCurrentIndex(QModelIndex());
     return;
   }
-  const int row = currentRow() < 0 ? fixed_rows_ : std::clamp(currentRow(), fixed_rows_, rowCount() - 1);
-  const int col =
-      currentColumn() < 0 ? fixed_cols_ : std::clamp(currentColumn(), fixed_cols_, columnCount() - 1);
+  const int row =
+      currentRow() < 0 ? fixed_rows_ : std::clamp(currentRow(), fixed_rows_, rowCount() - 1);
+  const int col = currentColumn() < 0 ? fixed_cols_
+                                      : std::clamp(currentColumn(), fixed_cols_, columnCount() - 1);
   if (row != currentRow() || col != currentColumn()) setCurrentCell(row, col);
 }
 

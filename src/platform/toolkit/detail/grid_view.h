@@ -2,16 +2,15 @@
 // editor through which every character passes the grid's key filter.
 #pragma once
 
-#include <map>
-#include <optional>
-#include <utility>
-
 #include <QLineEdit>
 #include <QPersistentModelIndex>
 #include <QPointer>
 #include <QString>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
+#include <map>
+#include <optional>
+#include <utility>
 
 namespace quorvel {
 class StringGrid;
@@ -136,7 +135,7 @@ class GridView : public QTableWidget {
   void FirstKey(char32_t key, QKeyEvent* event);
 
   StringGrid& grid_;
-  CellDelegate* delegate_;  // a child of the view
+  CellDelegate* delegate_;                        // a child of the view
   std::map<std::pair<int, int>, QString> cells_;  // (col, row) -> text
   int fixed_rows_ = 1;
   int fixed_cols_ = 1;
