@@ -119,14 +119,15 @@ TEST_F(GridFilterTest, TheFirstKeyOnACellWithoutEditorIsFilteredToo) {
   EXPECT_EQ(dialogs().Take(), (Events{kBeep}));
 }
 
-TEST_F(GridFilterTest, EnterAndBackspaceAreCharactersForTheFilter) {
+TEST_F(GridFilterTest, EnterBackspaceAndEscapeAreCharactersForTheFilter) {
   EditCell(1, 1);
   QTest::keyClicks(grid_->widget(), "123");
   QTest::keyClick(grid_->widget(), Qt::Key_Return);
   QTest::keyClick(grid_->widget(), Qt::Key_Enter, Qt::KeypadModifier);
+  QTest::keyClick(grid_->widget(), Qt::Key_Escape);
   QTest::keyClick(grid_->widget(), Qt::Key_Backspace);
-  EXPECT_EQ(seen_, U"123\r\r\b");
-  EXPECT_EQ(dialogs().Events(), (Events{kBeep, kBeep}));
+  EXPECT_EQ(seen_, U"123\r\r\x1b\b");
+  EXPECT_EQ(dialogs().Events(), (Events{kBeep, kBeep, kBeep}));
   // Refused Enters neither moved nor closed anything; Backspace deleted.
   EXPECT_TRUE(grid_->Editing());
   EXPECT_EQ(grid_->CurrentRow(), 1);
@@ -291,20 +292,31 @@ TEST_F(GridFilterTest, APasteIsJudgedAsAWholeOnEveryRoute) {
 }
 
 TEST_F(GridFilterTest, APasteOnACellWithoutEditorIsJudgedToo) {
-  grid_->SetCell(2, 2, "9");
-  grid_->SetCurrentCell(2, 2);
-  button_->SetFocus();
-  ASSERT_FALSE(grid_->Editing());
+  const PasteRoute routes[] = {
+      {"Ctrl+V", [](StringGrid& g,
+                    const QString& t) { PasteByShortcut(g, t, Qt::Key_V, Qt::ControlModifier); }},
+      {"input method",
+       [](StringGrid& g, const QString& t) {
+         QInputMethodEvent commit;
+         commit.setCommitString(t);
+         QApplication::sendEvent(g.widget(), &commit);
+       }},
+  };
+  for (const PasteRoute& route : routes) {
+    SCOPED_TRACE(route.name);
+    grid_->SetCell(2, 2, "9");
+    grid_->SetCurrentCell(2, 2);
+    button_->SetFocus();
+    ASSERT_FALSE(grid_->Editing());
 
-  QApplication::clipboard()->setText("4-");
-  QTest::keyClick(grid_->widget(), Qt::Key_V, Qt::ControlModifier);
-  EXPECT_EQ(grid_->Cell(2, 2), "9");
-  EXPECT_EQ(dialogs().Take(), (Events{kBeep, kMinusBox}));
+    route.paste(*grid_, "4-");
+    EXPECT_EQ(grid_->Cell(2, 2), "9");
+    EXPECT_EQ(dialogs().Take(), (Events{kBeep, kMinusBox}));
 
-  QApplication::clipboard()->setText("4.5");
-  QTest::keyClick(grid_->widget(), Qt::Key_V, Qt::ControlModifier);
-  EXPECT_EQ(grid_->Cell(2, 2), "4.5");
-  EXPECT_TRUE(dialogs().Events().empty());
+    route.paste(*grid_, "4.5");
+    EXPECT_EQ(grid_->Cell(2, 2), "4.5");
+    EXPECT_TRUE(dialogs().Take().empty());
+  }
 }
 
 TEST_F(GridFilterTest, NoShortcutSmugglesInARefusedCharacter) {

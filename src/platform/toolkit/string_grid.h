@@ -30,7 +30,7 @@
 // OnKeyPress sees every character before it reaches a cell and may set key to
 // 0 to discard it or to another character to insert that one. Every way in
 // passes it: keys of the main block and the keypad, the first key on a cell
-// whose editor is not open, Enter (13) and Backspace (8), and pastes
+// whose editor is not open, Enter (13), Backspace (8) and Escape (27), and pastes
 // (Ctrl+V, Shift+Insert, the editor's context menu, the middle button, a drop,
 // an input method). A pasted text is judged as a whole: its characters go
 // through OnKeyPress in order, and the first one that is discarded stops the
