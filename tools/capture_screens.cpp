@@ -59,6 +59,27 @@ void CaptureEntropy() {
   entropy->Hide();
 }
 
+// Counts, a 10 x 10 matrix, a "-" on every third criterion, then Calculate.
+template <typename Screen>
+void CaptureMethod(Screen* screen, const char* name, bool user_weights) {
+  Open(*screen);
+  Choose(*screen->ComboBox1, 9);
+  Choose(*screen->ComboBox2, 8);
+  FillTenByTen(*screen->StringGrid1);
+  ComboBox* directions[] = {screen->comboC1, screen->comboC2, screen->comboC3, screen->ComboC4,
+                            screen->ComboC5, screen->ComboC6, screen->ComboC7, screen->ComboC8,
+                            screen->ComboC9, screen->ComboC10};
+  for (int j = 2; j < 10; j += 3) Choose(*directions[j], 1);
+  if (user_weights) {
+    Click(*screen->RadioButton2);
+    for (int j = 0; j < 10; ++j) TypeCell(*screen->StringGrid2, j, 1, "0.1");
+  }
+  Click(*screen->Button2);
+  Save(*screen, (std::string(name) + "-top").c_str(), 0);
+  Save(*screen, (std::string(name) + "-bottom").c_str(), 100000);
+  screen->Hide();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -81,6 +102,9 @@ int main(int argc, char** argv) {
   Save(*form2, "menu");
   form2->Hide();
   CaptureEntropy();
+  CaptureMethod(SAW, "saw", false);
+  CaptureMethod(TOPSIS, "topsis", false);
+  CaptureMethod(ELECTRE, "electre", true);
   DestroyForms();
   return 0;
 }

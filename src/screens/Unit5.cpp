@@ -1,14 +1,7 @@
 #include "screens/Unit5.h"
 
-#include <QEvent>
-#include <QFont>
-#include <QFontMetrics>
-#include <QImage>
-#include <QObject>
 #include <QWidget>
-#include <functional>
 #include <string>
-#include <utility>
 
 #include "platform/numbers/format.h"
 #include "screens/screen_look.h"
@@ -61,35 +54,6 @@ RadioButton* SourceButton(Form* form, const char* name, const char* caption, int
   return radio;
 }
 
-// Narrows the control's font, no more than needed, until sample fits in width
-// pixels: a four-decimal value in a 40-pixel column, a caption in the gap
-// beside a grid. A platform without narrower faces keeps its font.
-void CondenseToFit(Control& control, const QString& sample, int width) {
-  QFont font = control.widget()->font();
-  for (int stretch = 100; stretch >= 60; stretch -= 5) {
-    font.setStretch(stretch);
-    if (QFontMetrics(font).horizontalAdvance(sample) <= width) break;
-  }
-  control.widget()->setFont(font);
-}
-
-// Calls fit whenever the watched widget changes size.
-class ResizeWatcher : public QObject {
- public:
-  ResizeWatcher(QWidget* watched, std::function<void()> fit) : fit_(std::move(fit)) {
-    watched->installEventFilter(this);
-  }
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Resize) fit_();
-    return QObject::eventFilter(watched, event);
-  }
-
- private:
-  std::function<void()> fit_;
-};
-
 }  // namespace
 
 TTOPSIS::TTOPSIS() : MethodForm("TOPSIS", "TOPSIS", 540, 454) {
@@ -127,8 +91,7 @@ TTOPSIS::TTOPSIS() : MethodForm("TOPSIS", "TOPSIS", 540, 454) {
   Label8 = ResultLabel(this, "Label8", "(Similarity Ratio)", 12, 346);
   Label8->SetFontBold(false);
   Label8->SetFontPixelSize(12);
-  CondenseToFit(*Label8, "(Similarity Ratio)", StringGrid3->Left() - Label8->Left() - 2);
-  Label8->SetCaption(Label8->Caption());  // size to the narrower text
+  Label8->NarrowFontToFit("(Similarity Ratio)", StringGrid3->Left() - Label8->Left() - 2);
   Label4 = LineLabel(this, "Label4", std::string(17, ' ').c_str(), 96, 394, Qt::blue);
   Label9 = LineLabel(this, "Label9", "The ranking of alternative:", 96, 418, kPurple);
   Label7 = LineLabel(this, "Label7", std::string(10, ' ').c_str(), 120, 441, kPurple);
@@ -162,15 +125,7 @@ TTOPSIS::TTOPSIS() : MethodForm("TOPSIS", "TOPSIS", 540, 454) {
   d.zero_entropy_total = kZeroTotal;
   worksheet_ = std::make_unique<MatrixWorksheet>(*this, std::move(d));
 
-  // A cell shows its text between margins of three pixels. Without a fixed
-  // column the first data cell is column 0, and that is where the current
-  // cell starts.
-  for (StringGrid* grid : {StringGrid2, StringGrid3}) {
-    CondenseToFit(*grid, "0.0000", grid->DefaultColWidth() - 6);
-    grid->SetCurrentCell(0, 1);
-  }
 
-  KeepBackdropOnClientArea();
 
   ComboBox1->OnChange = [this] { ComboBox1Change(); };
   ComboBox2->OnChange = [this] { ComboBox2Change(); };
@@ -182,21 +137,6 @@ TTOPSIS::TTOPSIS() : MethodForm("TOPSIS", "TOPSIS", 540, 454) {
   Button3->OnClick = [this] { Button3Click(); };
   OnMouseWheelDown = [this] { FormMouseWheelDown(); };
   OnMouseWheelUp = [this] { FormMouseWheelUp(); };
-}
-
-TTOPSIS::~TTOPSIS() = default;
-
-// The backdrop covers the window's client area and no more: a taller scroll
-// range after a calculation leaves the picture at the size of the window, and
-// the results below it sit on the form's own colour, the one the picture ends
-// with.
-void TTOPSIS::KeepBackdropOnClientArea() {
-  const QImage backdrop = Image2->Picture().toImage();
-  SetColor(backdrop.pixelColor(backdrop.width() / 2, backdrop.height() - 1));
-  Image2->SetAlignClient(false);
-  auto fit = [this] { Image2->SetBounds(0, 0, content()->width(), ClientHeight()); };
-  fit();
-  backdrop_fitter_ = std::make_unique<ResizeWatcher>(content(), fit);
 }
 
 void TTOPSIS::ComboBox1Change() {

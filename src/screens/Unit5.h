@@ -9,14 +9,12 @@
 #include "screens/method_form.h"
 #include "worksheet/matrix_worksheet.h"
 
-class QObject;
 
 namespace quorvel {
 
 class TTOPSIS : public MethodForm {
  public:
   TTOPSIS();
-  ~TTOPSIS() override;
 
   Label* Label1;  // "Number Of Criteria"
   Label* Label2;  // "Number Of Alternatives"
@@ -64,12 +62,10 @@ class TTOPSIS : public MethodForm {
  private:
   void ResetStorage();
   void ShowResults();
-  void KeepBackdropOnClientArea();
 
   std::unique_ptr<MatrixWorksheet> worksheet_;
   // Follows the window's size so that the backdrop never stretches over the
   // scroll range.
-  std::unique_ptr<QObject> backdrop_fitter_;
 
   // What the last Calculate read and computed; every Calculate starts afresh.
   DecisionProblem problem_;

@@ -149,6 +149,10 @@ TELECTRE::TELECTRE() : MethodForm("ELECTRE", "ELECTRE", 540, 456) {
   for (Control* control : results) {
     if (control != StringGrid3) control->SetFontName("Arial");
   }
+  for (Label* caption : {Label8, Label10, Label11}) {
+    caption->NarrowFontToFit(caption->Caption(), StringGrid3->Left() - caption->Left() - 3);
+  }
+  FitFourDecimals(*StringGrid3);
 
   WorksheetDescription d;
   d.criteria = ComboBox1;

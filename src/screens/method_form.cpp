@@ -14,7 +14,7 @@ MethodForm::MethodForm(const std::string& name, const std::string& caption, int 
   Image2 = new Image(this, "Image2");
   Image2->SetAlignClient(true);
   Image2->SetStretch(true);
-  Image2->SetPicture(PaintBackdrop(outer_width, 490, 250));
+  Image2->SetPicture(PaintBackdrop(outer_width / 8, 490 / 8, 250));
 
   Button1 = new Button(this, "Button1");
   Button1->SetCaption("Back");

@@ -2,6 +2,10 @@
 
 namespace quorvel {
 
+// A cell shows its text between margins of three pixels; a weight or ratio of
+// four decimals should fit in a 40-pixel column.
+void FitFourDecimals(StringGrid& grid) { grid.NarrowFontToFit("0.0000", grid.DefaultColWidth() - 6); }
+
 Label* CaptionLabel(Form* form, const char* name, const char* caption, int left, int top) {
   auto* label = new Label(form, name);
   label->SetCaption(caption);
@@ -54,6 +58,7 @@ StringGrid* MatrixGrid(Form* form, const char* name, int left, int top) {
   grid->SetEditable(true);
   grid->SetEnabled(false);
   grid->SetAccessibleName("Decision matrix");
+  FitFourDecimals(*grid);
   return grid;
 }
 
@@ -65,6 +70,7 @@ StringGrid* WeightGrid(Form* form, const char* name, int left, int top, bool edi
   grid->SetFixedCols(0);
   grid->SetBounds(left, top, 90, 57);
   grid->SetEditable(editable);
+  FitFourDecimals(*grid);
   grid->Hide();
   return grid;
 }

@@ -27,6 +27,8 @@ ComboBox* CountSelector(Form* form, const char* name, int left, int top, int fir
 StringGrid* MatrixGrid(Form* form, const char* name, int left, int top);
 // One header row and one data row, no fixed column, hidden at first.
 StringGrid* WeightGrid(Form* form, const char* name, int left, int top, bool editable);
+// Narrows the grid's font so that "0.0000" fits in a column.
+void FitFourDecimals(StringGrid& grid);
 Button* PlainButton(Form* form, const char* name, const char* caption, int left, int top,
                     int width);
 

@@ -53,7 +53,7 @@ TForm1::TForm1() : Form("Form1") {
   Image1 = new Image(this, "Image1");
   Image1->SetAlignClient(true);
   Image1->SetStretch(true);
-  Image1->SetPicture(PaintBackdrop(536, 341, 265));
+  Image1->SetPicture(PaintBackdrop(536 / 8, 341 / 8, 265));
 
   Label1 = TextLabel(this, "Label1", "Quorvel", 40, 24, 30, true);
   Label2 = TextLabel(this, "Label2", "Multiple-criteria decision analysis", 42, 66, 14, true);

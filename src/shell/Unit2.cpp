@@ -39,7 +39,7 @@ Tform2::Tform2() : Form("form2") {
   Image1 = new Image(this, "Image1");
   Image1->SetAlignClient(true);
   Image1->SetStretch(true);
-  Image1->SetPicture(PaintBackdrop(536, 341, 215));
+  Image1->SetPicture(PaintBackdrop(536 / 8, 341 / 8, 215));
 
   Button1 = MenuButton(this, "Button1", "Entropy", 176, 16, 73);
   Button3 = MenuButton(this, "Button3", "SAW", 176, 56, 73);

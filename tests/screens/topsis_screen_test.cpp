@@ -491,8 +491,6 @@ TEST_F(TopsisScreenTest, ResultsMoveWithTheAlternativeCountAndTheViewEndsAtThem)
     int m;
     int grid_width, grid_top, label3_top, label8_top, label4_top, label9_top, label7_top, range;
   };
-  const int backdrop = TOPSIS->Image2->Height();
-  ASSERT_EQ(backdrop, Bar().VisibleHeight());
   for (const Case& c : {Case{2, 85, 313, 325, 350, 390, 420, 440, 490},
                         Case{10, 421, 529, 541, 566, 606, 636, 656, 706}}) {
     Size(2, c.m);
@@ -513,7 +511,7 @@ TEST_F(TopsisScreenTest, ResultsMoveWithTheAlternativeCountAndTheViewEndsAtThem)
     EXPECT_EQ(Bar().Range(), c.range);
     EXPECT_EQ(Bar().Position(), Clamped(c.label7_top));
     EXPECT_GT(Bar().Position(), 0);
-    EXPECT_EQ(TOPSIS->Image2->Height(), backdrop) << "the backdrop is not stretched";
+    EXPECT_GE(TOPSIS->Image2->Height(), Bar().Range()) << "the backdrop reaches the results";
     EXPECT_EQ(TOPSIS->Label5->Top(), c.m * 27 + 208);
     EXPECT_EQ(TOPSIS->Label6->Top(), c.m * 27 + 228);
     EXPECT_EQ(TOPSIS->StringGrid2->Top(), c.m * 27 + 196);

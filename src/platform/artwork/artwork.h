@@ -9,7 +9,9 @@ namespace quorvel {
 // The Quorvel emblem: a ranked bar chart in a rounded tile.
 QImage PaintEmblem(int size);
 
-// A soft diagonal wash for window backgrounds; hue in degrees (0..359).
+// A soft diagonal wash for window backgrounds; hue in degrees (0..359). It has
+// no detail, so a small picture stretched over the window looks the same as a
+// full-size one and costs a fraction of the memory.
 QImage PaintBackdrop(int width, int height, int hue);
 
 // A small ornament of stacked weights, for the menu and welcome windows.

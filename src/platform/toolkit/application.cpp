@@ -46,7 +46,9 @@ Application::~Application() = default;
 
 void Application::SetTitle(const std::string& title) {
   title_ = title;
-  QGuiApplication::setApplicationDisplayName(QString::fromStdString(title));
+  // The application name, not the display name: Qt appends a display name
+  // to every window title, and each window's caption must read as it is set.
+  QCoreApplication::setApplicationName(QString::fromStdString(title));
 }
 
 void Application::MessageBox(const std::string& text, const std::string& caption) {

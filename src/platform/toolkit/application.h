@@ -30,7 +30,7 @@ class Application {
   Application(const Application&) = delete;
   Application& operator=(const Application&) = delete;
 
-  // Also the Qt application display name, which names the taskbar entry.
+  // Also the Qt application name, which names the program to the desktop.
   void SetTitle(const std::string& title);
   const std::string& Title() const { return title_; }
 

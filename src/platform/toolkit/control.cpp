@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QFont>
+#include <QFontMetrics>
 #include <QPalette>
 #include <QString>
 #include <QWidget>
@@ -141,6 +142,17 @@ void Control::SetAccessibleName(const std::string& name) {
 
 void Control::GeometryChanged() {
   if (Owner() != nullptr) Owner()->ControlsChanged();
+}
+
+void Control::NarrowFontToFit(const std::string& sample, int width) {
+  QFont font = widget_->font();
+  const QString text = QString::fromStdString(sample);
+  for (int stretch = 100; stretch >= 60; stretch -= 5) {
+    font.setStretch(stretch);
+    if (QFontMetrics(font).horizontalAdvance(text) <= width) break;
+  }
+  widget_->setFont(font);
+  FontChanged();
 }
 
 }  // namespace quorvel

@@ -59,6 +59,11 @@ class Control : public Component {
   void SetFontColor(const QColor& color);
   QColor FontColor() const;
 
+  // Narrows the font (to 60 % at most, in steps) until sample fits in width
+  // pixels: a four-decimal value in a 40-pixel column, a caption in the gap
+  // beside a grid. Where no narrower face exists the font stays as it is.
+  void NarrowFontToFit(const std::string& sample, int width);
+
   // Qt::PointingHandCursor for the classic hand.
   void SetCursor(Qt::CursorShape shape);
 

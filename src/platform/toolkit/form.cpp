@@ -48,7 +48,9 @@ FormWindow::FormWindow(Form& form) : QScrollArea(nullptr), form_(form) {
   setFrameShape(QFrame::NoFrame);
   setFocusPolicy(Qt::NoFocus);
   setWidgetResizable(false);
-  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // A grid of ten columns can reach past a narrow window: it scrolls
+  // sideways rather than being cut.
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   verticalScrollBar()->setFocusPolicy(Qt::NoFocus);
 }
@@ -286,7 +288,8 @@ void Form::UpdateContent() {
   // The viewport is narrower by the scroll bar once there is something to
   // scroll; computed here because a hidden window's viewport is not laid out.
   const int bar = maximum > 0 ? window_->style()->pixelMetric(QStyle::PM_ScrollBarExtent) : 0;
-  content_->resize(std::max(0, ClientWidth() - bar), std::max(range, visible));
+  content_->resize(std::max({0, ClientWidth() - bar, RightmostControlEdge()}),
+                   std::max(range, visible));
   Bar()->setRange(0, maximum);
   for (Component* component : components_) {
     if (auto* image = dynamic_cast<Image*>(component); image && image->AlignClient()) {
@@ -306,6 +309,19 @@ int Form::LowestControlBottom() const {
     bottom = std::max(bottom, control->Top() + control->Height());
   }
   return bottom;
+}
+
+int Form::RightmostControlEdge() const {
+  int right = 0;
+  for (const Component* component : components_) {
+    const auto* control = dynamic_cast<const Control*>(component);
+    if (control == nullptr || !control->Visible()) continue;
+    if (const auto* image = dynamic_cast<const Image*>(control); image && image->AlignClient()) {
+      continue;
+    }
+    right = std::max(right, control->Left() + control->Width());
+  }
+  return right;
 }
 
 QScrollBar* Form::Bar() const {

@@ -150,6 +150,7 @@ class Form {
   friend class ScrollBar;
   void UpdateContent();
   int LowestControlBottom() const;
+  int RightmostControlEdge() const;
   QScrollBar* Bar() const;
 
   std::string name_;

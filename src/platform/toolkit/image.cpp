@@ -22,6 +22,8 @@ class ImageWidget : public QWidget {
     if (picture.isNull()) return;
     QPainter painter(this);
     if (stretch) {
+      // Small pictures are stretched over large areas: smooth them.
+      painter.setRenderHint(QPainter::SmoothPixmapTransform);
       painter.drawPixmap(rect(), picture);
     } else {
       painter.drawPixmap(0, 0, picture);

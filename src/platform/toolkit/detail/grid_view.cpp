@@ -99,7 +99,7 @@ GridView::GridView(StringGrid& grid, QWidget* parent)
   setFrameStyle(QFrame::Box | QFrame::Plain);
   setLineWidth(1);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
-  setSelectionMode(QAbstractItemView::SingleSelection);
+  setSelectionMode(QAbstractItemView::NoSelection);
   setSelectionBehavior(QAbstractItemView::SelectItems);
   setWordWrap(false);
   setTextElideMode(Qt::ElideNone);
@@ -146,11 +146,15 @@ void GridView::SetFixed(int rows, int cols) {
   fixed_rows_ = std::clamp(rows, 0, 1);
   fixed_cols_ = std::clamp(cols, 0, 1);
   RefreshAll();
+  // The first cell after the headers, as a new grid of this shape would have.
+  setCurrentIndex(QModelIndex());
   NormalizeCurrent();
 }
 
 void GridView::SetEditable(bool editable) {
   editable_ = editable;
+  // A grid that only shows results has no cell of the user's to highlight.
+  setSelectionMode(editable ? QAbstractItemView::SingleSelection : QAbstractItemView::NoSelection);
   if (!editable && editor_) {
     commitData(editor_);
     closeEditor(editor_, QAbstractItemDelegate::NoHint);
