@@ -16,28 +16,6 @@ const Message kZeroTotal{"Error 2", "Devision By Zero While Calculating Weights"
 // What the result lines hold before their first result.
 constexpr const char* kTenBlanks = "          ";
 
-// A criterion's "+" / "-" selector above its matrix column; "+" until the
-// user says otherwise, hidden until the criterion exists.
-ComboBox* DirectionSelector(Form* form, const std::string& name, int criterion) {
-  auto* combo = new ComboBox(form, name);
-  combo->SetItems({"+", "-"});
-  combo->SetItemIndex(0);
-  combo->SetBounds(98 + 41 * (criterion - 1), 133, 40, 24);
-  combo->SetAccessibleName("Direction of criterion " + std::to_string(criterion));
-  combo->Hide();
-  return combo;
-}
-
-RadioButton* SourceButton(Form* form, const char* name, const char* caption, int top) {
-  auto* radio = new RadioButton(form, name);
-  radio->SetCaption(caption);
-  radio->SetBounds(40, top, 350, 20);
-  radio->SetFontPixelSize(13);
-  radio->SetFontBold(true);
-  radio->SetFontColor(kPurple);
-  return radio;
-}
-
 }  // namespace
 
 TSAW::TSAW() : MethodForm("SAW", "SAW", 540, 454) {
@@ -57,20 +35,20 @@ TSAW::TSAW() : MethodForm("SAW", "SAW", 540, 454) {
   Button2 = PlainButton(this, "Button2", "Calculate", 394, 48, 110);
   Button2->SetEnabled(false);
 
-  RadioButton1 = SourceButton(this, "RadioButton1", "Use Entropy method to calculate weights", 80);
+  RadioButton1 = SourceButton(this, "RadioButton1", "Use Entropy method to calculate weights", 40, 80);
   RadioButton1->SetChecked(true);
-  RadioButton2 = SourceButton(this, "RadioButton2", "Enter weights by user", 104);
+  RadioButton2 = SourceButton(this, "RadioButton2", "Enter weights by user", 40, 104);
 
-  comboC1 = DirectionSelector(this, "comboC1", 1);
-  comboC2 = DirectionSelector(this, "comboC2", 2);
-  comboC3 = DirectionSelector(this, "comboC3", 3);
-  ComboC4 = DirectionSelector(this, "ComboC4", 4);
-  ComboC5 = DirectionSelector(this, "ComboC5", 5);
-  ComboC6 = DirectionSelector(this, "ComboC6", 6);
-  ComboC7 = DirectionSelector(this, "ComboC7", 7);
-  ComboC8 = DirectionSelector(this, "ComboC8", 8);
-  ComboC9 = DirectionSelector(this, "ComboC9", 9);
-  ComboC10 = DirectionSelector(this, "ComboC10", 10);
+  comboC1 = DirectionSelector(this, "comboC1", 1, 98);
+  comboC2 = DirectionSelector(this, "comboC2", 2, 98);
+  comboC3 = DirectionSelector(this, "comboC3", 3, 98);
+  ComboC4 = DirectionSelector(this, "ComboC4", 4, 98);
+  ComboC5 = DirectionSelector(this, "ComboC5", 5, 98);
+  ComboC6 = DirectionSelector(this, "ComboC6", 6, 98);
+  ComboC7 = DirectionSelector(this, "ComboC7", 7, 98);
+  ComboC8 = DirectionSelector(this, "ComboC8", 8, 98);
+  ComboC9 = DirectionSelector(this, "ComboC9", 9, 98);
+  ComboC10 = DirectionSelector(this, "ComboC10", 10, 98);
 
   StringGrid1 = MatrixGrid(this, "StringGrid1", 56, 160);
 

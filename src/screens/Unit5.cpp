@@ -1,6 +1,5 @@
 #include "screens/Unit5.h"
 
-#include <QWidget>
 #include <string>
 
 #include "platform/numbers/format.h"
@@ -34,26 +33,6 @@ constexpr int RankingLineTop(int m) {
   return m * 27 + 386;
 }
 
-ComboBox* DirectionSelector(Form* form, const char* name, int criterion) {
-  auto* combo = new ComboBox(form, name);
-  combo->SetItems({"+", "-"});
-  combo->SetItemIndex(0);
-  combo->SetBounds(98 + 41 * (criterion - 1), 133, 40, 24);
-  combo->SetAccessibleName("Direction of criterion " + std::to_string(criterion));
-  combo->Hide();
-  return combo;
-}
-
-RadioButton* SourceButton(Form* form, const char* name, const char* caption, int top) {
-  auto* radio = new RadioButton(form, name);
-  radio->SetCaption(caption);
-  radio->SetFontColor(kPurple);
-  // As wide as its caption, so that a click beside the text selects nothing.
-  const QSize fit = radio->widget()->sizeHint();
-  radio->SetBounds(40, top, fit.width(), fit.height());
-  return radio;
-}
-
 }  // namespace
 
 TTOPSIS::TTOPSIS() : MethodForm("TOPSIS", "TOPSIS", 540, 454) {
@@ -62,20 +41,20 @@ TTOPSIS::TTOPSIS() : MethodForm("TOPSIS", "TOPSIS", 540, 454) {
   ComboBox1 = CountSelector(this, "ComboBox1", 216, 24, 1, 10, "Number Of Criteria");
   ComboBox2 = CountSelector(this, "ComboBox2", 216, 48, 2, 10, "Number Of Alternatives");
 
-  RadioButton1 = SourceButton(this, "RadioButton1", "Use Entropy method to calculate weights", 80);
-  RadioButton2 = SourceButton(this, "RadioButton2", "Enter weights by user", 104);
+  RadioButton1 = SourceButton(this, "RadioButton1", "Use Entropy method to calculate weights", 40, 80);
+  RadioButton2 = SourceButton(this, "RadioButton2", "Enter weights by user", 40, 104);
   RadioButton1->SetChecked(true);
 
-  comboC1 = DirectionSelector(this, "comboC1", 1);
-  comboC2 = DirectionSelector(this, "comboC2", 2);
-  comboC3 = DirectionSelector(this, "comboC3", 3);
-  ComboC4 = DirectionSelector(this, "ComboC4", 4);
-  ComboC5 = DirectionSelector(this, "ComboC5", 5);
-  ComboC6 = DirectionSelector(this, "ComboC6", 6);
-  ComboC7 = DirectionSelector(this, "ComboC7", 7);
-  ComboC8 = DirectionSelector(this, "ComboC8", 8);
-  ComboC9 = DirectionSelector(this, "ComboC9", 9);
-  ComboC10 = DirectionSelector(this, "ComboC10", 10);
+  comboC1 = DirectionSelector(this, "comboC1", 1, 98);
+  comboC2 = DirectionSelector(this, "comboC2", 2, 98);
+  comboC3 = DirectionSelector(this, "comboC3", 3, 98);
+  ComboC4 = DirectionSelector(this, "ComboC4", 4, 98);
+  ComboC5 = DirectionSelector(this, "ComboC5", 5, 98);
+  ComboC6 = DirectionSelector(this, "ComboC6", 6, 98);
+  ComboC7 = DirectionSelector(this, "ComboC7", 7, 98);
+  ComboC8 = DirectionSelector(this, "ComboC8", 8, 98);
+  ComboC9 = DirectionSelector(this, "ComboC9", 9, 98);
+  ComboC10 = DirectionSelector(this, "ComboC10", 10, 98);
 
   StringGrid1 = MatrixGrid(this, "StringGrid1", 56, 160);
 

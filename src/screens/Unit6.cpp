@@ -39,24 +39,6 @@ int RankingLineTop(int m, int line) {
   return m * 54 + 332 + 20 * line;
 }
 
-ComboBox* DirectionSelector(Form* form, const char* name, int criterion) {
-  auto* combo = new ComboBox(form, name);
-  combo->SetItems({"+", "-"});
-  combo->SetItemIndex(0);
-  combo->SetBounds(114 + 41 * (criterion - 1), 133, 40, 24);
-  combo->SetAccessibleName("Direction of criterion " + std::to_string(criterion));
-  combo->Hide();
-  return combo;
-}
-
-RadioButton* SourceButton(Form* form, const char* name, const char* caption, int top) {
-  auto* radio = new RadioButton(form, name);
-  radio->SetCaption(caption);
-  radio->SetBounds(56, top, 300, 17);
-  radio->SetFontColor(kPurple);
-  return radio;
-}
-
 Label* SideCaption(Form* form, const char* name, const char* caption, int top) {
   Label* label = ResultLabel(form, name, caption, 12, top);
   label->SetFontBold(false);
@@ -76,20 +58,20 @@ TELECTRE::TELECTRE() : MethodForm("ELECTRE", "ELECTRE", 540, 456) {
   ComboBox1 = CountSelector(this, "ComboBox1", 232, 24, 1, 10, "Number Of Criteria");
   ComboBox2 = CountSelector(this, "ComboBox2", 232, 48, 2, 10, "Number Of Alternatives");
 
-  RadioButton1 = SourceButton(this, "RadioButton1", "Use Entropy method to calculate weights", 80);
-  RadioButton2 = SourceButton(this, "RadioButton2", "Enter weights by user", 104);
+  RadioButton1 = SourceButton(this, "RadioButton1", "Use Entropy method to calculate weights", 56, 80);
+  RadioButton2 = SourceButton(this, "RadioButton2", "Enter weights by user", 56, 104);
   RadioButton1->SetChecked(true);
 
-  comboC1 = DirectionSelector(this, "comboC1", 1);
-  comboC2 = DirectionSelector(this, "comboC2", 2);
-  comboC3 = DirectionSelector(this, "comboC3", 3);
-  ComboC4 = DirectionSelector(this, "ComboC4", 4);
-  ComboC5 = DirectionSelector(this, "ComboC5", 5);
-  ComboC6 = DirectionSelector(this, "ComboC6", 6);
-  ComboC7 = DirectionSelector(this, "ComboC7", 7);
-  ComboC8 = DirectionSelector(this, "ComboC8", 8);
-  ComboC9 = DirectionSelector(this, "ComboC9", 9);
-  ComboC10 = DirectionSelector(this, "ComboC10", 10);
+  comboC1 = DirectionSelector(this, "comboC1", 1, 114);
+  comboC2 = DirectionSelector(this, "comboC2", 2, 114);
+  comboC3 = DirectionSelector(this, "comboC3", 3, 114);
+  ComboC4 = DirectionSelector(this, "ComboC4", 4, 114);
+  ComboC5 = DirectionSelector(this, "ComboC5", 5, 114);
+  ComboC6 = DirectionSelector(this, "ComboC6", 6, 114);
+  ComboC7 = DirectionSelector(this, "ComboC7", 7, 114);
+  ComboC8 = DirectionSelector(this, "ComboC8", 8, 114);
+  ComboC9 = DirectionSelector(this, "ComboC9", 9, 114);
+  ComboC10 = DirectionSelector(this, "ComboC10", 10, 114);
 
   StringGrid1 = MatrixGrid(this, "StringGrid1", 72, 160);
 

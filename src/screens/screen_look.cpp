@@ -75,6 +75,25 @@ StringGrid* WeightGrid(Form* form, const char* name, int left, int top, bool edi
   return grid;
 }
 
+ComboBox* DirectionSelector(Form* form, const char* name, int criterion, int first_left) {
+  auto* combo = new ComboBox(form, name);
+  combo->SetItems({"+", "-"});
+  combo->SetItemIndex(0);
+  combo->SetBounds(first_left + 41 * (criterion - 1), 133, 40, 24);
+  combo->SetAccessibleName("Direction of criterion " + std::to_string(criterion));
+  combo->Hide();
+  return combo;
+}
+
+RadioButton* SourceButton(Form* form, const char* name, const char* caption, int left, int top) {
+  auto* radio = new RadioButton(form, name);
+  radio->SetCaption(caption);
+  radio->SetBounds(left, top, 320, 20);
+  radio->SetFontPixelSize(13);
+  radio->SetFontColor(kPurple);
+  return radio;
+}
+
 Button* PlainButton(Form* form, const char* name, const char* caption, int left, int top,
                     int width) {
   auto* button = new Button(form, name);

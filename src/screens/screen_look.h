@@ -27,6 +27,12 @@ ComboBox* CountSelector(Form* form, const char* name, int left, int top, int fir
 StringGrid* MatrixGrid(Form* form, const char* name, int left, int top);
 // One header row and one data row, no fixed column, hidden at first.
 StringGrid* WeightGrid(Form* form, const char* name, int left, int top, bool editable);
+// A criterion's "+" / "-" selector above its matrix column (the first one at
+// first_left, then every 41 pixels); "+" until the user says otherwise,
+// hidden until the criterion exists.
+ComboBox* DirectionSelector(Form* form, const char* name, int criterion, int first_left);
+// One of the two weight-source choices.
+RadioButton* SourceButton(Form* form, const char* name, const char* caption, int left, int top);
 // Narrows the grid's font so that "0.0000" fits in a column.
 void FitFourDecimals(StringGrid& grid);
 Button* PlainButton(Form* form, const char* name, const char* caption, int left, int top,
