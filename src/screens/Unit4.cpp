@@ -5,6 +5,7 @@
 
 #include "platform/numbers/format.h"
 #include "screens/screen_look.h"
+#include "screens/weighted_screen.h"
 #include "worksheet/key_filter.h"
 
 namespace quorvel {
@@ -66,10 +67,7 @@ TSAW::TSAW() : MethodForm("SAW", "SAW", 540, 454) {
   Label7 = LineLabel(this, "Label7", kTenBlanks, 116, 440, kPurple);
 
   WorksheetDescription d;
-  d.criteria = ComboBox1;
-  d.alternatives = ComboBox2;
-  d.matrix = StringGrid1;
-  d.calculate = Button2;
+  DescribeWeightedWorksheet(*this, d);
   d.hidden_by_criterion_change = {StringGrid3, Label3, Label4, Label7, Label8};
   d.hidden_by_alternative_change = {Label3, Label4, Label5, Label6, Label7, Label8};
   d.hidden_after_alternative_change = StringGrid3;
@@ -78,28 +76,12 @@ TSAW::TSAW() : MethodForm("SAW", "SAW", 540, 454) {
   d.emptied_by_clear = {StringGrid2, StringGrid3};
   d.alternative_change_resets_scroll = true;
   d.entropy_source_resets_scroll = true;
-  d.source.entropy_source = RadioButton1;
-  d.source.user_source = RadioButton2;
-  d.source.weights = StringGrid2;
-  d.source.upper_label = Label5;
-  d.source.lower_label = Label6;
-  d.source.directions = {nullptr, comboC1, comboC2, comboC3, ComboC4, ComboC5,
-                         ComboC6, ComboC7, ComboC8, ComboC9, ComboC10};
   d.minus_in_weights = kMinusInWeights;
   d.empty_weight = kEmptyWeight;
   d.zero_entropy_total = kZeroTotal;
   worksheet_ = std::make_unique<MatrixWorksheet>(*this, std::move(d));
 
-  ComboBox1->OnChange = [this] { ComboBox1Change(); };
-  ComboBox2->OnChange = [this] { ComboBox2Change(); };
-  StringGrid1->OnKeyPress = [this](char32_t& key) { StringGrid1KeyPress(key); };
-  StringGrid2->OnKeyPress = [this](char32_t& key) { StringGrid2KeyPress(key); };
-  RadioButton1->OnClick = [this] { RadioButton1Click(); };
-  RadioButton2->OnClick = [this] { RadioButton2Click(); };
-  Button2->OnClick = [this] { Button2Click(); };
-  Button3->OnClick = [this] { Button3Click(); };
-  OnMouseWheelDown = [this] { FormMouseWheelDown(); };
-  OnMouseWheelUp = [this] { FormMouseWheelUp(); };
+  WireWeightedScreen(*this);
 }
 
 void TSAW::ComboBox1Change() {

@@ -4,6 +4,7 @@
 
 #include "platform/numbers/format.h"
 #include "screens/screen_look.h"
+#include "screens/weighted_screen.h"
 #include "worksheet/key_filter.h"
 
 namespace quorvel {
@@ -137,10 +138,7 @@ TELECTRE::TELECTRE() : MethodForm("ELECTRE", "ELECTRE", 540, 456) {
   FitFourDecimals(*StringGrid3);
 
   WorksheetDescription d;
-  d.criteria = ComboBox1;
-  d.alternatives = ComboBox2;
-  d.matrix = StringGrid1;
-  d.calculate = Button2;
+  DescribeWeightedWorksheet(*this, d);
   d.hidden_by_criterion_change = results;
   // The source labels go too; the worksheet shows them again in User mode.
   d.hidden_by_alternative_change = {Label3, Label5, Label6, Label8, Label9, Label10, Label11};
@@ -152,28 +150,12 @@ TELECTRE::TELECTRE() : MethodForm("ELECTRE", "ELECTRE", 540, 456) {
   d.emptied_by_clear = {StringGrid2, StringGrid3};
   d.alternative_change_resets_scroll = true;
   d.entropy_source_resets_scroll = false;
-  d.source.entropy_source = RadioButton1;
-  d.source.user_source = RadioButton2;
-  d.source.weights = StringGrid2;
-  d.source.upper_label = Label5;
-  d.source.lower_label = Label6;
-  d.source.directions = {nullptr, comboC1, comboC2, comboC3, ComboC4, ComboC5,
-                         ComboC6, ComboC7, ComboC8, ComboC9, ComboC10};
   d.minus_in_weights = kMinusInWeights;
   d.empty_weight = kEmptyWeight;
   d.zero_entropy_total = kZeroTotal;
   worksheet_ = std::make_unique<MatrixWorksheet>(*this, std::move(d));
 
-  ComboBox1->OnChange = [this] { ComboBox1Change(); };
-  ComboBox2->OnChange = [this] { ComboBox2Change(); };
-  StringGrid1->OnKeyPress = [this](char32_t& key) { StringGrid1KeyPress(key); };
-  StringGrid2->OnKeyPress = [this](char32_t& key) { StringGrid2KeyPress(key); };
-  RadioButton1->OnClick = [this] { RadioButton1Click(); };
-  RadioButton2->OnClick = [this] { RadioButton2Click(); };
-  Button2->OnClick = [this] { Button2Click(); };
-  Button3->OnClick = [this] { Button3Click(); };
-  OnMouseWheelDown = [this] { FormMouseWheelDown(); };
-  OnMouseWheelUp = [this] { FormMouseWheelUp(); };
+  WireWeightedScreen(*this);
 }
 
 void TELECTRE::ComboBox1Change() {
