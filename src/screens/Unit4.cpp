@@ -36,28 +36,9 @@ TSAW::TSAW() : MethodForm("SAW", "SAW", 540, 454) {
   Button2 = PlainButton(this, "Button2", "Calculate", 394, 48, 110);
   Button2->SetEnabled(false);
 
-  RadioButton1 = SourceButton(this, "RadioButton1", "Use Entropy method to calculate weights", 40, 80);
-  RadioButton1->SetChecked(true);
-  RadioButton2 = SourceButton(this, "RadioButton2", "Enter weights by user", 40, 104);
-
-  comboC1 = DirectionSelector(this, "comboC1", 1, 98);
-  comboC2 = DirectionSelector(this, "comboC2", 2, 98);
-  comboC3 = DirectionSelector(this, "comboC3", 3, 98);
-  ComboC4 = DirectionSelector(this, "ComboC4", 4, 98);
-  ComboC5 = DirectionSelector(this, "ComboC5", 5, 98);
-  ComboC6 = DirectionSelector(this, "ComboC6", 6, 98);
-  ComboC7 = DirectionSelector(this, "ComboC7", 7, 98);
-  ComboC8 = DirectionSelector(this, "ComboC8", 8, 98);
-  ComboC9 = DirectionSelector(this, "ComboC9", 9, 98);
-  ComboC10 = DirectionSelector(this, "ComboC10", 10, 98);
+  CreateWeightSourceControls(*this, {40, 98, 100, 4, 262, 20, 282});
 
   StringGrid1 = MatrixGrid(this, "StringGrid1", 56, 160);
-
-  StringGrid2 = WeightGrid(this, "StringGrid2", 100, 249, true);
-  StringGrid2->SetEnabled(false);
-  StringGrid2->SetAccessibleName("Weights");
-  Label5 = ResultLabel(this, "Label5", "User Defined", 4, 262);
-  Label6 = ResultLabel(this, "Label6", "Weights", 20, 282);
 
   StringGrid3 = WeightGrid(this, "StringGrid3", 100, 313, false);
   StringGrid3->SetAccessibleName("Result");

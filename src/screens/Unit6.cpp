@@ -59,28 +59,9 @@ TELECTRE::TELECTRE() : MethodForm("ELECTRE", "ELECTRE", 540, 456) {
   ComboBox1 = CountSelector(this, "ComboBox1", 232, 24, 1, 10, "Number Of Criteria");
   ComboBox2 = CountSelector(this, "ComboBox2", 232, 48, 2, 10, "Number Of Alternatives");
 
-  RadioButton1 = SourceButton(this, "RadioButton1", "Use Entropy method to calculate weights", 56, 80);
-  RadioButton2 = SourceButton(this, "RadioButton2", "Enter weights by user", 56, 104);
-  RadioButton1->SetChecked(true);
-
-  comboC1 = DirectionSelector(this, "comboC1", 1, 114);
-  comboC2 = DirectionSelector(this, "comboC2", 2, 114);
-  comboC3 = DirectionSelector(this, "comboC3", 3, 114);
-  ComboC4 = DirectionSelector(this, "ComboC4", 4, 114);
-  ComboC5 = DirectionSelector(this, "ComboC5", 5, 114);
-  ComboC6 = DirectionSelector(this, "ComboC6", 6, 114);
-  ComboC7 = DirectionSelector(this, "ComboC7", 7, 114);
-  ComboC8 = DirectionSelector(this, "ComboC8", 8, 114);
-  ComboC9 = DirectionSelector(this, "ComboC9", 9, 114);
-  ComboC10 = DirectionSelector(this, "ComboC10", 10, 114);
+  CreateWeightSourceControls(*this, {56, 114, 116, 8, 254, 28, 272});
 
   StringGrid1 = MatrixGrid(this, "StringGrid1", 72, 160);
-
-  StringGrid2 = WeightGrid(this, "StringGrid2", 116, 249, true);
-  StringGrid2->SetEnabled(false);
-  StringGrid2->SetAccessibleName("Weights");
-  Label5 = ResultLabel(this, "Label5", "User Defined", 8, 254);
-  Label6 = ResultLabel(this, "Label6", "Weights", 28, 272);
 
   // Sized for m = 3 until a Calculate sizes it for the problem at hand.
   StringGrid3 = new StringGrid(this, "StringGrid3");

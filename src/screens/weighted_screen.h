@@ -3,9 +3,42 @@
 // the same names. Each screen keeps its own members and handlers.
 #pragma once
 
+#include "screens/screen_look.h"
 #include "worksheet/description.h"
 
 namespace quorvel {
+
+// Where one screen puts its weight-source controls; everything else about
+// them is the same on the three screens.
+struct WeightSourcePlaces {
+  int radio_left;      // RadioButton1 / RadioButton2, Tops 80 and 104
+  int direction_left;  // comboC1; the others follow every 41 pixels
+  int weights_left;    // StringGrid2, Top 249
+  int upper_left, upper_top;  // Label5
+  int lower_left, lower_top;  // Label6
+};
+
+// The two source choices (entropy selected), the ten direction selectors, the
+// weights grid and its two labels, all as a new screen shows them.
+template <typename Screen>
+void CreateWeightSourceControls(Screen& s, const WeightSourcePlaces& at) {
+  s.RadioButton1 = SourceButton(&s, "RadioButton1", "Use Entropy method to calculate weights",
+                                at.radio_left, 80);
+  s.RadioButton2 = SourceButton(&s, "RadioButton2", "Enter weights by user", at.radio_left, 104);
+  s.RadioButton1->SetChecked(true);
+  ComboBox** selectors[] = {&s.comboC1, &s.comboC2, &s.comboC3, &s.ComboC4, &s.ComboC5,
+                            &s.ComboC6, &s.ComboC7, &s.ComboC8, &s.ComboC9, &s.ComboC10};
+  const char* names[] = {"comboC1", "comboC2", "comboC3", "ComboC4", "ComboC5",
+                         "ComboC6", "ComboC7", "ComboC8", "ComboC9", "ComboC10"};
+  for (int j = 1; j <= 10; ++j) {
+    *selectors[j - 1] = DirectionSelector(&s, names[j - 1], j, at.direction_left);
+  }
+  s.StringGrid2 = WeightGrid(&s, "StringGrid2", at.weights_left, 249, true);
+  s.StringGrid2->SetEnabled(false);
+  s.StringGrid2->SetAccessibleName("Weights");
+  s.Label5 = ResultLabel(&s, "Label5", "User Defined", at.upper_left, at.upper_top);
+  s.Label6 = ResultLabel(&s, "Label6", "Weights", at.lower_left, at.lower_top);
+}
 
 // Names the screen's count selectors, grids, Calculate, weight source and
 // direction selectors in its worksheet description.
