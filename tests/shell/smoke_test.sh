@@ -13,13 +13,25 @@ cleanup() {
 }
 trap cleanup EXIT
 
-for n in $(seq 80 120); do
-  if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=":$n"; break; fi
-done
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb=$!
+# A free display, and a server that really answers on it: another server may
+# take the same number between our look and its start, so try the next one.
+start_server() {
+  for n in $(seq 80 120); do
+    [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
+    Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+    xvfb=$!
+    for _ in $(seq 200); do
+      if DISPLAY=":$n" xdpyinfo >/dev/null 2>&1; then display=":$n"; return 0; fi
+      kill -0 "$xvfb" 2>/dev/null || break
+      sleep 0.1
+    done
+    kill "$xvfb" 2>/dev/null || true
+    xvfb=""
+  done
+  return 1
+}
+start_server || { echo "no X server could be started"; cat "$work/xvfb.log"; exit 1; }
 export DISPLAY=$display
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 
 # No session bus: Qt would otherwise start a D-Bus daemon that outlives us.
 DBUS_SESSION_BUS_ADDRESS=disabled: QT_QPA_PLATFORM=xcb "$binary" >"$work/app.log" 2>&1 &
