@@ -1,9 +1,10 @@
+#include "platform/numbers/rounding.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "platform/numbers/format.h"
-#include "platform/numbers/rounding.h"
 
 namespace quorvel {
 namespace {
@@ -31,6 +32,27 @@ TEST(RoundTo, ExactTiesGoToTheEvenNeighbour) {
   EXPECT_EQ(RoundTo(54.655, -2), 5466 * 0.01);
 }
 
+TEST(RoundTo, QuotientIsRoundedTo64BitsBeforeTheInteger) {
+  // Each exact quotient lies a hair off a half; carried to 64 bits it
+  // becomes that half, which then goes to the even neighbour. Rounding the
+  // exact quotient straight to an integer would give the other one.
+  struct Row {
+    double x;
+    int digit;
+    double whole;
+  };
+  const Row rows[] = {
+      {0x1.b598cca3d70a4p+19, -2, 89619840.0},  // 89619839.5 less a hair
+      {0x1.47487c7ae147bp+18, -2, 33513794.0},  // 33513794.5 and a hair
+      {0x1.a1beab020c49cp+12, -4, 66839168.0},  // 66839167.5 less a hair
+      {-0x1.47487c7ae147bp+18, -2, -33513794.0},
+  };
+  for (const auto& row : rows) {
+    const double factor = row.digit == -2 ? 0.01 : 0.0001;
+    EXPECT_EQ(RoundTo(row.x, row.digit), row.whole * factor) << std::hexfloat << row.x;
+  }
+}
+
 struct ConstantRow {
   int m;
   double k;
@@ -38,9 +60,15 @@ struct ConstantRow {
 
 TEST(Round4, EntropyConstantsMatchTheirTableBitForBit) {
   const ConstantRow rows[] = {
-      {2, 1.4427}, {3, 0.9102}, {4, 0.7213},
-      {5, 0.6213000000000001}, {6, 0.5581}, {7, 0.5139},
-      {8, 0.48090000000000005}, {9, 0.4551}, {10, 0.4343},
+      {2, 1.4427},
+      {3, 0.9102},
+      {4, 0.7213},
+      {5, 0.6213000000000001},
+      {6, 0.5581},
+      {7, 0.5139},
+      {8, 0.48090000000000005},
+      {9, 0.4551},
+      {10, 0.4343},
   };
   for (const auto& row : rows) {
     const double reciprocal = 1.0 / std::log(static_cast<double>(row.m));

@@ -4,40 +4,30 @@
 
 #include "platform/numbers/errors.h"
 
-namespace quorvel {
-namespace {
+namespace quorvel::checked_detail {
 
-double Checked(double result) {
-  if (std::isnan(result)) throw FloatFault(FloatFaultKind::InvalidOperation);
-  if (std::isinf(result)) throw FloatFault(FloatFaultKind::Overflow);
-  return result;
+void RaiseNonFinite(double result) {
+  throw FloatFault(std::isnan(result) ? FloatFaultKind::InvalidOperation
+                                      : FloatFaultKind::Overflow);
 }
 
-}  // namespace
-
-double Add(double a, double b) { return Checked(a + b); }
-double Sub(double a, double b) { return Checked(a - b); }
-double Mul(double a, double b) { return Checked(a * b); }
-
-double Div(double a, double b) {
+void RaiseDivision(double a, double b, double result) {
   if (b == 0.0) {
     throw FloatFault(a == 0.0 || std::isnan(a) ? FloatFaultKind::InvalidOperation
                                                : FloatFaultKind::DivisionByZero);
   }
-  return Checked(a / b);
+  RaiseNonFinite(result);
 }
 
-double Ln(double x) {
+void RaiseLn(double x) {
   if (x == 0.0) throw FloatFault(FloatFaultKind::DivisionByZero);
   if (x < 0.0 || std::isnan(x)) throw FloatFault(FloatFaultKind::InvalidOperation);
-  return Checked(std::log(x));
+  throw FloatFault(FloatFaultKind::Overflow);  // ln of +infinity
 }
 
-double Sqrt(double x) {
+void RaiseSqrt(double x) {
   if (x < 0.0 || std::isnan(x)) throw FloatFault(FloatFaultKind::InvalidOperation);
-  return Checked(std::sqrt(x));
+  throw FloatFault(FloatFaultKind::Overflow);  // sqrt of +infinity
 }
 
-double Abs(double x) { return std::fabs(x); }
-
-}  // namespace quorvel
+}  // namespace quorvel::checked_detail
