@@ -1,9 +1,11 @@
+#include "platform/numbers/checked.h"
+
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <limits>
 
-#include "platform/numbers/checked.h"
 #include "platform/numbers/errors.h"
 
 namespace quorvel {
@@ -18,6 +20,8 @@ struct FaultRow {
 
 TEST(CheckedArithmetic, FaultsInsteadOfInfinityOrNaN) {
   constexpr double kMax = std::numeric_limits<double>::max();
+  constexpr double kInf = std::numeric_limits<double>::infinity();
+  constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
   const FaultRow rows[] = {
       {"0/0", [] { return Div(0.0, 0.0); }, FloatFaultKind::InvalidOperation,
        "Invalid floating point operation"},
@@ -37,6 +41,38 @@ TEST(CheckedArithmetic, FaultsInsteadOfInfinityOrNaN) {
        "Floating point overflow"},
       {"1e300/1e-300", [] { return Div(1e300, 1e-300); }, FloatFaultKind::Overflow,
        "Floating point overflow"},
+      // Infinities and not-a-numbers coming in: the divisor's zero, and the
+      // argument's sign or zero, decide before the result does.
+      {"inf/0", [=] { return Div(kInf, 0.0); }, FloatFaultKind::DivisionByZero,
+       "Floating point division by zero"},
+      {"-1/-0", [] { return Div(-1.0, -0.0); }, FloatFaultKind::DivisionByZero,
+       "Floating point division by zero"},
+      {"nan/0", [=] { return Div(kNaN, 0.0); }, FloatFaultKind::InvalidOperation,
+       "Invalid floating point operation"},
+      {"nan/2", [=] { return Div(kNaN, 2.0); }, FloatFaultKind::InvalidOperation,
+       "Invalid floating point operation"},
+      {"inf/inf", [=] { return Div(kInf, kInf); }, FloatFaultKind::InvalidOperation,
+       "Invalid floating point operation"},
+      {"inf/2", [=] { return Div(kInf, 2.0); }, FloatFaultKind::Overflow,
+       "Floating point overflow"},
+      {"ln -0", [] { return Ln(-0.0); }, FloatFaultKind::DivisionByZero,
+       "Floating point division by zero"},
+      {"ln inf", [=] { return Ln(kInf); }, FloatFaultKind::Overflow, "Floating point overflow"},
+      {"ln -inf", [=] { return Ln(-kInf); }, FloatFaultKind::InvalidOperation,
+       "Invalid floating point operation"},
+      {"ln nan", [=] { return Ln(kNaN); }, FloatFaultKind::InvalidOperation,
+       "Invalid floating point operation"},
+      {"sqrt inf", [=] { return Sqrt(kInf); }, FloatFaultKind::Overflow, "Floating point overflow"},
+      {"sqrt -inf", [=] { return Sqrt(-kInf); }, FloatFaultKind::InvalidOperation,
+       "Invalid floating point operation"},
+      {"sqrt nan", [=] { return Sqrt(kNaN); }, FloatFaultKind::InvalidOperation,
+       "Invalid floating point operation"},
+      {"inf-inf", [=] { return Add(kInf, -kInf); }, FloatFaultKind::InvalidOperation,
+       "Invalid floating point operation"},
+      {"0*inf", [=] { return Mul(0.0, kInf); }, FloatFaultKind::InvalidOperation,
+       "Invalid floating point operation"},
+      {"nan-1", [=] { return Sub(kNaN, 1.0); }, FloatFaultKind::InvalidOperation,
+       "Invalid floating point operation"},
   };
   for (const auto& row : rows) {
     try {
@@ -55,6 +91,7 @@ TEST(CheckedArithmetic, UnderflowAndOrdinaryResultsPass) {
   EXPECT_EQ(Div(0.0, 5.0), 0.0);
   EXPECT_EQ(Div(3.0, 4.0), 0.75);
   EXPECT_EQ(Sqrt(0.0), 0.0);
+  EXPECT_TRUE(std::signbit(Sqrt(-0.0)));
   EXPECT_EQ(Sqrt(16.0), 4.0);
   EXPECT_EQ(Ln(1.0), 0.0);
   EXPECT_EQ(Abs(-2.5), 2.5);

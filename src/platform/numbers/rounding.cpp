@@ -1,6 +1,7 @@
 #include "platform/numbers/rounding.h"
 
 #include <bit>
+#include <cfloat>
 #include <cmath>
 #include <cstdint>
 
@@ -116,7 +117,9 @@ double RoundTo(double x, int digit) {
   double whole = 0.0;
   const double quotient = x / factor;
   const double size = std::fabs(quotient);
-  if (size < 0x1p52) {
+  // The shortcut needs each double operation rounded to a double, which
+  // compilers evaluating in extended precision do not promise.
+  if (FLT_EVAL_METHOD == 0 && size < 0x1p52) {
     // Below 2^52 every half is a double. The double quotient is the exact
     // one rounded to nearest, so unless it is itself a half, the exact
     // quotient lies strictly between the same two halves, on the near side
