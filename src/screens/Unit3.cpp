@@ -2,6 +2,7 @@
 
 #include "methods/adjusted.h"
 #include "platform/numbers/format.h"
+#include "screens/focus_order.h"
 #include "screens/screen_look.h"
 #include "worksheet/cells.h"
 #include "worksheet/key_filter.h"
@@ -18,8 +19,8 @@ const Message kMinusInWeights{"Error 5", "Input Weights must be positive"};
 Tentropy::Tentropy() : MethodForm("entropy", "Entropy", 539, 464) {
   Label1 = LabelBefore(this, "Label1", "Number Of Criteria", 216, 27);
   Label2 = LabelBefore(this, "Label2", "Number Of Alternatives", 216, 51);
-  ComboBox1 = CountSelector(this, "ComboBox1", 216, 24, 1, 10, "Number Of Criteria");
-  ComboBox2 = CountSelector(this, "ComboBox2", 216, 48, 2, 10, "Number Of Alternatives");
+  ComboBox1 = CountSelector(this, "ComboBox1", 216, 24, 1, 10, Label1);
+  ComboBox2 = CountSelector(this, "ComboBox2", 216, 48, 2, 10, Label2);
   StringGrid1 = MatrixGrid(this, "StringGrid1", 56, 94);
 
   Button3 = PlainButton(this, "Button3", "Clear", 400, 16, 50);
@@ -58,7 +59,7 @@ Tentropy::Tentropy() : MethodForm("entropy", "Entropy", 539, 464) {
   d.alternatives = ComboBox2;
   d.matrix = StringGrid1;
   d.calculate = Button2;
-  d.hidden_by_criterion_change = {StringGrid2, StringGrid3, StringGrid4, Label4, Label5, Label6,
+  d.hidden_by_criterion_change = {StringGrid2, StringGrid3, StringGrid4, Label4,  Label5,   Label6,
                                   Label7,      Label8,      Label9,      Label10, CheckBox1};
   d.hidden_by_alternative_change = d.hidden_by_criterion_change;
   d.hidden_by_clear = d.hidden_by_criterion_change;
@@ -79,15 +80,22 @@ Tentropy::Tentropy() : MethodForm("entropy", "Entropy", 539, 464) {
   CheckBox1->OnClick = [this] { CheckBox1Click(); };
   OnMouseWheelDown = [this] { FormMouseWheelDown(); };
   OnMouseWheelUp = [this] { FormMouseWheelUp(); };
+  SetEntropyFocusOrder(*this);
 }
 
-void Tentropy::ComboBox1Change() { worksheet_->CriterionCountChosen(); }
-void Tentropy::ComboBox2Change() { worksheet_->AlternativeCountChosen(); }
+void Tentropy::ComboBox1Change() {
+  worksheet_->CriterionCountChosen();
+}
+void Tentropy::ComboBox2Change() {
+  worksheet_->AlternativeCountChosen();
+}
 
 void Tentropy::StringGrid1KeyPress(char32_t& key) {
   FilterKey(key, worksheet_->Description().minus_in_matrix);
 }
-void Tentropy::StringGrid3KeyPress(char32_t& key) { FilterKey(key, kMinusInWeights); }
+void Tentropy::StringGrid3KeyPress(char32_t& key) {
+  FilterKey(key, kMinusInWeights);
+}
 
 void Tentropy::LayOutWeightGrid(StringGrid* grid, const std::string& prefix,
                                 const std::string& suffix) {
@@ -154,7 +162,7 @@ void Tentropy::CheckBox1Click() {
   if (!CheckBox1->Checked()) {
     Button4->SetEnabled(false);
     for (Control* control : std::initializer_list<Control*>{StringGrid3, StringGrid4, Label6,
-                                                             Label7, Label8, Label9, Label10}) {
+                                                            Label7, Label8, Label9, Label10}) {
       control->Hide();
     }
     return;
@@ -198,7 +206,11 @@ void Tentropy::Button3Click() {
   worksheet_->Clear();
 }
 
-void Tentropy::FormMouseWheelDown() { worksheet_->WheelDown(); }
-void Tentropy::FormMouseWheelUp() { worksheet_->WheelUp(); }
+void Tentropy::FormMouseWheelDown() {
+  worksheet_->WheelDown();
+}
+void Tentropy::FormMouseWheelUp() {
+  worksheet_->WheelUp();
+}
 
 }  // namespace quorvel

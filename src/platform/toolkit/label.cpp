@@ -66,6 +66,9 @@ class LabelWidget : public QLabel {
     QStyleOptionFocusRect frame;
     frame.initFrom(this);
     frame.backgroundColor = palette().color(QPalette::Window);
+    // Shown from the start, not only once a key was pressed: it tells where
+    // Return and Space will act.
+    frame.state |= QStyle::State_KeyboardFocusChange;
     style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &painter, this);
   }
 

@@ -47,6 +47,9 @@ class SpeedButtonWidget : public QToolButton {
     QStyleOptionFocusRect frame;
     frame.initFrom(this);
     frame.rect = rect().adjusted(2, 2, -2, -2);
+    // Shown from the start, not only once a key was pressed: it tells where
+    // Return and Space will act.
+    frame.state |= QStyle::State_KeyboardFocusChange;
     style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &painter, this);
   }
 
