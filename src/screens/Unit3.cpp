@@ -59,7 +59,7 @@ Tentropy::Tentropy() : MethodForm("entropy", "Entropy", 539, 464) {
   d.alternatives = ComboBox2;
   d.matrix = StringGrid1;
   d.calculate = Button2;
-  d.hidden_by_criterion_change = {StringGrid2, StringGrid3, StringGrid4, Label4,  Label5,   Label6,
+  d.hidden_by_criterion_change = {StringGrid2, StringGrid3, StringGrid4, Label4, Label5, Label6,
                                   Label7,      Label8,      Label9,      Label10, CheckBox1};
   d.hidden_by_alternative_change = d.hidden_by_criterion_change;
   d.hidden_by_clear = d.hidden_by_criterion_change;
@@ -83,19 +83,13 @@ Tentropy::Tentropy() : MethodForm("entropy", "Entropy", 539, 464) {
   SetEntropyFocusOrder(*this);
 }
 
-void Tentropy::ComboBox1Change() {
-  worksheet_->CriterionCountChosen();
-}
-void Tentropy::ComboBox2Change() {
-  worksheet_->AlternativeCountChosen();
-}
+void Tentropy::ComboBox1Change() { worksheet_->CriterionCountChosen(); }
+void Tentropy::ComboBox2Change() { worksheet_->AlternativeCountChosen(); }
 
 void Tentropy::StringGrid1KeyPress(char32_t& key) {
   FilterKey(key, worksheet_->Description().minus_in_matrix);
 }
-void Tentropy::StringGrid3KeyPress(char32_t& key) {
-  FilterKey(key, kMinusInWeights);
-}
+void Tentropy::StringGrid3KeyPress(char32_t& key) { FilterKey(key, kMinusInWeights); }
 
 void Tentropy::LayOutWeightGrid(StringGrid* grid, const std::string& prefix,
                                 const std::string& suffix) {
@@ -162,7 +156,7 @@ void Tentropy::CheckBox1Click() {
   if (!CheckBox1->Checked()) {
     Button4->SetEnabled(false);
     for (Control* control : std::initializer_list<Control*>{StringGrid3, StringGrid4, Label6,
-                                                            Label7, Label8, Label9, Label10}) {
+                                                             Label7, Label8, Label9, Label10}) {
       control->Hide();
     }
     return;
@@ -206,11 +200,7 @@ void Tentropy::Button3Click() {
   worksheet_->Clear();
 }
 
-void Tentropy::FormMouseWheelDown() {
-  worksheet_->WheelDown();
-}
-void Tentropy::FormMouseWheelUp() {
-  worksheet_->WheelUp();
-}
+void Tentropy::FormMouseWheelDown() { worksheet_->WheelDown(); }
+void Tentropy::FormMouseWheelUp() { worksheet_->WheelUp(); }
 
 }  // namespace quorvel

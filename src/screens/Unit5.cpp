@@ -3,8 +3,8 @@
 #include <string>
 
 #include "platform/numbers/format.h"
-#include "screens/focus_order.h"
 #include "screens/screen_look.h"
+#include "screens/focus_order.h"
 #include "screens/weighted_screen.h"
 #include "worksheet/key_filter.h"
 
