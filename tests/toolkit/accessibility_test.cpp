@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QComboBox>
 #include <QImage>
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QTableWidget>
 
@@ -118,6 +119,18 @@ TEST_F(AccessibilityTest, AGridIsATableOfItsDataCellsHeadedByItsFixedCells) {
   for (auto [row, col] : {std::pair{2, 0}, {0, 3}, {-1, 0}, {0, -1}, {50, 50}}) {
     EXPECT_EQ(cells->cellAt(row, col), nullptr) << row << "," << col;
   }
+}
+
+// The focus sits in the cell's editor while the user types: it carries the
+// cell's place.
+TEST_F(AccessibilityTest, TheCellEditorIsNamedByTheCellsHeaders) {
+  StringGrid* grid = Matrix(3, 2);
+  ShowActive(form_);
+  grid->SetFocus();
+  grid->SetCurrentCell(3, 2);
+  ASSERT_NE(grid->editor(), nullptr);
+  QAccessibleInterface* editor = QAccessible::queryAccessibleInterface(grid->editor());
+  EXPECT_EQ(editor->text(QAccessible::Name), "A 2, C 3");
 }
 
 TEST_F(AccessibilityTest, AGridWithoutAFixedColumnHasColumnHeadersOnly) {

@@ -397,6 +397,16 @@ void KeepTextReadable(QAbstractItemView& view) {
   view.setPalette(palette);
 }
 
+QString SpokenCellPlace(const GridView& view, int col, int row) {
+  QStringList place;
+  if (view.FixedCols() > 0 && col >= view.FixedCols())
+    place.append(SpokenHeader(view.Text(0, row)));
+  if (view.FixedRows() > 0 && row >= view.FixedRows())
+    place.append(SpokenHeader(view.Text(col, 0)));
+  place.removeAll(QString());
+  return place.join(QStringLiteral(", "));
+}
+
 QString SpokenHeader(const QString& text) {
   return text.trimmed();
 }

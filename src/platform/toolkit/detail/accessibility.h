@@ -18,10 +18,13 @@
 #include <Qt>
 
 class QAbstractItemView;
+
 class QString;
 class QWidget;
 
 namespace quorvel::detail {
+
+class GridView;
 
 // The item data role under which a selector keeps an item's spoken form
 // ("benefit (+)" for "+").
@@ -39,6 +42,11 @@ void ClaimAccessible(QWidget* widget);
 // draws its numbers at full contrast, and a text too long for its cell ends
 // in an ellipsis (its whole text is the cell's tooltip and value).
 void KeepTextReadable(QAbstractItemView& view);
+
+// Where a data cell is, as a reader says it: "A 2, C 3" (its row header,
+// then its column header, each where the grid has one). Names the cell's
+// editor, so that typing into a cell is announced with its place.
+QString SpokenCellPlace(const GridView& view, int col, int row);
 
 // A header text as a reader should say it: "  C 3" is "C 3".
 QString SpokenHeader(const QString& text);
