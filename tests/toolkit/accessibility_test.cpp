@@ -235,6 +235,8 @@ TEST_F(AccessibilityTest, ASelectorIsNamedByItsLabelAndSaysItsValueApart) {
   EXPECT_EQ(sense->text(QAccessible::Value), "benefit (+)");
   direction->SetItemIndex(1);
   EXPECT_EQ(sense->text(QAccessible::Value), "cost (-)");
+  EXPECT_EQ(sense->text(QAccessible::Description), "cost (-)");
+  EXPECT_EQ(combo->text(QAccessible::Description), "");
   EXPECT_EQ(direction->Text(), "-");
   EXPECT_EQ(direction->Items(), (std::vector<std::string>{"+", "-"}));
 }

@@ -308,10 +308,12 @@ class SelectorAccessible : public QAccessibleWidget {
   }
 
   QString text(QAccessible::Text t) const override {
-    if (t == QAccessible::Value) {
-      const QVariant spoken = combo()->currentData(kSpokenValueRole);
+    const QVariant spoken = combo()->currentData(kSpokenValueRole);
+    if (t == QAccessible::Value)
       return spoken.isValid() ? spoken.toString() : combo()->currentText();
-    }
+    // Readers on this platform take a list's value from its chosen item,
+    // which keeps its visible text; the spoken form goes with it here.
+    if (t == QAccessible::Description && spoken.isValid()) return spoken.toString();
     return QAccessibleWidget::text(t);
   }
 
