@@ -2,6 +2,7 @@
 
 #include "methods/adjusted.h"
 #include "platform/numbers/format.h"
+#include "screens/focus_order.h"
 #include "screens/screen_look.h"
 #include "worksheet/cells.h"
 #include "worksheet/key_filter.h"
@@ -18,8 +19,8 @@ const Message kMinusInWeights{"Error 5", "Input Weights must be positive"};
 Tentropy::Tentropy() : MethodForm("entropy", "Entropy", 539, 464) {
   Label1 = LabelBefore(this, "Label1", "Number Of Criteria", 216, 27);
   Label2 = LabelBefore(this, "Label2", "Number Of Alternatives", 216, 51);
-  ComboBox1 = CountSelector(this, "ComboBox1", 216, 24, 1, 10, "Number Of Criteria");
-  ComboBox2 = CountSelector(this, "ComboBox2", 216, 48, 2, 10, "Number Of Alternatives");
+  ComboBox1 = CountSelector(this, "ComboBox1", 216, 24, 1, 10, Label1);
+  ComboBox2 = CountSelector(this, "ComboBox2", 216, 48, 2, 10, Label2);
   StringGrid1 = MatrixGrid(this, "StringGrid1", 56, 94);
 
   Button3 = PlainButton(this, "Button3", "Clear", 400, 16, 50);
@@ -79,6 +80,7 @@ Tentropy::Tentropy() : MethodForm("entropy", "Entropy", 539, 464) {
   CheckBox1->OnClick = [this] { CheckBox1Click(); };
   OnMouseWheelDown = [this] { FormMouseWheelDown(); };
   OnMouseWheelUp = [this] { FormMouseWheelUp(); };
+  SetEntropyFocusOrder(*this);
 }
 
 void Tentropy::ComboBox1Change() { worksheet_->CriterionCountChosen(); }

@@ -5,6 +5,7 @@
 
 #include "platform/numbers/format.h"
 #include "screens/screen_look.h"
+#include "screens/focus_order.h"
 #include "screens/weighted_screen.h"
 #include "worksheet/key_filter.h"
 
@@ -22,8 +23,8 @@ constexpr const char* kTenBlanks = "          ";
 TSAW::TSAW() : MethodForm("SAW", "SAW", 540, 454) {
   Label1 = CaptionLabel(this, "Label1", "Number Of Criteria", 72, 28);
   Label2 = CaptionLabel(this, "Label2", "Number Of Alternatives", 72, 52);
-  ComboBox1 = CountSelector(this, "ComboBox1", 216, 24, 1, 10, "Number Of Criteria");
-  ComboBox2 = CountSelector(this, "ComboBox2", 216, 48, 2, 10, "Number Of Alternatives");
+  ComboBox1 = CountSelector(this, "ComboBox1", 216, 24, 1, 10, Label1);
+  ComboBox2 = CountSelector(this, "ComboBox2", 216, 48, 2, 10, Label2);
   // The captions size themselves to the font; where it is wide they move left
   // together rather than disappear under their selectors.
   const int caption_left =
@@ -63,6 +64,7 @@ TSAW::TSAW() : MethodForm("SAW", "SAW", 540, 454) {
   worksheet_ = std::make_unique<MatrixWorksheet>(*this, std::move(d));
 
   WireWeightedScreen(*this);
+  SetWeightedFocusOrder(*this);
 }
 
 void TSAW::ComboBox1Change() {

@@ -4,6 +4,7 @@
 
 #include "platform/numbers/format.h"
 #include "screens/screen_look.h"
+#include "screens/focus_order.h"
 #include "screens/weighted_screen.h"
 #include "worksheet/key_filter.h"
 
@@ -39,8 +40,8 @@ constexpr int RankingLineTop(int m) {
 TTOPSIS::TTOPSIS() : MethodForm("TOPSIS", "TOPSIS", 540, 454) {
   Label1 = LabelBefore(this, "Label1", "Number Of Criteria", 216, 27);
   Label2 = LabelBefore(this, "Label2", "Number Of Alternatives", 216, 51);
-  ComboBox1 = CountSelector(this, "ComboBox1", 216, 24, 1, 10, "Number Of Criteria");
-  ComboBox2 = CountSelector(this, "ComboBox2", 216, 48, 2, 10, "Number Of Alternatives");
+  ComboBox1 = CountSelector(this, "ComboBox1", 216, 24, 1, 10, Label1);
+  ComboBox2 = CountSelector(this, "ComboBox2", 216, 48, 2, 10, Label2);
 
   CreateWeightSourceControls(*this, {40, 98, 100, 4, 254, 20, 272});
 
@@ -77,6 +78,7 @@ TTOPSIS::TTOPSIS() : MethodForm("TOPSIS", "TOPSIS", 540, 454) {
   worksheet_ = std::make_unique<MatrixWorksheet>(*this, std::move(d));
 
   WireWeightedScreen(*this);
+  SetWeightedFocusOrder(*this);
 }
 
 void TTOPSIS::ComboBox1Change() {

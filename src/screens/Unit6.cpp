@@ -4,6 +4,7 @@
 
 #include "platform/numbers/format.h"
 #include "screens/screen_look.h"
+#include "screens/focus_order.h"
 #include "screens/weighted_screen.h"
 #include "worksheet/key_filter.h"
 
@@ -56,8 +57,8 @@ std::string PairText(const AlternativePair& pair) {
 TELECTRE::TELECTRE() : MethodForm("ELECTRE", "ELECTRE", 540, 456) {
   Label1 = CaptionLabel(this, "Label1", "Number Of Criteria", 56, 28);
   Label2 = CaptionLabel(this, "Label2", "Number Of Alternatives", 56, 52);
-  ComboBox1 = CountSelector(this, "ComboBox1", 232, 24, 1, 10, "Number Of Criteria");
-  ComboBox2 = CountSelector(this, "ComboBox2", 232, 48, 2, 10, "Number Of Alternatives");
+  ComboBox1 = CountSelector(this, "ComboBox1", 232, 24, 1, 10, Label1);
+  ComboBox2 = CountSelector(this, "ComboBox2", 232, 48, 2, 10, Label2);
 
   CreateWeightSourceControls(*this, {56, 114, 116, 8, 254, 28, 272});
 
@@ -137,6 +138,7 @@ TELECTRE::TELECTRE() : MethodForm("ELECTRE", "ELECTRE", 540, 456) {
   worksheet_ = std::make_unique<MatrixWorksheet>(*this, std::move(d));
 
   WireWeightedScreen(*this);
+  SetWeightedFocusOrder(*this);
 }
 
 void TELECTRE::ComboBox1Change() {

@@ -38,13 +38,14 @@ Label* LineLabel(Form* form, const char* name, const char* caption, int left, in
 }
 
 ComboBox* CountSelector(Form* form, const char* name, int left, int top, int first, int last,
-                        const char* label) {
+                        Label* label) {
   auto* combo = new ComboBox(form, name);
   std::vector<std::string> items;
   for (int value = first; value <= last; ++value) items.push_back(std::to_string(value));
   combo->SetItems(items);
   combo->SetBounds(left, top, 65, 22);
-  combo->SetAccessibleName(label);
+  combo->SetAccessibleName(label->Caption());
+  label->SetFocusControl(combo);
   return combo;
 }
 
@@ -80,7 +81,8 @@ ComboBox* DirectionSelector(Form* form, const char* name, int criterion, int fir
   combo->SetItems({"+", "-"});
   combo->SetItemIndex(0);
   combo->SetBounds(first_left + 41 * (criterion - 1), 133, 40, 24);
-  combo->SetAccessibleName("Direction of criterion " + std::to_string(criterion));
+  combo->SetSpokenItems({"benefit (+)", "cost (-)"});
+  combo->SetAccessibleName("Criterion " + std::to_string(criterion) + " direction");
   combo->Hide();
   return combo;
 }

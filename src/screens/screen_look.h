@@ -20,16 +20,18 @@ Label* ResultLabel(Form* form, const char* name, const char* caption, int left, 
 // A result line on a silver band: bold, 13 pixels, hidden at first.
 Label* LineLabel(Form* form, const char* name, const char* caption, int left, int top,
                  const QColor& colour);
-// Items first..last; nothing chosen at first.
+// Items first..last; nothing chosen at first. Named by its label, which
+// names it to a screen reader as well.
 ComboBox* CountSelector(Form* form, const char* name, int left, int top, int first, int last,
-                        const char* label);
+                        Label* label);
 // The decision-matrix grid before any count is chosen: disabled, 3 x 10 cells.
 StringGrid* MatrixGrid(Form* form, const char* name, int left, int top);
 // One header row and one data row, no fixed column, hidden at first.
 StringGrid* WeightGrid(Form* form, const char* name, int left, int top, bool editable);
 // A criterion's "+" / "-" selector above its matrix column (the first one at
 // first_left, then every 41 pixels); "+" until the user says otherwise,
-// hidden until the criterion exists.
+// hidden until the criterion exists. A reader hears "Criterion 3 direction",
+// "benefit (+)" or "cost (-)".
 ComboBox* DirectionSelector(Form* form, const char* name, int criterion, int first_left);
 // One of the two weight-source choices.
 RadioButton* SourceButton(Form* form, const char* name, const char* caption, int left, int top);

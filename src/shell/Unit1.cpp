@@ -94,6 +94,13 @@ TForm1::TForm1() : Form("Form1") {
 
   OnMouseMove = [this] { FormMouseMove(); };
   OnClose = [this] { FormClose(); };
+
+  // The way on and the way out, and the contact text, for the keyboard too.
+  SpeedButton2->SetTabStop(true);
+  SpeedButton1->SetTabStop(true);
+  Label8->SetTabStop(true);
+  SetTabOrder({SpeedButton2, SpeedButton1, Label8});
+  SetActiveControl(SpeedButton1);
 }
 
 void TForm1::SpeedButton1Click() {

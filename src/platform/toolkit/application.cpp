@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "platform/numbers/errors.h"
+#include "platform/toolkit/detail/accessibility.h"
 #include "platform/toolkit/form.h"
 
 namespace quorvel {
@@ -96,6 +97,7 @@ void Application::Guard(const std::function<void()>& handler) {
 void Application::InstallRouting() {
   QGuiApplication::setQuitOnLastWindowClosed(false);
   if (router_ || qApp == nullptr) return;
+  detail::InstallAccessibility();
   router_ = new WheelRouter(qApp);
   qApp->installEventFilter(router_);
 }

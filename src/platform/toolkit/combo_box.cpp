@@ -3,6 +3,7 @@
 #include <QComboBox>
 
 #include "platform/toolkit/application.h"
+#include "platform/toolkit/detail/accessibility.h"
 #include "platform/toolkit/form.h"
 
 namespace quorvel {
@@ -51,6 +52,13 @@ void ComboBox::SetItemIndex(int index) {
 
 std::string ComboBox::Text() const {
   return ComboOf(*this)->currentText().toStdString();
+}
+
+void ComboBox::SetSpokenItems(const std::vector<std::string>& spoken) {
+  QComboBox* combo = ComboOf(*this);
+  for (int i = 0; i < combo->count() && i < static_cast<int>(spoken.size()); ++i) {
+    combo->setItemData(i, QString::fromStdString(spoken[i]), detail::kSpokenValueRole);
+  }
 }
 
 }  // namespace quorvel

@@ -34,6 +34,11 @@ class ComboBox : public Control {
   // The selected item's text, empty when nothing is selected.
   std::string Text() const;
 
+  // What a screen reader says for each item where the visible text alone is
+  // too terse ("+" said as "benefit (+)"); the items keep their text. Set
+  // after SetItems, one per item.
+  void SetSpokenItems(const std::vector<std::string>& spoken);
+
   std::function<void()> OnChange;
 };
 

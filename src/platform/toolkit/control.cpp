@@ -8,6 +8,7 @@
 #include <QString>
 #include <QWidget>
 
+#include "platform/toolkit/detail/accessibility.h"
 #include "platform/toolkit/form.h"
 
 namespace quorvel {
@@ -18,6 +19,7 @@ Control::Control(Form* form, std::string name, QWidget* widget)
   // Shown explicitly so that Visible() is the control's own flag, whether or
   // not its form is on screen yet.
   widget_->show();
+  detail::ClaimAccessible(widget_);
   GeometryChanged();
 }
 
@@ -76,6 +78,20 @@ void Control::SetEnabled(bool enabled) {
 
 void Control::SetFocus() {
   widget_->setFocus(Qt::OtherFocusReason);
+}
+
+void Control::SetTabStop(bool tab_stop) {
+  Qt::FocusPolicy policy = widget_->focusPolicy();
+  if (tab_stop) {
+    policy = static_cast<Qt::FocusPolicy>(policy | Qt::TabFocus);
+  } else {
+    policy = static_cast<Qt::FocusPolicy>(policy & ~Qt::TabFocus);
+  }
+  widget_->setFocusPolicy(policy);
+}
+
+bool Control::TabStop() const {
+  return (widget_->focusPolicy() & Qt::TabFocus) != 0;
 }
 
 bool Control::Focused() const {

@@ -47,6 +47,11 @@ class Control : public Component {
   void SetFocus();
   bool Focused() const;
 
+  // Whether Tab stops at the control. Labels and flat buttons are passed over
+  // unless told otherwise; a click never gives them the focus.
+  void SetTabStop(bool tab_stop);
+  bool TabStop() const;
+
   // Family name; empty means the application's default family.
   void SetFontName(const std::string& family);
   // Points.

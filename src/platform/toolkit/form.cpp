@@ -14,6 +14,7 @@
 #include "platform/toolkit/application.h"
 #include "platform/toolkit/component.h"
 #include "platform/toolkit/control.h"
+#include "platform/toolkit/detail/accessibility.h"
 #include "platform/toolkit/detail/form_window.h"
 #include "platform/toolkit/detail/grid_view.h"
 #include "platform/toolkit/image.h"
@@ -120,6 +121,7 @@ Form::Form(const std::string& name)
   window_->setObjectName(QString::fromStdString(name));
   content_->setObjectName(QString::fromStdString(name + ".content"));
   window_->setWidget(content_);
+  detail::ClaimAccessible(window_);
   Windows()[window_] = this;
   SetBorderStyle(BorderStyle::Sizeable);
   UpdateContent();
@@ -225,6 +227,15 @@ void Form::Close() {
 
 void Form::SetActiveControl(Control* control) {
   if (control != nullptr) control->SetFocus();
+}
+
+void Form::SetTabOrder(const std::vector<Control*>& order) {
+  QWidget* previous = nullptr;
+  for (Control* control : order) {
+    if (control == nullptr) continue;
+    if (previous != nullptr) QWidget::setTabOrder(previous, control->widget());
+    previous = control->widget();
+  }
 }
 
 QWidget* Form::widget() const {

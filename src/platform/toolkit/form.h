@@ -123,6 +123,11 @@ class Form {
   // The control that gets the keyboard focus in this window.
   void SetActiveControl(Control* control);
 
+  // The order in which Tab visits the named controls (nullptr entries are
+  // passed over); Tab skips a control while it is hidden or disabled.
+  // Controls not named keep their order of creation among themselves.
+  void SetTabOrder(const std::vector<Control*>& order);
+
   std::function<void()> OnClose;
   // The pointer moved over the form's own background (not over a control;
   // decorative images let the pointer through).

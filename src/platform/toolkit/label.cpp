@@ -1,8 +1,11 @@
 #include "platform/toolkit/label.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPalette>
+#include <QStyleOptionFocusRect>
 
 #include "platform/toolkit/application.h"
 #include "platform/toolkit/form.h"
@@ -31,6 +34,42 @@ class LabelWidget : public QLabel {
       return;
     }
     QLabel::mouseReleaseEvent(event);
+  }
+
+  // A label that takes the focus acts on the keys a link or a button acts on.
+  void keyPressEvent(QKeyEvent* event) override {
+    switch (event->key()) {
+      case Qt::Key_Return:
+      case Qt::Key_Enter:
+      case Qt::Key_Space:
+        if (!event->isAutoRepeat()) Fire(label_.OnClick);
+        event->accept();
+        return;
+      default:
+        QLabel::keyPressEvent(event);
+    }
+  }
+
+  void focusInEvent(QFocusEvent* event) override {
+    QLabel::focusInEvent(event);
+    update();
+  }
+  void focusOutEvent(QFocusEvent* event) override {
+    QLabel::focusOutEvent(event);
+    update();
+  }
+
+  void paintEvent(QPaintEvent* event) override {
+    QLabel::paintEvent(event);
+    if (!hasFocus()) return;
+    QPainter painter(this);
+    QStyleOptionFocusRect frame;
+    frame.initFrom(this);
+    frame.backgroundColor = palette().color(QPalette::Window);
+    // Shown from the start, not only once a key was pressed: it tells where
+    // Return and Space will act.
+    frame.state |= QStyle::State_KeyboardFocusChange;
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &painter, this);
   }
 
  private:
@@ -71,6 +110,10 @@ void Label::SetColor(const QColor& color) {
 
 void Label::SetTransparent(bool transparent) {
   widget()->setAutoFillBackground(!transparent);
+}
+
+void Label::SetFocusControl(Control* control) {
+  LabelOf(*this)->setBuddy(control != nullptr ? control->widget() : nullptr);
 }
 
 bool Label::Transparent() const {

@@ -35,6 +35,12 @@ class Label : public Control {
   void SetTransparent(bool transparent);
   bool Transparent() const;
 
+  // The control this label names: a reader announces that control by the
+  // label's caption.
+  void SetFocusControl(Control* control);
+
+  // OnClick runs on a click, and on Return or Space while the label has the
+  // keyboard focus (see SetTabStop).
   std::function<void()> OnClick;
 
  protected:

@@ -1,5 +1,6 @@
-// A flat button that never takes the keyboard focus, with its own font size
-// and a pointer-move event (for hover emphasis).
+// A flat button with its own font size and a pointer-move event (for hover
+// emphasis). A click never gives it the keyboard focus; with SetTabStop(true)
+// Tab does, and then Return, Enter and Space press it.
 //
 //   SpeedButton1 = new SpeedButton(this, "SpeedButton1");
 //   SpeedButton1->SetCaption("Next");

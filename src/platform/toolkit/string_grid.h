@@ -20,7 +20,10 @@
 // grid line of 1 pixel after each, inside a 1-pixel frame, so n columns fit in
 // a width of n * 42 + 1. No scroll bars and no separate headers: fixed cells
 // are grey, look like headers and are never editable. A cell whose text is
-// wider than its column shows the whole text as its tooltip.
+// wider than its column ends in an ellipsis and shows the whole text as its
+// tooltip. A disabled grid keeps its text at full contrast. To a screen
+// reader the grid is a table of its data cells, headed by the texts of the
+// fixed row and column.
 //
 // Editing (SetEditable(true)). Whenever the grid has the focus or its current
 // cell changes, an editor opens on the current cell; Cell() always returns

@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMimeData>
 
+#include "platform/toolkit/detail/accessibility.h"
 #include "platform/toolkit/detail/grid_view.h"
 
 namespace quorvel::detail {
@@ -72,6 +73,7 @@ std::optional<char32_t> CharacterOf(const QKeyEvent& event) {
 CellEditor::CellEditor(GridView& view, const QModelIndex& index, QWidget* parent)
     : QLineEdit(parent), view_(view), index_(index) {
   setFrame(false);
+  setAccessibleName(SpokenCellPlace(view, index.column(), index.row()));
 }
 
 void CellEditor::Apply(char32_t key) {

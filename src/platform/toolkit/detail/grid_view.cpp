@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include "platform/toolkit/application.h"
+#include "platform/toolkit/detail/accessibility.h"
 #include "platform/toolkit/string_grid.h"
 
 namespace quorvel::detail {
@@ -102,7 +103,7 @@ GridView::GridView(StringGrid& grid, QWidget* parent)
   setSelectionMode(QAbstractItemView::NoSelection);
   setSelectionBehavior(QAbstractItemView::SelectItems);
   setWordWrap(false);
-  setTextElideMode(Qt::ElideNone);
+  KeepTextReadable(*this);
   setCornerButtonEnabled(false);
   setTabKeyNavigation(true);
   SetCellSize(col_width_, row_height_);

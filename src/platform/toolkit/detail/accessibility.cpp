@@ -1,0 +1,416 @@
+#include "platform/toolkit/detail/accessibility.h"
+
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QComboBox>
+#include <QPalette>
+#include <QPointer>
+#include <QScrollBar>
+#include <QString>
+#include <QWidget>
+#include <QWindow>
+#include <algorithm>
+#include <map>
+#include <utility>
+
+#include "platform/toolkit/detail/form_window.h"
+#include "platform/toolkit/detail/grid_view.h"
+
+namespace quorvel::detail {
+namespace {
+
+// A form's window: a frame named by its caption. Qt's own interface for a
+// scroll area counts a scroll bar only while it is shown but answers for any
+// index without looking, so a reader holding an older count made it read
+// past its list.
+class WindowAccessible : public QAccessibleWidget {
+ public:
+  explicit WindowAccessible(FormWindow* window) : QAccessibleWidget(window, QAccessible::Window) {}
+
+  int childCount() const override { return static_cast<int>(Children().size()); }
+
+  QAccessibleInterface* child(int index) const override {
+    const QWidgetList children = Children();
+    if (index < 0 || index >= children.size()) return nullptr;
+    return QAccessible::queryAccessibleInterface(children.at(index));
+  }
+
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    if (child == nullptr || child->object() == nullptr || !child->object()->isWidgetType()) {
+      return -1;
+    }
+    return static_cast<int>(Children().indexOf(static_cast<QWidget*>(child->object())));
+  }
+
+  QAccessibleInterface* childAt(int x, int y) const override {
+    for (QWidget* child : Children()) {
+      if (child->isVisible() &&
+          QRect(child->mapToGlobal(QPoint(0, 0)), child->size()).contains(x, y)) {
+        return QAccessible::queryAccessibleInterface(child);
+      }
+    }
+    return nullptr;
+  }
+
+ private:
+  // Built afresh on every question, in the order Qt's scroll area uses.
+  QWidgetList Children() const {
+    auto* area = static_cast<QAbstractScrollArea*>(widget());
+    QWidgetList children;
+    if (QWidget* viewport = area->viewport()) children.append(viewport);
+    for (QScrollBar* bar : {area->horizontalScrollBar(), area->verticalScrollBar()}) {
+      if (bar != nullptr && bar->isVisible() && bar->parentWidget() != nullptr) {
+        children.append(bar->parentWidget());
+      }
+    }
+    if (QWidget* corner = area->cornerWidget(); corner != nullptr && corner->isVisible()) {
+      children.append(corner);
+    }
+    return children;
+  }
+};
+
+class GridAccessible;
+
+// One cell of a grid, by its place. It never holds anything that can go away
+// under it: the view is watched, and a place outside the grid's current size
+// is simply no longer valid.
+class CellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
+ public:
+  CellAccessible(GridView* view, int col, int row) : view_(view), col_(col), row_(row) {}
+
+  bool isValid() const override {
+    return view_ && col_ < view_->columnCount() && row_ < view_->rowCount();
+  }
+  QObject* object() const override { return nullptr; }
+  QWindow* window() const override { return view_ ? view_->window()->windowHandle() : nullptr; }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  QAccessibleInterface* parent() const override {
+    return view_ ? QAccessible::queryAccessibleInterface(view_.data()) : nullptr;
+  }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+
+  QString text(QAccessible::Text t) const override {
+    if (!isValid()) return {};
+    const QString text = view_->Text(col_, row_);
+    switch (t) {
+      case QAccessible::Name:
+        return Fixed() ? SpokenHeader(text) : text;
+      case QAccessible::Value:
+        // The whole text, also where the cell can show only part of it.
+        return Fixed() ? QString() : text;
+      default:
+        return {};
+    }
+  }
+  // Text reaches a cell only through typing, where the grid's key filter
+  // sees every character.
+  void setText(QAccessible::Text, const QString&) override {}
+
+  QRect rect() const override {
+    if (!isValid()) return {};
+    const QRect cell = view_->visualRect(view_->model()->index(row_, col_));
+    return QRect(view_->viewport()->mapToGlobal(cell.topLeft()), cell.size());
+  }
+
+  QAccessible::Role role() const override {
+    if (isValid() && row_ < view_->FixedRows()) return QAccessible::ColumnHeader;
+    if (isValid() && col_ < view_->FixedCols()) return QAccessible::RowHeader;
+    return QAccessible::Cell;
+  }
+
+  QAccessible::State state() const override {
+    QAccessible::State state;
+    if (!isValid()) {
+      state.invalid = true;
+      return state;
+    }
+    state.disabled = !view_->isEnabled();
+    state.invisible = !view_->isVisible();
+    if (!Fixed()) {
+      state.selectable = true;
+      if (view_->Editable()) {
+        state.editable = true;
+        state.focusable = true;
+        state.selected = Current();
+      }
+      const QWidget* focus = view_->window()->focusWidget();
+      state.focused =
+          Current() && focus != nullptr && (focus == view_.data() || view_->isAncestorOf(focus));
+    }
+    return state;
+  }
+
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    if (type == QAccessible::TableCellInterface) {
+      return static_cast<QAccessibleTableCellInterface*>(this);
+    }
+    return nullptr;
+  }
+
+  bool isSelected() const override { return state().selected; }
+  QList<QAccessibleInterface*> columnHeaderCells() const override;
+  QList<QAccessibleInterface*> rowHeaderCells() const override;
+  int columnIndex() const override { return view_ ? col_ - view_->FixedCols() : -1; }
+  int rowIndex() const override { return view_ ? row_ - view_->FixedRows() : -1; }
+  int columnExtent() const override { return 1; }
+  int rowExtent() const override { return 1; }
+  QAccessibleInterface* table() const override { return parent(); }
+
+ private:
+  bool Fixed() const { return view_->IsFixed(col_, row_); }
+  bool Current() const { return view_->currentColumn() == col_ && view_->currentRow() == row_; }
+  GridAccessible* Grid() const;
+
+  QPointer<GridView> view_;
+  int col_;
+  int row_;
+};
+
+// A grid: a table of its data cells whose headers are the grid's fixed row
+// and column. Its children are laid out as Qt's item views number them in
+// the events they send (a header row and a header column before the model's
+// cells); the grid's own fixed cells sit in the model, so Qt's extra header
+// places have no child.
+class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
+ public:
+  explicit GridAccessible(GridView* view) : QAccessibleWidget(view, QAccessible::Table) {}
+
+  ~GridAccessible() override {
+    for (const auto& [place, id] : cells_) QAccessible::deleteAccessibleInterface(id);
+  }
+
+  GridView* view() const { return static_cast<GridView*>(widget()); }
+
+  QAccessibleInterface* Cell(int col, int row) const {
+    if (col < 0 || row < 0 || col >= view()->columnCount() || row >= view()->rowCount()) {
+      return nullptr;
+    }
+    const auto found = cells_.find({col, row});
+    if (found != cells_.end()) {
+      if (QAccessibleInterface* cell = QAccessible::accessibleInterface(found->second)) return cell;
+    }
+    auto* cell = new CellAccessible(view(), col, row);
+    cells_[{col, row}] = QAccessible::registerAccessibleInterface(cell);
+    return cell;
+  }
+
+  // QAccessibleInterface
+  int childCount() const override { return (view()->rowCount() + 1) * (view()->columnCount() + 1); }
+  QAccessibleInterface* child(int index) const override {
+    if (index < 0 || index >= childCount()) return nullptr;
+    const int stride = view()->columnCount() + 1;
+    return Cell(index % stride - 1, index / stride - 1);
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    if (child == nullptr) return -1;
+    auto* cell = const_cast<QAccessibleInterface*>(child)->tableCellInterface();
+    if (cell == nullptr || cell->table() != this) return -1;
+    const int col = cell->columnIndex() + view()->FixedCols();
+    const int row = cell->rowIndex() + view()->FixedRows();
+    return (row + 1) * (view()->columnCount() + 1) + col + 1;
+  }
+  QAccessibleInterface* childAt(int x, int y) const override {
+    const QPoint at = view()->viewport()->mapFromGlobal(QPoint(x, y));
+    const QModelIndex index = view()->indexAt(at);
+    return index.isValid() ? Cell(index.column(), index.row()) : nullptr;
+  }
+  QAccessibleInterface* focusChild() const override {
+    const QWidget* focus = view()->window()->focusWidget();
+    if (focus == view()) return Cell(view()->currentColumn(), view()->currentRow());
+    return QAccessibleWidget::focusChild();
+  }
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    if (type == QAccessible::TableInterface) return static_cast<QAccessibleTableInterface*>(this);
+    return QAccessibleWidget::interface_cast(type);
+  }
+
+  // QAccessibleTableInterface: rows and columns of data cells only.
+  QAccessibleInterface* caption() const override { return nullptr; }
+  QAccessibleInterface* summary() const override { return nullptr; }
+  QAccessibleInterface* cellAt(int row, int column) const override {
+    if (row < 0 || column < 0 || row >= rowCount() || column >= columnCount()) return nullptr;
+    return Cell(column + view()->FixedCols(), row + view()->FixedRows());
+  }
+  int rowCount() const override { return std::max(0, view()->rowCount() - view()->FixedRows()); }
+  int columnCount() const override {
+    return std::max(0, view()->columnCount() - view()->FixedCols());
+  }
+  QString columnDescription(int column) const override {
+    if (view()->FixedRows() == 0 || column < 0 || column >= columnCount()) return {};
+    return SpokenHeader(view()->Text(column + view()->FixedCols(), 0));
+  }
+  QString rowDescription(int row) const override {
+    if (view()->FixedCols() == 0 || row < 0 || row >= rowCount()) return {};
+    return SpokenHeader(view()->Text(0, row + view()->FixedRows()));
+  }
+  int selectedCellCount() const override { return static_cast<int>(selectedCells().size()); }
+  QList<QAccessibleInterface*> selectedCells() const override {
+    if (!view()->Editable()) return {};
+    QAccessibleInterface* current = Cell(view()->currentColumn(), view()->currentRow());
+    if (current == nullptr || current->role() != QAccessible::Cell) return {};
+    return {current};
+  }
+  int selectedColumnCount() const override { return 0; }
+  int selectedRowCount() const override { return 0; }
+  QList<int> selectedColumns() const override { return {}; }
+  QList<int> selectedRows() const override { return {}; }
+  bool isColumnSelected(int) const override { return false; }
+  bool isRowSelected(int) const override { return false; }
+  bool selectRow(int) override { return false; }
+  bool selectColumn(int) override { return false; }
+  bool unselectRow(int) override { return false; }
+  bool unselectColumn(int) override { return false; }
+  // Cells are known by their place and check it on every question, so a
+  // change of size needs no bookkeeping here.
+  void modelChange(QAccessibleTableModelChangeEvent*) override {}
+
+ private:
+  mutable std::map<std::pair<int, int>, QAccessible::Id> cells_;
+};
+
+GridAccessible* CellAccessible::Grid() const {
+  return view_ ? dynamic_cast<GridAccessible*>(QAccessible::queryAccessibleInterface(view_.data()))
+               : nullptr;
+}
+
+QList<QAccessibleInterface*> CellAccessible::columnHeaderCells() const {
+  GridAccessible* grid = Grid();
+  if (grid == nullptr || !isValid() || view_->FixedRows() == 0 || Fixed()) return {};
+  QAccessibleInterface* header = grid->Cell(col_, 0);
+  return header != nullptr ? QList<QAccessibleInterface*>{header} : QList<QAccessibleInterface*>{};
+}
+
+QList<QAccessibleInterface*> CellAccessible::rowHeaderCells() const {
+  GridAccessible* grid = Grid();
+  if (grid == nullptr || !isValid() || view_->FixedCols() == 0 || Fixed()) return {};
+  QAccessibleInterface* header = grid->Cell(0, row_);
+  return header != nullptr ? QList<QAccessibleInterface*>{header} : QList<QAccessibleInterface*>{};
+}
+
+// A drop-down list named by its label, whatever is chosen. Qt's own
+// interface names it by the chosen item on this platform.
+class SelectorAccessible : public QAccessibleWidget {
+ public:
+  explicit SelectorAccessible(QComboBox* combo) : QAccessibleWidget(combo, QAccessible::ComboBox) {}
+
+  QComboBox* combo() const { return static_cast<QComboBox*>(widget()); }
+
+  int childCount() const override { return 1; }
+  QAccessibleInterface* child(int index) const override {
+    return index == 0 ? QAccessible::queryAccessibleInterface(combo()->view()) : nullptr;
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    return child != nullptr && child->object() == combo()->view() ? 0 : -1;
+  }
+
+  QString text(QAccessible::Text t) const override {
+    const QVariant spoken = combo()->currentData(kSpokenValueRole);
+    if (t == QAccessible::Value)
+      return spoken.isValid() ? spoken.toString() : combo()->currentText();
+    // Readers on this platform take a list's value from its chosen item,
+    // which keeps its visible text; the spoken form goes with it here.
+    if (t == QAccessible::Description && spoken.isValid()) return spoken.toString();
+    return QAccessibleWidget::text(t);
+  }
+
+  QAccessible::State state() const override {
+    QAccessible::State state = QAccessibleWidget::state();
+    state.expandable = true;
+    state.expanded = combo()->view()->isVisible();
+    return state;
+  }
+
+  QStringList actionNames() const override {
+    return {QAccessibleActionInterface::showMenuAction(),
+            QAccessibleActionInterface::pressAction()};
+  }
+  void doAction(const QString& name) override {
+    if (name == showMenuAction() || name == pressAction()) combo()->showPopup();
+  }
+  QStringList keyBindingsForAction(const QString&) const override { return {}; }
+};
+
+bool IsToolkitControl(const QWidget* widget) {
+  return dynamic_cast<const FormContent*>(widget->parentWidget()) != nullptr;
+}
+
+enum class Kind { None, Window, Grid, Selector };
+
+Kind KindOf(QObject* object) {
+  if (object == nullptr || !object->isWidgetType()) return Kind::None;
+  auto* widget = static_cast<QWidget*>(object);
+  if (dynamic_cast<FormWindow*>(widget) != nullptr) return Kind::Window;
+  if (dynamic_cast<GridView*>(widget) != nullptr) return Kind::Grid;
+  if (qobject_cast<QComboBox*>(widget) != nullptr && IsToolkitControl(widget)) {
+    return Kind::Selector;
+  }
+  return Kind::None;
+}
+
+QAccessibleInterface* ToolkitInterfaces(const QString&, QObject* object) {
+  switch (KindOf(object)) {
+    case Kind::Window:
+      return new WindowAccessible(static_cast<FormWindow*>(object));
+    case Kind::Grid:
+      return new GridAccessible(static_cast<GridView*>(object));
+    case Kind::Selector:
+      return new SelectorAccessible(static_cast<QComboBox*>(object));
+    case Kind::None:
+      break;
+  }
+  return nullptr;
+}
+
+bool IsToolkitInterface(QAccessibleInterface* iface) {
+  return dynamic_cast<WindowAccessible*>(iface) != nullptr ||
+         dynamic_cast<GridAccessible*>(iface) != nullptr ||
+         dynamic_cast<SelectorAccessible*>(iface) != nullptr;
+}
+
+}  // namespace
+
+void InstallAccessibility() {
+  // The most recently installed factory is asked first, so this one comes
+  // before the widget factory QApplication installed.
+  QAccessible::installFactory(&ToolkitInterfaces);
+}
+
+void ClaimAccessible(QWidget* widget) {
+  // With a reader active, Qt may have asked for the widget's interface while
+  // the widget was still being built, when it could not yet be told apart
+  // from its Qt base class; that interface gives way to the toolkit's.
+  if (!QAccessible::isActive() || KindOf(widget) == Kind::None) return;
+  QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
+  if (iface == nullptr || IsToolkitInterface(iface)) return;
+  QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
+  QAccessible::queryAccessibleInterface(widget);
+}
+
+void KeepTextReadable(QAbstractItemView& view) {
+  view.setTextElideMode(Qt::ElideRight);
+  QPalette palette = view.palette();
+  for (QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText}) {
+    palette.setColor(QPalette::Disabled, role, palette.color(QPalette::Active, role));
+  }
+  view.setPalette(palette);
+}
+
+QString SpokenCellPlace(const GridView& view, int col, int row) {
+  QStringList place;
+  if (view.FixedCols() > 0 && col >= view.FixedCols())
+    place.append(SpokenHeader(view.Text(0, row)));
+  if (view.FixedRows() > 0 && row >= view.FixedRows())
+    place.append(SpokenHeader(view.Text(col, 0)));
+  place.removeAll(QString());
+  return place.join(QStringLiteral(", "));
+}
+
+QString SpokenHeader(const QString& text) {
+  return text.trimmed();
+}
+
+}  // namespace quorvel::detail
