@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QPixmap>
 #include <QScrollBar>
-#include <QTextBrowser>
 #include <QTest>
 
 #include <cstdio>
