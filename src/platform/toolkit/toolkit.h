@@ -12,6 +12,7 @@
 #include "platform/toolkit/image.h"
 #include "platform/toolkit/label.h"
 #include "platform/toolkit/radio_button.h"
+#include "platform/toolkit/shortcut.h"
 #include "platform/toolkit/speed_button.h"
 #include "platform/toolkit/string_grid.h"
 #include "platform/toolkit/timer.h"
