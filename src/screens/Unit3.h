@@ -47,7 +47,7 @@ class Tentropy : public MethodForm {
   void FormMouseWheelDown();
   void FormMouseWheelUp();
 
-  const MatrixWorksheet& Worksheet() const { return *worksheet_; }
+  MatrixWorksheet& Worksheet() const { return *worksheet_; }
 
  private:
   void LayOutWeightGrid(StringGrid* grid, const std::string& prefix, const std::string& suffix);

@@ -9,7 +9,6 @@
 #include "screens/method_form.h"
 #include "worksheet/matrix_worksheet.h"
 
-
 namespace quorvel {
 
 class TTOPSIS : public MethodForm {
@@ -57,16 +56,13 @@ class TTOPSIS : public MethodForm {
   void FormMouseWheelDown();
   void FormMouseWheelUp();
 
-  const MatrixWorksheet& Worksheet() const { return *worksheet_; }
+  MatrixWorksheet& Worksheet() const { return *worksheet_; }
 
  private:
   void ResetStorage();
   void ShowResults();
 
   std::unique_ptr<MatrixWorksheet> worksheet_;
-  // Follows the window's size so that the backdrop never stretches over the
-  // scroll range.
-
   // What the last Calculate read and computed; every Calculate starts afresh.
   DecisionProblem problem_;
   Vector weight_{};

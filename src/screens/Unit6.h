@@ -68,7 +68,7 @@ class TELECTRE : public MethodForm {
   void FormMouseWheelDown();
   void FormMouseWheelUp();
 
-  const MatrixWorksheet& Worksheet() const { return *worksheet_; }
+  MatrixWorksheet& Worksheet() const { return *worksheet_; }
 
   // Six pairs fit on a line; ten lines show the first sixty pairs.
   static constexpr int kPairsPerLine = 6;
