@@ -4,14 +4,15 @@
 #include <QDir>
 #include <QPixmap>
 #include <QScrollBar>
+#include <QScreen>
 #include <QTest>
-
 #include <cstdio>
 #include <functional>
 #include <string>
 
 #include "insight/steps_page.h"
 #include "insight/steps_window.h"
+#include "insight/help_window.h"
 #include "shell/forms.h"
 #include "support/ui_driver.h"
 
@@ -115,6 +116,35 @@ void CaptureMethod(Screen* screen, const char* name, bool user_weights) {
   screen->Hide();
 }
 
+// The desktop as a whole: hints and the help are windows of their own.
+void SaveDesktop(const char* name) {
+  QApplication::processEvents();
+  QTest::qWait(200);
+  const QString path = folder + "/" + name + ".png";
+  if (!QGuiApplication::primaryScreen()->grabWindow(0).save(path)) {
+    std::fprintf(stderr, "could not write %s\n", qPrintable(path));
+  }
+}
+
+// The guides around the worksheet: the live sum, a hint, the help.
+void CaptureGuides() {
+  Open(*SAW);
+  Click(*SAW->RadioButton2);
+  Choose(*SAW->ComboBox1, 2);
+  Choose(*SAW->ComboBox2, 1);
+  for (int j = 0; j < 3; ++j) TypeCell(*SAW->StringGrid2, j, 1, "0.33");
+  Save(*SAW, "guide-sum", 0);
+  TypeCell(*SAW->StringGrid1, 1, 1, "2,");
+  SaveDesktop("guide-hint");
+  HideHint();
+  SAW->ShowHelp();
+  QWidget* help = SAW->Help();
+  help->grab().save(folder + "/guide-help.png");
+  SaveDesktop("guide-help-desktop");
+  help->close();
+  SAW->Hide();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -140,6 +170,7 @@ int main(int argc, char** argv) {
   CaptureMethod(SAW, "saw", false);
   CaptureMethod(TOPSIS, "topsis", false);
   CaptureMethod(ELECTRE, "electre", true);
+  if (argc > 2 && QString(argv[2]) == "guides") CaptureGuides();
   DestroyForms();
   return 0;
 }

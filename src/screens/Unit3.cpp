@@ -16,9 +16,8 @@ const Message kMinusInWeights{"Error 5", "Input Weights must be positive"};
 
 }  // namespace
 
-Tentropy::Tentropy() : MethodForm("entropy", "Entropy", 539, 464) {
-  Label1 = LabelBefore(this, "Label1", "Number Of Criteria", 216, 27);
-  Label2 = LabelBefore(this, "Label2", "Number Of Alternatives", 216, 51);
+Tentropy::Tentropy() : MethodForm("entropy", "Entropy", 539, 464, "entropy") {
+  CountLabels(this, Label1, Label2, 216);
   ComboBox1 = CountSelector(this, "ComboBox1", 216, 24, 1, 10, Label1);
   ComboBox2 = CountSelector(this, "ComboBox2", 216, 48, 2, 10, Label2);
   StringGrid1 = MatrixGrid(this, "StringGrid1", 56, 94);
@@ -37,6 +36,8 @@ Tentropy::Tentropy() : MethodForm("entropy", "Entropy", 539, 464) {
   StringGrid2->SetAccessibleName("Entropy weights");
   StringGrid3 = WeightGrid(this, "StringGrid3", 98, 249, true);
   StringGrid3->SetAccessibleName("User Defined Weights");
+  StringGrid3->SetToolTip(
+      "Your weight for each criterion; their sum rounded to two decimals must be 1");
   StringGrid4 = WeightGrid(this, "StringGrid4", 98, 249, false);
   StringGrid4->SetAccessibleName("Adjusted Weights");
 
@@ -49,6 +50,10 @@ Tentropy::Tentropy() : MethodForm("entropy", "Entropy", 539, 464) {
   Label8->SetFontPixelSize(11);
   Label9 = ResultLabel(this, "Label9", "Adjusted", 24, 378);
   Label10 = ResultLabel(this, "Label10", "Weights", 24, 402);
+  // The captions left of the weight grids end before the grids at Left 98.
+  for (Label* label : {Label4, Label5, Label6, Label7, Label8, Label9, Label10}) {
+    label->NarrowFontToFit(label->Caption(), StringGrid2->Left() - label->Left() - 4);
+  }
 
   CheckBox1 = new CheckBox(this, "CheckBox1");
   CheckBox1->SetCaption("Calculate Adjusted Matrix using User Defined  Weights");
@@ -70,6 +75,7 @@ Tentropy::Tentropy() : MethodForm("entropy", "Entropy", 539, 464) {
   d.unchecked_by_reset = CheckBox1;
   d.disabled_by_reset = Button4;
   d.minus_in_weights = kMinusInWeights;
+  d.user_weights = StringGrid3;
   worksheet_ = std::make_unique<MatrixWorksheet>(*this, std::move(d));
 
   ComboBox1->OnChange = [this] { ComboBox1Change(); };
@@ -77,6 +83,7 @@ Tentropy::Tentropy() : MethodForm("entropy", "Entropy", 539, 464) {
   StringGrid1->OnKeyPress = [this](char32_t& key) { StringGrid1KeyPress(key); };
   StringGrid3->OnKeyPress = [this](char32_t& key) { StringGrid3KeyPress(key); };
   Button2->OnClick = [this] { Button2Click(); };
+  SetCalculateButton(Button2);
   Button3->OnClick = [this] { Button3Click(); };
   Button4->OnClick = [this] { Button4Click(); };
   CheckBox1->OnClick = [this] { CheckBox1Click(); };
@@ -89,9 +96,11 @@ void Tentropy::ComboBox1Change() { worksheet_->CriterionCountChosen(); }
 void Tentropy::ComboBox2Change() { worksheet_->AlternativeCountChosen(); }
 
 void Tentropy::StringGrid1KeyPress(char32_t& key) {
-  FilterKey(key, worksheet_->Description().minus_in_matrix);
+  FilterKey(key, worksheet_->Description().minus_in_matrix, StringGrid1);
 }
-void Tentropy::StringGrid3KeyPress(char32_t& key) { FilterKey(key, kMinusInWeights); }
+void Tentropy::StringGrid3KeyPress(char32_t& key) {
+  FilterKey(key, kMinusInWeights, StringGrid3);
+}
 
 void Tentropy::LayOutWeightGrid(StringGrid* grid, const std::string& prefix,
                                 const std::string& suffix) {
@@ -105,6 +114,7 @@ void Tentropy::Button2Click() {
   StepsLink::Attempt attempt = steps_->Begin();
   const int m = worksheet_->AlternativeCount();
   const int n = worksheet_->CriterionCount();
+  auto calculation = worksheet_->StartCalculate();
   problem_ = DecisionProblem{};
   weight_ = Vector{};
   for (int col = 0; col <= 9; ++col) {
@@ -157,6 +167,8 @@ void Tentropy::Button2Click() {
   VertScrollBar().SetRange(Label8->Top() + 50);
   VertScrollBar().SetPosition(Label8->Top());
   attempt.Succeeded(std::move(steps));
+  // Also after "Error 2": the screen shows what this calculation gave.
+  calculation.ResultsRenewed();
 }
 
 void Tentropy::CheckBox1Click() {
@@ -167,12 +179,14 @@ void Tentropy::CheckBox1Click() {
                                                              Label7, Label8, Label9, Label10}) {
       control->Hide();
     }
+    worksheet_->RefreshGuides();
     return;
   }
   Button4->SetEnabled(true);
   for (Control* control : std::initializer_list<Control*>{StringGrid3, Label6, Label7, Label8}) {
     control->Show();
   }
+  worksheet_->RefreshGuides();
 }
 
 void Tentropy::Button4Click() {
@@ -211,12 +225,16 @@ void Tentropy::Button4Click() {
     steps.adjusted_weights = adjusted;
     attempt.Succeeded(std::move(steps));
   }
+  worksheet_->RefreshGuides();
 }
 
 void Tentropy::Button3Click() {
+  worksheet_->Clear([this, problem = problem_, weight = weight_] {
+    problem_ = problem;
+    weight_ = weight;
+  });
   problem_ = DecisionProblem{};
   weight_ = Vector{};
-  worksheet_->Clear();
 }
 
 void Tentropy::FormMouseWheelDown() { worksheet_->WheelDown(); }

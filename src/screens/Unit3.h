@@ -48,7 +48,7 @@ class Tentropy : public MethodForm {
   void FormMouseWheelDown();
   void FormMouseWheelUp();
 
-  const MatrixWorksheet& Worksheet() const { return *worksheet_; }
+  MatrixWorksheet& Worksheet() const { return *worksheet_; }
   // The "Steps" button and window.
   StepsLink& Steps() { return *steps_; }
 

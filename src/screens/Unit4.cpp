@@ -20,17 +20,10 @@ constexpr const char* kTenBlanks = "          ";
 
 }  // namespace
 
-TSAW::TSAW() : MethodForm("SAW", "SAW", 540, 454) {
-  Label1 = CaptionLabel(this, "Label1", "Number Of Criteria", 72, 28);
-  Label2 = CaptionLabel(this, "Label2", "Number Of Alternatives", 72, 52);
+TSAW::TSAW() : MethodForm("SAW", "SAW", 540, 454, "saw") {
+  CountLabels(this, Label1, Label2, 216);
   ComboBox1 = CountSelector(this, "ComboBox1", 216, 24, 1, 10, Label1);
   ComboBox2 = CountSelector(this, "ComboBox2", 216, 48, 2, 10, Label2);
-  // The captions size themselves to the font; where it is wide they move left
-  // together rather than disappear under their selectors.
-  const int caption_left =
-      std::min(72, ComboBox1->Left() - 8 - std::max(Label1->Width(), Label2->Width()));
-  Label1->SetLeft(caption_left);
-  Label2->SetLeft(caption_left);
 
   Button3 = PlainButton(this, "Button3", "Clear", 394, 16, 50);
   // Calculate spans the width of Clear and Back together.
@@ -76,10 +69,10 @@ void TSAW::ComboBox2Change() {
 }
 
 void TSAW::StringGrid1KeyPress(char32_t& key) {
-  FilterKey(key, worksheet_->Description().minus_in_matrix);
+  FilterKey(key, worksheet_->Description().minus_in_matrix, StringGrid1);
 }
 void TSAW::StringGrid2KeyPress(char32_t& key) {
-  FilterKey(key, worksheet_->Description().minus_in_weights);
+  FilterKey(key, worksheet_->Description().minus_in_weights, StringGrid2);
 }
 
 void TSAW::RadioButton1Click() {
@@ -91,6 +84,7 @@ void TSAW::RadioButton2Click() {
 
 void TSAW::Button2Click() {
   StepsLink::Attempt attempt = steps_->Begin();
+  auto calculation = worksheet_->StartCalculate();
   problem_ = DecisionProblem{};
   weight_ = Vector{};
   result_ = SawResult{};
@@ -105,6 +99,7 @@ void TSAW::Button2Click() {
   result_ = EvaluateSaw(problem_, senses, weight_);
   ShowResults(problem_.m);
   attempt.Succeeded(SawCalculation{{problem_, senses, weight_, SourceOf(*worksheet_)}, result_});
+  calculation.ResultsRenewed();
 }
 
 void TSAW::ShowResults(int m) {
@@ -141,10 +136,14 @@ void TSAW::ShowResults(int m) {
 }
 
 void TSAW::Button3Click() {
+  worksheet_->Clear([this, problem = problem_, weight = weight_, result = result_] {
+    problem_ = problem;
+    weight_ = weight;
+    result_ = result;
+  });
   problem_ = DecisionProblem{};
   weight_ = Vector{};
   result_ = SawResult{};
-  worksheet_->Clear();
 }
 
 void TSAW::FormMouseWheelDown() {

@@ -57,7 +57,7 @@ class TSAW : public MethodForm {
   void FormMouseWheelDown();
   void FormMouseWheelUp();
 
-  const MatrixWorksheet& Worksheet() const { return *worksheet_; }
+  MatrixWorksheet& Worksheet() const { return *worksheet_; }
   // The "Steps" button and window.
   StepsLink& Steps() { return *steps_; }
 

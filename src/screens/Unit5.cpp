@@ -37,9 +37,8 @@ constexpr int RankingLineTop(int m) {
 
 }  // namespace
 
-TTOPSIS::TTOPSIS() : MethodForm("TOPSIS", "TOPSIS", 540, 454) {
-  Label1 = LabelBefore(this, "Label1", "Number Of Criteria", 216, 27);
-  Label2 = LabelBefore(this, "Label2", "Number Of Alternatives", 216, 51);
+TTOPSIS::TTOPSIS() : MethodForm("TOPSIS", "TOPSIS", 540, 454, "topsis") {
+  CountLabels(this, Label1, Label2, 216);
   ComboBox1 = CountSelector(this, "ComboBox1", 216, 24, 1, 10, Label1);
   ComboBox2 = CountSelector(this, "ComboBox2", 216, 48, 2, 10, Label2);
 
@@ -96,10 +95,10 @@ void TTOPSIS::RadioButton2Click() {
 }
 
 void TTOPSIS::StringGrid1KeyPress(char32_t& key) {
-  FilterKey(key, worksheet_->Description().minus_in_matrix);
+  FilterKey(key, worksheet_->Description().minus_in_matrix, StringGrid1);
 }
 void TTOPSIS::StringGrid2KeyPress(char32_t& key) {
-  FilterKey(key, worksheet_->Description().minus_in_weights);
+  FilterKey(key, worksheet_->Description().minus_in_weights, StringGrid2);
 }
 
 void TTOPSIS::ResetStorage() {
@@ -111,6 +110,7 @@ void TTOPSIS::ResetStorage() {
 
 void TTOPSIS::Button2Click() {
   StepsLink::Attempt attempt = steps_->Begin();
+  auto calculation = worksheet_->StartCalculate();
   ResetStorage();
   if (worksheet_->ReportEmptyMatrixCell()) return;
   problem_ = worksheet_->ReadMatrix();
@@ -121,6 +121,7 @@ void TTOPSIS::Button2Click() {
   result_ = EvaluateTopsis(problem_, sense_, weight_);
   ShowResults();
   attempt.Succeeded(TopsisCalculation{{problem_, sense_, weight_, SourceOf(*worksheet_)}, result_});
+  calculation.ResultsRenewed();
 }
 
 // Every path that reaches here has just scrolled to the top, so the Tops are
@@ -160,8 +161,13 @@ void TTOPSIS::ShowResults() {
 }
 
 void TTOPSIS::Button3Click() {
+  worksheet_->Clear([this, problem = problem_, weight = weight_, sense = sense_, result = result_] {
+    problem_ = problem;
+    weight_ = weight;
+    sense_ = sense;
+    result_ = result;
+  });
   ResetStorage();
-  worksheet_->Clear();
 }
 
 void TTOPSIS::FormMouseWheelDown() {

@@ -10,7 +10,6 @@
 #include "screens/steps_link.h"
 #include "worksheet/matrix_worksheet.h"
 
-
 namespace quorvel {
 
 class TTOPSIS : public MethodForm {
@@ -58,7 +57,7 @@ class TTOPSIS : public MethodForm {
   void FormMouseWheelDown();
   void FormMouseWheelUp();
 
-  const MatrixWorksheet& Worksheet() const { return *worksheet_; }
+  MatrixWorksheet& Worksheet() const { return *worksheet_; }
   // The "Steps" button and window.
   StepsLink& Steps() { return *steps_; }
 
@@ -68,8 +67,6 @@ class TTOPSIS : public MethodForm {
 
   std::unique_ptr<MatrixWorksheet> worksheet_;
   std::unique_ptr<StepsLink> steps_;
-  // Follows the window's size so that the backdrop never stretches over the
-  // scroll range.
 
   // What the last Calculate read and computed; every Calculate starts afresh.
   DecisionProblem problem_;

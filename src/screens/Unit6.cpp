@@ -48,15 +48,20 @@ Label* SideCaption(Form* form, const char* name, const char* caption, int top) {
   return label;
 }
 
+// Which two alternatives "Error 7" is about.
+std::string ZeroGapHint(const AlternativePair& pair) {
+  return "A" + IntToStr(pair.k) + " and A" + IntToStr(pair.l) +
+         " have equal weighted values on every criterion: ELECTRE cannot compare them";
+}
+
 std::string PairText(const AlternativePair& pair) {
   return "A" + IntToStr(pair.k) + " > " + "A" + IntToStr(pair.l) + ",   ";
 }
 
 }  // namespace
 
-TELECTRE::TELECTRE() : MethodForm("ELECTRE", "ELECTRE", 540, 456) {
-  Label1 = CaptionLabel(this, "Label1", "Number Of Criteria", 56, 28);
-  Label2 = CaptionLabel(this, "Label2", "Number Of Alternatives", 56, 52);
+TELECTRE::TELECTRE() : MethodForm("ELECTRE", "ELECTRE", 540, 456, "electre") {
+  CountLabels(this, Label1, Label2, 232);
   ComboBox1 = CountSelector(this, "ComboBox1", 232, 24, 1, 10, Label1);
   ComboBox2 = CountSelector(this, "ComboBox2", 232, 48, 2, 10, Label2);
 
@@ -150,10 +155,10 @@ void TELECTRE::ComboBox2Change() {
 }
 
 void TELECTRE::StringGrid1KeyPress(char32_t& key) {
-  FilterKey(key, worksheet_->Description().minus_in_matrix);
+  FilterKey(key, worksheet_->Description().minus_in_matrix, StringGrid1);
 }
 void TELECTRE::StringGrid2KeyPress(char32_t& key) {
-  FilterKey(key, worksheet_->Description().minus_in_weights);
+  FilterKey(key, worksheet_->Description().minus_in_weights, StringGrid2);
 }
 
 void TELECTRE::RadioButton1Click() {
@@ -165,6 +170,7 @@ void TELECTRE::RadioButton2Click() {
 
 void TELECTRE::Button2Click() {
   StepsLink::Attempt attempt = steps_->Begin();
+  auto calculation = worksheet_->StartCalculate();
   problem_ = DecisionProblem{};
   weight_ = Vector{};
   result_ = ElectreResult{};
@@ -181,6 +187,7 @@ void TELECTRE::Button2Click() {
   // whatever an earlier Calculate showed stays as it was.
   if (result_.outcome() == DiscordanceOutcome::ZeroGap) {
     App().MessageBox(kZeroGap.text, kZeroGap.caption);
+    ShowHint(*StringGrid1, ZeroGapHint(result_.first_stage.zero_gap_pair));
     return;
   }
 
@@ -190,6 +197,7 @@ void TELECTRE::Button2Click() {
   ShowRanking(m);
   attempt.Succeeded(
       ElectreCalculation{{problem_, senses, weight_, SourceOf(*worksheet_)}, result_});
+  calculation.ResultsRenewed();
 }
 
 void TELECTRE::ShowDominance(int m) {
@@ -255,10 +263,14 @@ void TELECTRE::ShowRanking(int m) {
 }
 
 void TELECTRE::Button3Click() {
+  worksheet_->Clear([this, problem = problem_, weight = weight_, result = result_] {
+    problem_ = problem;
+    weight_ = weight;
+    result_ = result;
+  });
   problem_ = DecisionProblem{};
   weight_ = Vector{};
   result_ = ElectreResult{};
-  worksheet_->Clear();
 }
 
 void TELECTRE::FormMouseWheelDown() {

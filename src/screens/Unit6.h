@@ -69,7 +69,7 @@ class TELECTRE : public MethodForm {
   void FormMouseWheelDown();
   void FormMouseWheelUp();
 
-  const MatrixWorksheet& Worksheet() const { return *worksheet_; }
+  MatrixWorksheet& Worksheet() const { return *worksheet_; }
   // The "Steps" button and window.
   StepsLink& Steps() { return *steps_; }
 

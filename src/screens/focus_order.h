@@ -14,32 +14,46 @@ namespace quorvel {
 template <typename Screen>
 void SetWeightedFocusOrder(Screen& s) {
   s.SetTabOrder({
-      s.ComboBox1,    s.ComboBox2,                                       // counts
-      s.RadioButton1, s.RadioButton2,                                    // weight source
-      s.comboC1,      s.comboC2,      s.comboC3, s.ComboC4, s.ComboC5,   // directions
-      s.ComboC6,      s.ComboC7,      s.ComboC8, s.ComboC9, s.ComboC10,  //
-      s.StringGrid1,                                                     // matrix
-      s.StringGrid2,                                                     // weights
-      s.StringGrid3,                                                     // results
-      s.Button2,                                                         // Calculate
-      s.Button3,                                                         // Clear
-      s.Button1,                                                         // Back
+      s.ComboBox1,
+      s.ComboBox2,  // counts
+      s.RadioButton1,
+      s.RadioButton2,  // weight source
+      s.comboC1,
+      s.comboC2,
+      s.comboC3,
+      s.ComboC4,
+      s.ComboC5,  // directions
+      s.ComboC6,
+      s.ComboC7,
+      s.ComboC8,
+      s.ComboC9,
+      s.ComboC10,                       //
+      s.StringGrid1,                    // matrix
+      s.StringGrid2,                    // weights
+      s.Worksheet().NormaliseButton(),  // Normalise
+      s.StringGrid3,                    // results
+      s.Button2,                        // Calculate
+      s.Steps().button(),               // Steps
+      s.Button3,                        // Clear
+      s.Button1,                        // Back
   });
   s.SetActiveControl(s.ComboBox1);
 }
 
 inline void SetEntropyFocusOrder(Tentropy& s) {
   s.SetTabOrder({
-      s.ComboBox1, s.ComboBox2,  // counts
-      s.StringGrid1,             // matrix
-      s.StringGrid2,             // entropy weights
-      s.CheckBox1,               // adjusted weights wanted
-      s.StringGrid3,             // user-defined weights
-      s.StringGrid4,             // adjusted weights
-      s.Button2,                 // Calculate
-      s.Button4,                 // Adjusted Matrix
-      s.Button3,                 // Clear
-      s.Button1,                 // Back
+      s.ComboBox1, s.ComboBox2,         // counts
+      s.StringGrid1,                    // matrix
+      s.StringGrid2,                    // entropy weights
+      s.CheckBox1,                      // adjusted weights wanted
+      s.StringGrid3,                    // user-defined weights
+      s.Worksheet().NormaliseButton(),  // Normalise
+      s.StringGrid4,                    // adjusted weights
+      s.Button2,                        // Calculate
+      s.Button4,                        // Adjusted Matrix
+      s.Steps().button(),               // Steps
+      s.Button3,                        // Clear
+      s.Button1,                        // Back
   });
   s.SetActiveControl(s.ComboBox1);
 }

@@ -1,12 +1,13 @@
 #include "screens/method_form.h"
 
+#include "insight/help_window.h"
 #include "platform/artwork/artwork.h"
 
 namespace quorvel {
 
 MethodForm::MethodForm(const std::string& name, const std::string& caption, int outer_width,
-                       int back_left)
-    : Form(name) {
+                       int back_left, const std::string& help_page)
+    : Form(name), help_page_(help_page) {
   SetCaption(caption);
   SetBorderStyle(BorderStyle::Sizeable);
   SetSize(outer_width, 490);
@@ -19,10 +20,26 @@ MethodForm::MethodForm(const std::string& name, const std::string& caption, int 
   Button1 = new Button(this, "Button1");
   Button1->SetCaption("Back");
   Button1->SetBounds(back_left, 16, 50, 25);
+  Button1->SetToolTip("Back to the menu (Alt+Left); this screen keeps what you typed");
   Button1->OnClick = [this] { Button1Click(); };
 
-  OnClose = [this] { FormClose(); };
+  OnCloseQuery = [this] { FormClose(); };
+
+  // Escape stays a character for the grids' key filter, so Back has a key
+  // of its own.
+  auto* back = new Shortcut(this, "BackShortcut", "Alt+Left");
+  back->OnActivate = [this] { Button1Click(); };
+  for (const char* keys : {"Ctrl+Return", "Ctrl+Enter"}) {
+    auto* calculate = new Shortcut(this, std::string("CalculateShortcut") + keys, keys);
+    calculate->OnActivate = [this] {
+      if (calculate_button_ != nullptr && calculate_button_->Visible()) calculate_button_->Click();
+    };
+  }
+  auto* help = new Shortcut(this, "HelpShortcut", "F1");
+  help->OnActivate = [this] { ShowHelp(); };
 }
+
+MethodForm::~MethodForm() = default;
 
 void MethodForm::Button1Click() {
   if (ShowMenu) ShowMenu();
@@ -30,8 +47,13 @@ void MethodForm::Button1Click() {
 }
 
 void MethodForm::FormClose() {
-  // The window has already hidden itself.
+  // The window is still on screen; it hides after this returns.
   if (ShowMenu) ShowMenu();
+}
+
+void MethodForm::ShowHelp() {
+  if (!help_) help_ = std::make_unique<HelpWindow>(help_page_, Caption());
+  help_->ShowNear(widget());
 }
 
 }  // namespace quorvel

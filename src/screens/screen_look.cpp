@@ -1,5 +1,7 @@
 #include "screens/screen_look.h"
 
+#include <algorithm>
+
 namespace quorvel {
 
 // A cell shows its text between margins of three pixels; a weight or ratio of
@@ -37,6 +39,14 @@ Label* LineLabel(Form* form, const char* name, const char* caption, int left, in
   return label;
 }
 
+void CountLabels(Form* form, Label*& criteria, Label*& alternatives, int selector_left) {
+  criteria = CaptionLabel(form, "Label1", "Number Of Criteria", 0, 27);
+  alternatives = CaptionLabel(form, "Label2", "Number Of Alternatives", 0, 51);
+  const int left = selector_left - 8 - std::max(criteria->Width(), alternatives->Width());
+  criteria->SetLeft(left);
+  alternatives->SetLeft(left);
+}
+
 ComboBox* CountSelector(Form* form, const char* name, int left, int top, int first, int last,
                         Label* label) {
   auto* combo = new ComboBox(form, name);
@@ -46,6 +56,8 @@ ComboBox* CountSelector(Form* form, const char* name, int left, int top, int fir
   combo->SetBounds(left, top, 65, 22);
   combo->SetAccessibleName(label->Caption());
   label->SetFocusControl(combo);
+  combo->SetToolTip(first == 1 ? "Number of criteria: the columns of the matrix (1 to 10)"
+                               : "Number of alternatives: the rows of the matrix (2 to 10)");
   return combo;
 }
 
@@ -83,6 +95,7 @@ ComboBox* DirectionSelector(Form* form, const char* name, int criterion, int fir
   combo->SetBounds(first_left + 41 * (criterion - 1), 133, 40, 24);
   combo->SetSpokenItems({"benefit (+)", "cost (-)"});
   combo->SetAccessibleName("Criterion " + std::to_string(criterion) + " direction");
+  combo->SetToolTip("+ benefit: larger is better\n- cost: smaller is better");
   combo->Hide();
   return combo;
 }

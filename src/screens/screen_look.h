@@ -20,6 +20,10 @@ Label* ResultLabel(Form* form, const char* name, const char* caption, int left, 
 // A result line on a silver band: bold, 13 pixels, hidden at first.
 Label* LineLabel(Form* form, const char* name, const char* caption, int left, int top,
                  const QColor& colour);
+// "Number Of Criteria" and "Number Of Alternatives" in front of the count
+// selectors at selector_left (Tops 24 and 48): left-aligned with each other,
+// the longer one ending 8 pixels before the selectors, alike on every screen.
+void CountLabels(Form* form, Label*& criteria, Label*& alternatives, int selector_left);
 // Items first..last; nothing chosen at first. Named by its label, which
 // names it to a screen reader as well.
 ComboBox* CountSelector(Form* form, const char* name, int left, int top, int first, int last,

@@ -36,7 +36,13 @@ void CreateWeightSourceControls(Screen& s, const WeightSourcePlaces& at) {
   s.StringGrid2 = WeightGrid(&s, "StringGrid2", at.weights_left, 249, true);
   s.StringGrid2->SetEnabled(false);
   s.StringGrid2->SetAccessibleName("Weights");
+  s.StringGrid2->SetToolTip(
+      "Weights of the criteria: typed by you (each 0 or more, their sum rounded to two decimals "
+      "must be 1) or computed by the entropy method");
   s.Label5 = ResultLabel(&s, "Label5", "User Defined", at.upper_left, at.upper_top);
+  // The label reads "using Entropy" after an entropy calculation, the wider
+  // of its two captions; neither may run into the weights grid.
+  s.Label5->NarrowFontToFit("using Entropy", at.weights_left - at.upper_left - 4);
   s.Label6 = ResultLabel(&s, "Label6", "Weights", at.lower_left, at.lower_top);
 }
 
@@ -51,6 +57,7 @@ void DescribeWeightedWorksheet(Screen& s, WorksheetDescription& d) {
   d.source.entropy_source = s.RadioButton1;
   d.source.user_source = s.RadioButton2;
   d.source.weights = s.StringGrid2;
+  d.user_weights = s.StringGrid2;
   d.source.upper_label = s.Label5;
   d.source.lower_label = s.Label6;
   d.source.directions = {nullptr,   s.comboC1, s.comboC2, s.comboC3, s.ComboC4, s.ComboC5,
@@ -67,6 +74,7 @@ void WireWeightedScreen(Screen& s) {
   s.RadioButton1->OnClick = [&s] { s.RadioButton1Click(); };
   s.RadioButton2->OnClick = [&s] { s.RadioButton2Click(); };
   s.Button2->OnClick = [&s] { s.Button2Click(); };
+  s.SetCalculateButton(s.Button2);
   s.Button3->OnClick = [&s] { s.Button3Click(); };
   s.OnMouseWheelDown = [&s] { s.FormMouseWheelDown(); };
   s.OnMouseWheelUp = [&s] { s.FormMouseWheelUp(); };

@@ -46,6 +46,10 @@ Tform2::Tform2() : Form("form2") {
   Button4 = MenuButton(this, "Button4", "TOPSIS", 176, 96, 73);
   Button5 = MenuButton(this, "Button5", "ELECTRE", 176, 136, 73);
   for (Button* button : {Button1, Button3, Button4, Button5}) button->SetFontColor(Qt::blue);
+  Button1->SetToolTip("Entropy: weights of the criteria from how unevenly their values are spread");
+  Button3->SetToolTip("SAW: ranks the alternatives by the weighted sum of their scaled values");
+  Button4->SetToolTip("TOPSIS: ranks the alternatives by their closeness to the ideal solution");
+  Button5->SetToolTip("ELECTRE: which alternatives outrank which, pair by pair");
   Button2 = MenuButton(this, "Button2", "Back", 256, 136, 81);
 
   Button1->OnClick = [this] { Button1Click(); };

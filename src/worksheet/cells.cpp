@@ -1,39 +1,75 @@
 #include "worksheet/cells.h"
 
+#include <QAbstractItemModel>
+#include <QTableWidget>
+#include <exception>
+
 #include "platform/numbers/checked.h"
 #include "platform/numbers/format.h"
 #include "platform/numbers/rounding.h"
 
 namespace quorvel {
+namespace {
 
-bool ReportEmptyCell(const StringGrid& grid, int first_col, int last_col, int first_row,
-                     int last_row, const Message& message) {
+// While a cell is converted: should the conversion throw, the cell is shown
+// to the user before the error report appears (the report is modal, and the
+// focus comes back to the cell when it closes).
+class CellBeingRead {
+ public:
+  CellBeingRead(StringGrid& grid, int col, int row)
+      : grid_(grid), col_(col), row_(row), unwinding_(std::uncaught_exceptions()) {}
+  CellBeingRead(const CellBeingRead&) = delete;
+  CellBeingRead& operator=(const CellBeingRead&) = delete;
+  ~CellBeingRead() {
+    if (std::uncaught_exceptions() > unwinding_) ShowCell(grid_, col_, row_);
+  }
+
+ private:
+  StringGrid& grid_;
+  int col_;
+  int row_;
+  int unwinding_;
+};
+
+}  // namespace
+
+bool ReportEmptyCell(StringGrid& grid, int first_col, int last_col, int first_row, int last_row,
+                     const Message& message) {
   bool found = false;
+  int found_col = 0;
+  int found_row = 0;
   for (int row = first_row; row <= last_row; ++row) {
     for (int col = first_col; col <= last_col; ++col) {
       if (grid.Cell(col, row).empty() && !found) {
         App().Beep();
         App().MessageBox(message.text, message.caption);
         found = true;
+        found_col = col;
+        found_row = row;
       }
     }
   }
+  if (found) ShowCell(grid, found_col, found_row);
   return found;
 }
 
-DecisionProblem ReadMatrix(const StringGrid& grid, int m, int n) {
+DecisionProblem ReadMatrix(StringGrid& grid, int m, int n) {
   DecisionProblem problem;
   problem.m = m;
   problem.n = n;
   for (int i = 1; i <= m; ++i) {
-    for (int j = 1; j <= n; ++j) problem.x[i][j] = StrToFloat(grid.Cell(j, i));
+    for (int j = 1; j <= n; ++j) {
+      const CellBeingRead reading(grid, j, i);
+      problem.x[i][j] = StrToFloat(grid.Cell(j, i));
+    }
   }
   return problem;
 }
 
-UserWeights ReadUserWeights(const StringGrid& grid, int n) {
+UserWeights ReadUserWeights(StringGrid& grid, int n) {
   UserWeights weights;
   for (int j = 1; j <= n; ++j) {
+    const CellBeingRead reading(grid, j - 1, 1);
     weights.weight[j] = StrToFloat(grid.Cell(j - 1, 1));
     weights.sum = Add(weights.sum, weights.weight[j]);
   }
@@ -41,5 +77,24 @@ UserWeights ReadUserWeights(const StringGrid& grid, int n) {
 }
 
 bool WeightSumIsOne(double sum) { return RoundTo(sum, -2) == 1.0; }
+
+void ShowCell(StringGrid& grid, int col, int row) {
+  if (!grid.Enabled() || !grid.Visible()) return;
+  grid.SetCurrentCell(col, row);
+  grid.SetFocus();
+  Form* form = grid.Owner();
+  if (form == nullptr) return;
+  QTableWidget* table = grid.table();
+  const QRect cell = table->visualRect(table->model()->index(row, col));
+  const int top = grid.Top() + table->viewport()->mapTo(table, cell.topLeft()).y();
+  const int bottom = top + cell.height();
+  ScrollBar& bar = form->VertScrollBar();
+  constexpr int kMargin = 8;
+  if (top < bar.Position()) {
+    bar.SetPosition(top - kMargin);
+  } else if (bottom > bar.Position() + bar.VisibleHeight()) {
+    bar.SetPosition(bottom + kMargin - bar.VisibleHeight());
+  }
+}
 
 }  // namespace quorvel

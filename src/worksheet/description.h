@@ -59,6 +59,11 @@ struct WorksheetDescription {
   // Absent (all null) on a screen without a weight source.
   WeightSourceControls source;
 
+  // The grid in which the user types weights of their own (the weights grid,
+  // or the Entropy screen's user-defined weights): the live sum and the
+  // "Normalise" button sit under it.
+  StringGrid* user_weights = nullptr;
+
   Message minus_in_matrix{"Error 5", "Input must be positive"};
   Message minus_in_weights;
   Message empty_weight;        // "Error 3"

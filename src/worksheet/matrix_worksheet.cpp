@@ -1,14 +1,52 @@
 #include "worksheet/matrix_worksheet.h"
 
+#include <QWidget>
+#include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "platform/numbers/format.h"
 #include "worksheet/cells.h"
+#include "worksheet/snapshot.h"
+#include "worksheet/weight_sum.h"
 
 namespace quorvel {
 
+namespace {
+
+const QColor kSumPasses(0, 110, 0);
+const QColor kSumFails(170, 0, 0);
+
+bool Overlap(const Control& a, int left, int top, int right, int bottom) {
+  return a.Left() < right && left < a.Left() + a.Width() && a.Top() < bottom &&
+         top < a.Top() + a.Height();
+}
+
+}  // namespace
+
 MatrixWorksheet::MatrixWorksheet(Form& form, WorksheetDescription description)
-    : form_(form), d_(std::move(description)) {}
+    : form_(form), d_(std::move(description)) {
+  if (d_.user_weights != nullptr) {
+    normalise_ = new Button(&form_, "NormaliseButton");
+    normalise_->SetCaption("Normalise");
+    normalise_->SetToolTip(
+        "Rescale the weights typed here so that they add up to 1 (four decimals each, the last "
+        "one taking the remainder)");
+    normalise_->Hide();
+    normalise_->OnClick = [this] { NormaliseClick(); };
+    weight_sum_ = new Label(&form_, "WeightSum");
+    weight_sum_->SetFontPixelSize(12);
+    weight_sum_->Hide();
+    d_.user_weights->OnCellChange = [this](int, int row) {
+      if (row == 1) UpdateWeightSum();
+    };
+  }
+  previous_note_ = new Label(&form_, "PreviousResultsNote");
+  previous_note_->SetCaption("These results are from the previous calculation");
+  previous_note_->SetFontPixelSize(12);
+  previous_note_->SetFontColor(kSumFails);
+  previous_note_->Hide();
+}
 
 bool MatrixWorksheet::CountsChosen() const {
   return d_.criteria->ItemIndex() >= 0 && d_.alternatives->ItemIndex() >= 0;
@@ -59,9 +97,14 @@ void MatrixWorksheet::ApplySource(bool hide_labels_in_entropy_mode) {
       s.lower_label->Hide();
     }
   }
+  RefreshGuides();
 }
 
 void MatrixWorksheet::CriterionCountChosen() {
+  ChangeCount([this] { ChooseCriterionCount(); });
+}
+
+void MatrixWorksheet::ChooseCriterionCount() {
   HideResults(d_.hidden_by_criterion_change);
   ResetAdjustedBox();
   n_ = d_.criteria->ItemIndex() + 1;
@@ -96,6 +139,10 @@ void MatrixWorksheet::CriterionCountChosen() {
 }
 
 void MatrixWorksheet::AlternativeCountChosen() {
+  ChangeCount([this] { ChooseAlternativeCount(); });
+}
+
+void MatrixWorksheet::ChooseAlternativeCount() {
   HideResults(d_.hidden_by_alternative_change);
   ResetAdjustedBox();
   m_ = d_.alternatives->ItemIndex() + 2;
@@ -145,6 +192,26 @@ SenseVector MatrixWorksheet::ReadSenses() const {
   return senses;
 }
 
+template <typename Change>
+void MatrixWorksheet::ChangeCount(Change change) {
+  std::function<void()> restore = SaveState(nullptr);
+  const std::vector<std::string> before = TypedTexts();
+  change();
+  const std::vector<std::string> after = TypedTexts();
+  bool emptied = false;
+  for (std::size_t i = 0; i < before.size(); ++i) {
+    if (!before[i].empty() && after[i].empty()) emptied = true;
+  }
+  // Undo takes back the last action; a change that lost nothing is not
+  // worth taking back, and an older offer would now undo more than it says.
+  if (emptied) {
+    RecordUndo(form_, "Undo the change of count", std::move(restore));
+  } else {
+    DropUndo(form_);
+  }
+  RefreshGuides();
+}
+
 void MatrixWorksheet::EntropySourceSelected() {
   const WeightSourceControls& s = d_.source;
   EmptyDataRow(s.weights, 0, 9);
@@ -154,6 +221,7 @@ void MatrixWorksheet::EntropySourceSelected() {
   s.upper_label->Hide();
   s.lower_label->Hide();
   HideResults(d_.hidden_by_source_change);
+  RefreshGuides();
 }
 
 void MatrixWorksheet::UserSourceSelected() {
@@ -167,6 +235,7 @@ void MatrixWorksheet::UserSourceSelected() {
     s.lower_label->SetTop(LowerLabelTop(m_));
   }
   ShowSourceLabels("User Defined", "Weights");
+  RefreshGuides();
 }
 
 MatrixWorksheet::Weights MatrixWorksheet::ResolveWeights(const DecisionProblem& problem) {
@@ -206,7 +275,8 @@ MatrixWorksheet::Weights MatrixWorksheet::ResolveWeights(const DecisionProblem& 
   return result;
 }
 
-void MatrixWorksheet::Clear() {
+void MatrixWorksheet::Clear(std::function<void()> restore_screen) {
+  RecordUndo(form_, "Undo Clear", SaveState(std::move(restore_screen)));
   HideResults(d_.hidden_by_clear);
   ResetAdjustedBox();
   for (int col = 1; col <= 10; ++col) {
@@ -225,6 +295,7 @@ void MatrixWorksheet::Clear() {
       s.lower_label->Hide();
     }
   }
+  RefreshGuides();
 }
 
 void MatrixWorksheet::WheelDown() {
@@ -233,6 +304,157 @@ void MatrixWorksheet::WheelDown() {
 
 void MatrixWorksheet::WheelUp() {
   form_.VertScrollBar().SetPosition(form_.VertScrollBar().Position() - 10);
+}
+
+std::vector<Control*> MatrixWorksheet::Controls() const {
+  std::vector<Control*> controls = {d_.criteria,
+                                    d_.alternatives,
+                                    d_.matrix,
+                                    d_.calculate,
+                                    d_.unchecked_by_reset,
+                                    d_.disabled_by_reset,
+                                    d_.hidden_after_alternative_change,
+                                    d_.user_weights,
+                                    d_.source.weights,
+                                    d_.source.upper_label,
+                                    d_.source.lower_label,
+                                    previous_note_};
+  for (const auto* list : {&d_.hidden_by_criterion_change, &d_.hidden_by_alternative_change,
+                           &d_.hidden_by_source_change, &d_.hidden_by_clear}) {
+    controls.insert(controls.end(), list->begin(), list->end());
+  }
+  for (const auto* list : {&d_.emptied_by_count_change, &d_.emptied_by_clear}) {
+    controls.insert(controls.end(), list->begin(), list->end());
+  }
+  for (ComboBox* direction : d_.source.directions) controls.push_back(direction);
+  std::vector<Control*> unique;
+  for (Control* control : controls) {
+    if (control != nullptr && std::find(unique.begin(), unique.end(), control) == unique.end()) {
+      unique.push_back(control);
+    }
+  }
+  return unique;
+}
+
+std::vector<std::string> MatrixWorksheet::TypedTexts() const {
+  std::vector<std::string> texts;
+  for (int col = 1; col <= 10; ++col) {
+    for (int row = 1; row <= 10; ++row) texts.push_back(d_.matrix->Cell(col, row));
+  }
+  std::vector<StringGrid*> weights = d_.emptied_by_count_change;
+  weights.push_back(d_.user_weights);
+  for (const StringGrid* grid : weights) {
+    if (grid == nullptr) continue;
+    for (int col = 0; col <= 9; ++col) texts.push_back(grid->Cell(col, 1));
+  }
+  return texts;
+}
+
+std::function<void()> MatrixWorksheet::SaveState(std::function<void()> restore_screen) {
+  return [this, snapshot = ControlsSnapshot::Take(Controls()), n = n_, m = m_, k = k_,
+          previous = previous_results_, failed = last_failed_,
+          position = form_.VertScrollBar().Position(), restore_screen] {
+    snapshot.Restore();
+    n_ = n;
+    m_ = m;
+    k_ = k;
+    // A selector reports a change once its new item is already chosen: the
+    // counts say which item was chosen before.
+    d_.criteria->SetItemIndex(n > 0 ? n - 1 : -1);
+    d_.alternatives->SetItemIndex(m > 0 ? m - 2 : -1);
+    previous_results_ = previous;
+    last_failed_ = failed;
+    if (restore_screen) restore_screen();
+    RefreshGuides();
+    form_.VertScrollBar().SetPosition(position);
+  };
+}
+
+void MatrixWorksheet::CalculateEnded(bool renewed) {
+  last_failed_ = !renewed;
+  previous_results_ = !renewed;
+  RefreshGuides();
+}
+
+bool MatrixWorksheet::ShowsPreviousResults() const {
+  return previous_note_->Visible();
+}
+
+void MatrixWorksheet::UpdateWeightSum() {
+  if (weight_sum_ == nullptr) return;
+  const WeightSum sum = DescribeWeightSum(*d_.user_weights, n_);
+  weight_sum_->SetCaption(sum.text);
+  weight_sum_->SetFontColor(sum.passes ? kSumPasses : kSumFails);
+}
+
+void MatrixWorksheet::NormaliseClick() {
+  std::function<void()> restore = SaveState(nullptr);
+  if (const std::optional<std::string> why = NormaliseWeights(*d_.user_weights, n_)) {
+    ShowHint(*normalise_, *why);
+    return;
+  }
+  RecordUndo(form_, "Undo Normalise", std::move(restore));
+}
+
+// Under the user-weights grid while the user can type there, unless a result
+// now occupies that place (the result grid sits just below the weights).
+void MatrixWorksheet::PlaceWeightSum() {
+  if (weight_sum_ == nullptr) return;
+  const StringGrid& grid = *d_.user_weights;
+  const int top = grid.Top() + grid.Height() + 3;
+  const int left = grid.Left();
+  normalise_->SetBounds(left, top, 76, 23);
+  weight_sum_->SetLeft(left + 82);
+  weight_sum_->SetTop(top + 4);
+  UpdateWeightSum();
+  bool show = grid.Visible() && grid.Enabled() && n_ > 0;
+  const int right = weight_sum_->Left() + weight_sum_->Width();
+  const int bottom = top + normalise_->Height();
+  for (const Control* result : d_.hidden_by_clear) {
+    if (result != &grid && result->Visible() && Overlap(*result, left, top, right, bottom)) {
+      show = false;
+    }
+  }
+  normalise_->SetVisible(show);
+  weight_sum_->SetVisible(show);
+}
+
+// Just below the lowest result on screen.
+void MatrixWorksheet::PlacePreviousNote() {
+  const Control* lowest = nullptr;
+  for (const Control* result : d_.hidden_by_clear) {
+    if (result == d_.user_weights || !result->Visible()) continue;
+    if (lowest == nullptr || result->Top() + result->Height() > lowest->Top() + lowest->Height()) {
+      lowest = result;
+    }
+  }
+  if (!previous_results_ || lowest == nullptr) {
+    previous_note_->Hide();
+    return;
+  }
+  int bottom = lowest->Top() + lowest->Height();
+  if (normalise_ != nullptr && normalise_->Visible()) {
+    bottom = std::max(bottom, normalise_->Top() + normalise_->Height());
+  }
+  previous_note_->SetLeft(lowest->Left());
+  previous_note_->SetTop(bottom + 4);
+  previous_note_->Show();
+}
+
+// The range an action set may end above a control shown later (the weights
+// grid of a larger alternative count, say); it then grows to reach it.
+void MatrixWorksheet::CoverVisibleControls() {
+  ScrollBar& bar = form_.VertScrollBar();
+  if (bar.AutoRange()) return;
+  constexpr int kMargin = 10;
+  const int bottom = form_.ContentBottom();
+  if (bar.Range() < bottom) bar.SetRange(bottom + kMargin);
+}
+
+void MatrixWorksheet::RefreshGuides() {
+  PlaceWeightSum();
+  PlacePreviousNote();
+  CoverVisibleControls();
 }
 
 }  // namespace quorvel

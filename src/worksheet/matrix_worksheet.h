@@ -6,6 +6,10 @@
 //   void TSAW::ComboBox1Change() { worksheet_.CriterionCountChosen(); }
 #pragma once
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "methods/entropy.h"
 #include "methods/types.h"
 #include "worksheet/description.h"
@@ -48,12 +52,57 @@ class MatrixWorksheet {
   Weights ResolveWeights(const DecisionProblem& problem);
 
   // Empties the matrix and the weights, hides the results; sizes, headers,
-  // directions, the source and the scroll position stay.
-  void Clear();
+  // directions, the source and the scroll position stay. Ctrl+Z puts back
+  // what it emptied; restore_screen puts back what the screen keeps of its
+  // own (the weights the adjusted weights build on, say).
+  void Clear(std::function<void()> restore_screen = nullptr);
 
   // One wheel notch of the form: 10 pixels.
   void WheelDown();
   void WheelUp();
+
+  // One Calculate from its start to its end, however it ends (a failed
+  // check returns early, a fault unwinds through it):
+  //
+  //   void TSAW::Button2Click() {
+  //     auto calculation = worksheet_->StartCalculate();
+  //     ... checks, evaluation, results written ...
+  //     calculation.ResultsRenewed();
+  //   }
+  //
+  // A Calculate that ends without renewing the results leaves the earlier
+  // ones on screen; they are then marked as being from the previous
+  // calculation until a Calculate renews them or an action hides them.
+  class CalculateRun {
+   public:
+    explicit CalculateRun(MatrixWorksheet& worksheet) : worksheet_(worksheet) {}
+    CalculateRun(const CalculateRun&) = delete;
+    CalculateRun& operator=(const CalculateRun&) = delete;
+    ~CalculateRun() { worksheet_.CalculateEnded(renewed_); }
+    // Every result control now shows what this Calculate computed.
+    void ResultsRenewed() { renewed_ = true; }
+
+   private:
+    MatrixWorksheet& worksheet_;
+    bool renewed_ = false;
+  };
+  [[nodiscard]] CalculateRun StartCalculate() { return CalculateRun(*this); }
+  // The last Calculate ended at a check or a fault (false before the first).
+  bool LastCalculateFailed() const { return last_failed_; }
+  // Results of an earlier Calculate are on screen, marked as such.
+  bool ShowsPreviousResults() const;
+
+  // Puts the guides in step with what the screen shows: the live sum and
+  // "Normalise" under the user-weights grid, the note on previous results,
+  // and a scroll range that reaches every visible control. Every action of
+  // the worksheet ends with it; a screen calls it after an action of its own
+  // that shows or hides controls.
+  void RefreshGuides();
+
+  Label* WeightSumLabel() const { return weight_sum_; }
+  Button* NormaliseButton() const { return normalise_; }
+  Label* PreviousResultsNote() const { return previous_note_; }
+  void NormaliseClick();
 
   // Where the source labels and the weights grid sit for m alternatives.
   static int UpperLabelTop(int m) { return m * 27 + 208; }
@@ -68,12 +117,33 @@ class MatrixWorksheet {
   void EmptyDataRow(StringGrid* grid, int first_col, int last_col);
   void ShowSourceLabels(const std::string& upper, const std::string& lower);
   void ApplySource(bool hide_labels_in_entropy_mode);
+  void ChooseCriterionCount();
+  void ChooseAlternativeCount();
+  void CalculateEnded(bool renewed);
+  void UpdateWeightSum();
+  void PlaceWeightSum();
+  void PlacePreviousNote();
+  void CoverVisibleControls();
+  // Every control the worksheet changes, for undo.
+  std::vector<Control*> Controls() const;
+  std::vector<std::string> TypedTexts() const;
+  // How to put the worksheet back as it is now.
+  std::function<void()> SaveState(std::function<void()> restore_screen);
+  // A count change is undoable when it emptied something the user typed.
+  template <typename Change>
+  void ChangeCount(Change change);
 
   Form& form_;
   WorksheetDescription d_;
   int n_ = 0;
   int m_ = 0;
   double k_ = 0.0;
+
+  Label* weight_sum_ = nullptr;
+  Button* normalise_ = nullptr;
+  Label* previous_note_ = nullptr;
+  bool previous_results_ = false;
+  bool last_failed_ = false;
 };
 
 }  // namespace quorvel

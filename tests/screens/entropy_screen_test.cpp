@@ -132,10 +132,22 @@ TEST_F(EntropyScreen, EmptyUserWeightsGiveOneErrorThreeAndTheViewGoesToTheTop) {
   TypeWeights({"", "0.5", ""});
   Take();
   ASSERT_GT(entropy->VertScrollBar().Position(), 0);
+  int position_while_the_box_is_open = -1;
+  dialogs().OnEvent = [&](const DialogEvent& event) {
+    if (event.kind == DialogEvent::Kind::Box) {
+      position_while_the_box_is_open = entropy->VertScrollBar().Position();
+    }
+  };
   Click(*entropy->Button4);
+  dialogs().OnEvent = nullptr;
   EXPECT_EQ(Take(), (Events{kBeep, Box("Error 3", "Please fill in all of Specific Weights")}));
-  EXPECT_EQ(entropy->VertScrollBar().Position(), 0);
+  EXPECT_EQ(position_while_the_box_is_open, 0);
   EXPECT_FALSE(entropy->StringGrid4->Visible());
+  // Once the box is closed, the first empty weight is brought into view.
+  const ScrollBar& bar = entropy->VertScrollBar();
+  const int cell_top = entropy->StringGrid3->Top() + 27;
+  EXPECT_LE(bar.Position(), cell_top);
+  EXPECT_GE(bar.Position() + bar.VisibleHeight(), cell_top + 26);
 }
 
 TEST_F(EntropyScreen, FaultsAndBadTextsEndInTheErrorReport) {

@@ -11,8 +11,8 @@ namespace quorvel {
 namespace {
 
 double PowerOfTen(int digit) {
-  // Built by repeated division so that 10^-4 and 10^-2 are the doubles
-  // nearest to 0.0001 and 0.01, exactly as a literal would give.
+  // The literals, so that 10^-4 and 10^-2 are the doubles nearest to 0.0001
+  // and 0.01; pow could land one unit in the last place away.
   switch (digit) {
     case -4:
       return 0.0001;

@@ -22,4 +22,8 @@ std::string Button::Caption() const {
   return static_cast<QPushButton*>(widget())->text().toStdString();
 }
 
+void Button::Click() {
+  static_cast<QPushButton*>(widget())->click();
+}
+
 }  // namespace quorvel

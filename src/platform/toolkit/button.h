@@ -20,6 +20,9 @@ class Button : public Control {
   void SetCaption(const std::string& caption);
   std::string Caption() const;
 
+  // As a click by the user: runs OnClick, unless the button is disabled.
+  void Click();
+
   std::function<void()> OnClick;
 };
 

@@ -171,4 +171,12 @@ void Control::NarrowFontToFit(const std::string& sample, int width) {
   FontChanged();
 }
 
+void Control::SetToolTip(const std::string& text) {
+  widget_->setToolTip(QString::fromStdString(text));
+}
+
+std::string Control::ToolTip() const {
+  return widget_->toolTip().toStdString();
+}
+
 }  // namespace quorvel

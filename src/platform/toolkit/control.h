@@ -76,6 +76,11 @@ class Control : public Component {
   // boxes). Captioned controls are named by their own text already.
   void SetAccessibleName(const std::string& name);
 
+  // A line or two on what the control is for, shown when the pointer rests
+  // on it.
+  void SetToolTip(const std::string& text);
+  std::string ToolTip() const;
+
   QWidget* widget() const { return widget_; }
 
  protected:

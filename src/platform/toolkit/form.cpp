@@ -283,6 +283,7 @@ void Form::HandleWheel(int angle_delta_y) {
 }
 
 void Form::UserClosed() {
+  Fire(OnCloseQuery);
   window_->hide();
   Fire(OnClose);
 }

@@ -17,11 +17,12 @@
 //     Button* Button2;
 //   };
 //
-// Closing the window by the user hides it and then calls OnClose; it never
-// ends the process. The form never scrolls by itself on the wheel: a wheel
-// notch goes to the focused grid if a grid has the focus (it moves that grid's
-// current row), otherwise to OnMouseWheelDown / OnMouseWheelUp, one call per
-// notch of 120 units. Focus changes never scroll the form.
+// Closing the window by the user first calls OnCloseQuery (if set), then
+// hides it and calls OnClose; it never ends the process. The form never
+// scrolls by itself on the wheel: a wheel notch goes to the focused grid if a
+// grid has the focus (it moves that grid's current row), otherwise to
+// OnMouseWheelDown / OnMouseWheelUp, one call per notch of 120 units. Focus
+// changes never scroll the form.
 #pragma once
 
 #include <QColor>
@@ -128,6 +129,10 @@ class Form {
   // Controls not named keep their order of creation among themselves.
   void SetTabOrder(const std::vector<Control*>& order);
 
+  // Runs before the window hides on a close by the user, while it is still
+  // on screen: a window that hands over to another one shows that one here,
+  // so that the desktop never has a moment without either.
+  std::function<void()> OnCloseQuery;
   std::function<void()> OnClose;
   // The pointer moved over the form's own background (not over a control;
   // decorative images let the pointer through).
@@ -139,6 +144,11 @@ class Form {
   // The top-level window and the content area that holds the controls.
   QWidget* widget() const;
   QWidget* content() const;
+
+  // The lowest bottom edge of the visible controls (a picture that fills the
+  // client area does not count): what a scroll range must reach to show
+  // them all.
+  int ContentBottom() const { return LowestControlBottom(); }
 
   // The form whose window is window, or nullptr.
   static Form* FromWindow(const QWidget* window);

@@ -103,6 +103,9 @@ class StringGrid : public Control {
 
   // The key filter. Runs inside the application's guard.
   std::function<void(char32_t& key)> OnKeyPress;
+  // A cell's text changed, by typing (each keystroke) or by SetCell. Called
+  // directly, outside the guard: it must not throw.
+  std::function<void(int col, int row)> OnCellChange;
 
   // Toolkit internal: one wheel notch while the grid has the focus.
   void WheelNotch(bool down);

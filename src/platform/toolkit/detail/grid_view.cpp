@@ -135,12 +135,14 @@ QString GridView::Text(int col, int row) const {
 
 void GridView::SetText(int col, int row, const QString& text) {
   if (col < 0 || row < 0) return;
+  const bool changed = Text(col, row) != text;
   if (text.isEmpty()) {
     cells_.erase({col, row});
   } else {
     cells_[{col, row}] = text;
   }
   if (col < columnCount() && row < rowCount()) RefreshCell(col, row);
+  if (changed && grid_.OnCellChange) grid_.OnCellChange(col, row);
 }
 
 void GridView::SetFixed(int rows, int cols) {

@@ -1,0 +1,33 @@
+// The help of one method screen: what the method does, the steps in plain
+// words, what each message means and the keys, as simple HTML shipped in the
+// program's resources (:/help/<page>.html). It never blocks the screen it
+// explains: the user can read and type at the same time.
+#pragma once
+
+#include <QString>
+#include <QTextBrowser>
+#include <string>
+
+namespace quorvel {
+
+class HelpWindow : public QTextBrowser {
+ public:
+  // page: "entropy", "saw", "topsis" or "electre"; screen: the screen's
+  // caption, for the window title.
+  HelpWindow(const std::string& page, const std::string& screen);
+
+  // Shows and raises the window beside near (a screen's window), or where
+  // the user last left it.
+  void ShowNear(const QWidget* near);
+
+  // The page's address, for tests and for links between pages.
+  static QUrl PageUrl(const std::string& page);
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  bool placed_ = false;
+};
+
+}  // namespace quorvel

@@ -1,0 +1,775 @@
+// What guides the user around the specified behaviour of the four method
+// screens: hints for refused characters, tooltips, the live weight sum and
+// "Normalise", the focus after a failed check, the note on results of a
+// previous calculation, help, keys, undo, and the scroll range.
+#include <QApplication>
+#include <QEvent>
+#include <QTest>
+#include <QTextBrowser>
+#include <string>
+#include <vector>
+
+#include "insight/help_window.h"
+#include "screens/screen_fixture.h"
+
+namespace quorvel::testing {
+namespace {
+
+using Rows = std::vector<std::vector<std::string>>;
+using Texts = std::vector<std::string>;
+
+const DialogEvent kErrorOne = DialogEvent::Box("Error 1", "Please fill in all of cells");
+
+// The parts of one method screen these tests drive.
+struct Screen {
+  const char* name;
+  MethodForm* form;
+  MatrixWorksheet* worksheet;
+  ComboBox* criteria;
+  ComboBox* alternatives;
+  StringGrid* matrix;
+  Button* calculate;
+  Button* clear;
+  RadioButton* user_source;  // nullptr on the Entropy screen
+  StringGrid* weights;       // the grid the user types weights into
+  Label* criteria_label;
+  Label* alternatives_label;
+  Label* source_label;  // "using Entropy" beside the entropy weights
+};
+
+template <typename S>
+Screen Parts(const char* name, S* s, RadioButton* user, StringGrid* weights, Label* source) {
+  return {name,       s,    &s->Worksheet(), s->ComboBox1, s->ComboBox2, s->StringGrid1, s->Button2,
+          s->Button3, user, weights,         s->Label1,    s->Label2,    source};
+}
+
+std::vector<Screen> AllScreens() {
+  return {Parts("Entropy", entropy, nullptr, entropy->StringGrid3, entropy->Label4),
+          Parts("SAW", SAW, SAW->RadioButton2, SAW->StringGrid2, SAW->Label5),
+          Parts("TOPSIS", TOPSIS, TOPSIS->RadioButton2, TOPSIS->StringGrid2, TOPSIS->Label5),
+          Parts("ELECTRE", ELECTRE, ELECTRE->RadioButton2, ELECTRE->StringGrid2, ELECTRE->Label5)};
+}
+
+QWidget* Focus() {
+  return QApplication::focusWidget();
+}
+
+// The key goes where the user's focus is, as a real key press does.
+void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  QWidget* target = Focus() != nullptr ? Focus() : QApplication::activeWindow();
+  QTest::keyClick(target, key, modifiers);
+}
+
+// Empties the cell the way a user does, then types text into it.
+void Retype(StringGrid& grid, int col, int row, const std::string& text) {
+  ClickCell(grid, col, row);
+  QTest::keyClick(Focus(), Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(Focus(), Qt::Key_Backspace);
+  QTest::keyClicks(Focus(), QString::fromStdString(text));
+}
+
+void Fill(StringGrid& grid, int first_col, int first_row, const Rows& rows) {
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    for (std::size_t j = 0; j < rows[i].size(); ++j) {
+      Retype(grid, first_col + static_cast<int>(j), first_row + static_cast<int>(i), rows[i][j]);
+    }
+  }
+}
+
+Texts Row(const StringGrid& grid, int row, int first_col, int last_col) {
+  Texts texts;
+  for (int col = first_col; col <= last_col; ++col) texts.push_back(grid.Cell(col, row));
+  return texts;
+}
+
+bool HasFocus(const StringGrid& grid) {
+  return Focus() != nullptr && (Focus() == grid.widget() || grid.widget()->isAncestorOf(Focus()));
+}
+
+class Guide : public ScreenTest {
+ protected:
+  void SetUp() override {
+    ScreenTest::SetUp();
+    HideHint();
+  }
+  void TearDown() override {
+    HideHint();
+    ScreenTest::TearDown();
+  }
+
+  static void Size(const Screen& s, int n, int m) {
+    Choose(*s.criteria, n - 1);
+    Choose(*s.alternatives, m - 2);
+  }
+  // A 3 x 2 problem every method can compute with entropy or user weights.
+  static void FillSmall(const Screen& s) {
+    Fill(*s.matrix, 1, 1, {{"1", "4"}, {"2", "6"}, {"5", "5"}});
+  }
+  // Counts 2 x 3, the small problem, user weights 0.6 and 0.4 where the
+  // screen has a weight source.
+  void PrepareSmall(const Screen& s) {
+    if (s.user_source != nullptr) Click(*s.user_source);
+    Size(s, 2, 3);
+    FillSmall(s);
+    if (s.user_source != nullptr) Fill(*s.weights, 0, 1, {{"0.6", "0.4"}});
+    Take();
+  }
+  void CalculateSmall(const Screen& s) {
+    PrepareSmall(s);
+    Click(*s.calculate);
+    ASSERT_EQ(Take(), Events{}) << s.name;
+  }
+};
+
+// ---- Hints for refused characters ---------------------------------------
+
+TEST_F(Guide, ARefusedCharacterBeepsAndAHintBesideTheGridSaysWhy) {
+  struct Case {
+    const char* typed;
+    const char* hint;
+  };
+  const Case cases[] = {
+      {",", "Only digits and a point: use a point as the decimal separator"},
+      {"x", "Only digits and a point: letters and other signs are not accepted"},
+      {" ", "Only digits and a point: spaces are not accepted"},
+      {"+", "Only digits and a point: values are positive without a plus sign"},
+      {"e", "Only digits and a point: numbers cannot be typed in exponent form"},
+  };
+  Open(*SAW);
+  const Screen s = AllScreens()[1];
+  Click(*SAW->RadioButton2);
+  Size(s, 2, 2);
+  for (StringGrid* grid : {SAW->StringGrid1, SAW->StringGrid2}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(grid->Name()) + " '" + c.typed + "'");
+      HideHint();
+      TypeCell(*grid, grid == SAW->StringGrid1 ? 1 : 0, 1, std::string("5") + c.typed);
+      EXPECT_EQ(Take(), Events{kBeep});
+      EXPECT_EQ(CurrentHintText(), c.hint);
+      EXPECT_EQ(grid->Cell(grid == SAW->StringGrid1 ? 1 : 0, 1).back(), '5');
+      Retype(*grid, grid == SAW->StringGrid1 ? 1 : 0, 1, "");
+    }
+  }
+  // Enter is refused too, and the hint says how to move on.
+  HideHint();
+  TypeCell(*SAW->StringGrid1, 2, 2, "7");
+  Press(Qt::Key_Return);
+  EXPECT_EQ(Take(), Events{kBeep});
+  EXPECT_EQ(CurrentHintText(),
+            "Only digits and a point: Tab or the arrow keys move to the next cell");
+}
+
+TEST_F(Guide, AMinusKeepsItsBoxAndAcceptedKeysShowNoHint) {
+  Open(*TOPSIS);
+  const Screen s = AllScreens()[2];
+  Click(*TOPSIS->RadioButton2);
+  Size(s, 2, 2);
+  TypeCell(*TOPSIS->StringGrid2, 0, 1, "-");
+  EXPECT_EQ(Take(), (Events{kBeep, Box("Error 6", "Input Weights must be positive")}));
+  EXPECT_EQ(CurrentHintText(), "");
+  TypeCell(*TOPSIS->StringGrid1, 1, 1, "0.25");
+  EXPECT_EQ(Take(), Events{});
+  EXPECT_EQ(CurrentHintText(), "");
+}
+
+TEST_F(Guide, EveryScreensGridsHintAtRefusedCharacters) {
+  for (const Screen& s : AllScreens()) {
+    SCOPED_TRACE(s.name);
+    Open(*s.form);
+    Size(s, 2, 2);
+    HideHint();
+    TypeCell(*s.matrix, 1, 1, ",");
+    EXPECT_EQ(Take(), Events{kBeep});
+    EXPECT_EQ(CurrentHintText(), "Only digits and a point: use a point as the decimal separator");
+    s.form->Hide();
+  }
+}
+
+// ---- Tooltips -------------------------------------------------------------
+
+TEST_F(Guide, ToolTipsExplainSelectorsWeightsAndMenuButtons) {
+  for (ComboBox* direction : {SAW->comboC1, TOPSIS->ComboC5, ELECTRE->ComboC10}) {
+    EXPECT_EQ(direction->ToolTip(), "+ benefit: larger is better\n- cost: smaller is better");
+  }
+  for (const Screen& s : AllScreens()) {
+    EXPECT_NE(s.criteria->ToolTip().find("criteria"), std::string::npos) << s.name;
+    EXPECT_NE(s.alternatives->ToolTip().find("alternatives"), std::string::npos) << s.name;
+    EXPECT_NE(s.weights->ToolTip().find("must be 1"), std::string::npos) << s.name;
+  }
+  const std::pair<Button*, const char*> menu[] = {{form2->Button1, "Entropy: "},
+                                                  {form2->Button3, "SAW: "},
+                                                  {form2->Button4, "TOPSIS: "},
+                                                  {form2->Button5, "ELECTRE: "}};
+  for (const auto& [button, start] : menu) {
+    EXPECT_EQ(button->ToolTip().rfind(start, 0), 0u) << button->ToolTip();
+    EXPECT_GT(button->ToolTip().size(), std::string(start).size() + 20);
+  }
+}
+
+// ---- Live sum and Normalise ----------------------------------------------
+
+TEST_F(Guide, TheSumUnderTheUserWeightsFollowsTyping) {
+  struct Case {
+    Texts weights;
+    const char* sum;
+  };
+  const Case cases[] = {
+      {{"0.33", "0.33", "0.33"}, "Sum 0.99 \u2192 rounds to 0.99: must round to 1"},
+      {{"0.333", "0.333", "0.333"}, "Sum 0.999 \u2192 rounds to 1"},
+      {{"0.5", "0.495", "0"}, "Sum 0.995 \u2192 rounds to 0.99: must round to 1"},
+      {{"1.2", "0", "0"}, "Sum 1.2 \u2192 rounds to 1.2: must round to 1"},
+      {{"0.33", "", ""}, "Sum 0.33 so far: 2 weights still empty"},
+      {{"0.5", "1.2.3", "0.5"}, "Weight 2: '1.2.3' is not a number"},
+      {{"0.5", ".", "0.5"}, "Weight 2: '.' is not a number"},
+  };
+  Open(*SAW);
+  const Screen s = AllScreens()[1];
+  Click(*SAW->RadioButton2);
+  Size(s, 3, 2);
+  Label& sum = *SAW->Worksheet().WeightSumLabel();
+  ASSERT_TRUE(sum.Visible());
+  EXPECT_TRUE(SAW->Worksheet().NormaliseButton()->Visible());
+  EXPECT_GE(sum.Top(), SAW->StringGrid2->Top() + SAW->StringGrid2->Height());
+  EXPECT_EQ(sum.Caption(), "Sum 0 so far: 3 weights still empty");
+  for (const Case& c : cases) {
+    Fill(*SAW->StringGrid2, 0, 1, {c.weights});
+    EXPECT_EQ(sum.Caption(), c.sum);
+  }
+  // The check itself is unchanged: the sum is only a guide.
+  Fill(*SAW->StringGrid1, 1, 1, {{"1", "2", "3"}, {"3", "2", "1"}});
+  Fill(*SAW->StringGrid2, 0, 1, {{"0.33", "0.33", "0.33"}});
+  Take();
+  Click(*SAW->Button2);
+  EXPECT_EQ(Take(),
+            (Events{kBeep, Box("Error 4", "The sum of User Defined Weights is not equal to 1")}));
+}
+
+TEST_F(Guide, TheSumMakesWayForTheResultsAndComesBackWhenTheyGo) {
+  Open(*SAW);
+  const Screen s = AllScreens()[1];
+  CalculateSmall(s);
+  Label& sum = *SAW->Worksheet().WeightSumLabel();
+  EXPECT_TRUE(SAW->StringGrid3->Visible());
+  EXPECT_FALSE(sum.Visible());
+  EXPECT_FALSE(SAW->Worksheet().NormaliseButton()->Visible());
+  Click(*SAW->Button3);
+  EXPECT_TRUE(sum.Visible());
+  EXPECT_EQ(sum.Caption(), "Sum 0 so far: 2 weights still empty");
+  // Entropy weights shown read-only are not the user's to sum.
+  Click(*SAW->RadioButton1);
+  EXPECT_FALSE(sum.Visible());
+}
+
+TEST_F(Guide, NormaliseRescalesTheTypedWeightsToOne) {
+  struct Case {
+    Texts typed;
+    Texts rescaled;
+  };
+  const Case cases[] = {
+      {{"1", "1", "1"}, {"0.3333", "0.3333", "0.3334"}},
+      {{"2", "1"}, {"0.6667", "0.3333"}},
+      {{"0.33", "0.33", "0.33"}, {"0.3333", "0.3333", "0.3334"}},
+      {{"5", "0", "15"}, {"0.25", "0", "0.75"}},
+      {{"3"}, {"1"}},
+      // Six shares of 1/6 rounded up would pass 1: the last keeps what is left.
+      {{"1", "1", "1", "1", "1", "1", "0"},
+       {"0.1666", "0.1666", "0.1666", "0.1666", "0.1666", "0.1666", "0.0004"}},
+  };
+  Open(*ELECTRE);
+  Click(*ELECTRE->RadioButton2);
+  Choose(*ELECTRE->ComboBox2, 0);
+  for (const Case& c : cases) {
+    const int n = static_cast<int>(c.typed.size());
+    SCOPED_TRACE(n);
+    Choose(*ELECTRE->ComboBox1, n - 1);
+    Fill(*ELECTRE->StringGrid2, 0, 1, {c.typed});
+    Click(*ELECTRE->Worksheet().NormaliseButton());
+    EXPECT_EQ(Row(*ELECTRE->StringGrid2, 1, 0, n - 1), c.rescaled);
+    EXPECT_EQ(Take(), Events{});
+    EXPECT_EQ(ELECTRE->Worksheet().WeightSumLabel()->Caption().find("must"), std::string::npos);
+  }
+}
+
+TEST_F(Guide, NormaliseLeavesWeightsAloneWhenItCannotRescale) {
+  struct Case {
+    Texts typed;
+    const char* hint;
+  };
+  const Case cases[] = {
+      {{"0.5", ""}, "Fill in every weight first: weight 2 is empty"},
+      {{"0", "0"}, "The weights add up to 0: there is nothing to rescale"},
+      {{"1.2.3", "1"}, "Weight 1: '1.2.3' is not a number"},
+  };
+  Open(*TOPSIS);
+  const Screen s = AllScreens()[2];
+  Click(*TOPSIS->RadioButton2);
+  Size(s, 2, 2);
+  for (const Case& c : cases) {
+    Fill(*TOPSIS->StringGrid2, 0, 1, {c.typed});
+    HideHint();
+    Click(*TOPSIS->Worksheet().NormaliseButton());
+    EXPECT_EQ(Row(*TOPSIS->StringGrid2, 1, 0, 1), c.typed);
+    EXPECT_EQ(CurrentHintText(), c.hint);
+    EXPECT_EQ(Take(), Events{});
+  }
+}
+
+TEST_F(Guide, NormaliseFollowsTheWeightsInTheTabOrder) {
+  Open(*SAW);
+  Click(*SAW->RadioButton2);
+  Size(AllScreens()[1], 2, 2);
+  ClickCell(*SAW->StringGrid2, 1, 1);
+  Press(Qt::Key_Tab);
+  EXPECT_TRUE(SAW->Worksheet().NormaliseButton()->Focused());
+}
+
+TEST_F(Guide, TheEntropyScreensOwnWeightsHaveTheSumToo) {
+  Open(*entropy);
+  const Screen s = AllScreens()[0];
+  Size(s, 3, 3);
+  Fill(*entropy->StringGrid1, 1, 1, {{"2", "10", "5"}, {"4", "20", "5"}, {"6", "30", "10"}});
+  Click(*entropy->Button2);
+  Label& sum = *entropy->Worksheet().WeightSumLabel();
+  EXPECT_FALSE(sum.Visible());
+  Click(*entropy->CheckBox1);
+  ASSERT_TRUE(sum.Visible());
+  Fill(*entropy->StringGrid3, 0, 1, {{"0.5", "0.3", "0.19"}});
+  EXPECT_EQ(sum.Caption(), "Sum 0.99 \u2192 rounds to 0.99: must round to 1");
+  Fill(*entropy->StringGrid3, 0, 1, {{"0.5", "0.3", "0.196"}});
+  EXPECT_EQ(sum.Caption(), "Sum 0.996 \u2192 rounds to 1");
+  // Nothing of it lies under the adjusted weights once they are shown.
+  Take();
+  Click(*entropy->Button4);
+  EXPECT_EQ(Take(), Events{});
+  EXPECT_TRUE(entropy->StringGrid4->Visible());
+  EXPECT_FALSE(sum.Visible());
+  EXPECT_LE(entropy->StringGrid3->Top() + entropy->StringGrid3->Height(),
+            entropy->StringGrid4->Top());
+}
+
+// ---- Focus after a failed check --------------------------------------------
+
+TEST_F(Guide, AfterError1TheFirstEmptyCellHasTheFocus) {
+  for (const Screen& s : AllScreens()) {
+    SCOPED_TRACE(s.name);
+    Open(*s.form);
+    PrepareSmall(s);
+    Retype(*s.matrix, 2, 2, "");
+    Retype(*s.matrix, 1, 3, "");
+    Click(*s.calculate);
+    EXPECT_EQ(Take(), (Events{kBeep, kErrorOne}));
+    EXPECT_TRUE(HasFocus(*s.matrix));
+    EXPECT_EQ(s.matrix->CurrentCol(), 2);
+    EXPECT_EQ(s.matrix->CurrentRow(), 2);
+    s.form->Hide();
+  }
+}
+
+TEST_F(Guide, AfterAConversionErrorTheUnreadableCellHasTheFocus) {
+  for (const Screen& s : AllScreens()) {
+    SCOPED_TRACE(s.name);
+    Open(*s.form);
+    PrepareSmall(s);
+    Retype(*s.matrix, 1, 3, "1.2.3");
+    Click(*s.calculate);
+    EXPECT_EQ(Take(), Events{Report("'1.2.3' is not a valid floating point value.")});
+    EXPECT_TRUE(HasFocus(*s.matrix));
+    EXPECT_EQ(s.matrix->CurrentCol(), 1);
+    EXPECT_EQ(s.matrix->CurrentRow(), 3);
+    s.form->Hide();
+  }
+}
+
+TEST_F(Guide, AfterError3OrAnUnreadableWeightThatWeightHasTheFocus) {
+  for (const Screen& s : AllScreens()) {
+    SCOPED_TRACE(s.name);
+    Open(*s.form);
+    PrepareSmall(s);
+    Button* action = s.calculate;
+    if (s.user_source == nullptr) {
+      Click(*entropy->Button2);
+      Click(*entropy->CheckBox1);
+      action = entropy->Button4;
+    }
+    Fill(*s.weights, 0, 1, {{"", ""}});
+    Take();
+    Click(*action);
+    ASSERT_EQ(Take().size(), 2u);
+    EXPECT_TRUE(HasFocus(*s.weights));
+    EXPECT_EQ(s.weights->CurrentCol(), 0);
+    EXPECT_EQ(s.weights->CurrentRow(), 1);
+
+    Fill(*s.weights, 0, 1, {{"0.5", "."}});
+    ClickCell(*s.matrix, 1, 1);
+    Take();
+    Click(*action);
+    EXPECT_EQ(Take(), Events{Report("'.' is not a valid floating point value.")});
+    EXPECT_TRUE(HasFocus(*s.weights));
+    EXPECT_EQ(s.weights->CurrentCol(), 1);
+    s.form->Hide();
+  }
+}
+
+TEST_F(Guide, TheOffendingCellIsScrolledIntoView) {
+  Open(*SAW);
+  const Screen s = AllScreens()[1];
+  Size(s, 2, 10);
+  Rows rows;
+  for (int i = 1; i <= 10; ++i) rows.push_back({std::to_string(i), std::to_string(11 - i)});
+  Fill(*SAW->StringGrid1, 1, 1, rows);
+  Click(*SAW->Button2);
+  ASSERT_EQ(Take(), Events{});
+  ASSERT_GT(SAW->VertScrollBar().Position(), 200);
+  SAW->StringGrid1->SetCell(1, 1, "");
+  Click(*SAW->Button2);
+  EXPECT_EQ(Take(), (Events{kBeep, kErrorOne}));
+  const int cell_top = SAW->StringGrid1->Top() + 27;
+  EXPECT_LE(SAW->VertScrollBar().Position(), cell_top);
+  EXPECT_GE(SAW->VertScrollBar().Position() + SAW->VertScrollBar().VisibleHeight(), cell_top + 26);
+}
+
+// ---- Error 7 ---------------------------------------------------------------
+
+TEST_F(Guide, Error7NamesTheTwoIdenticalAlternativesInAHint) {
+  Open(*ELECTRE);
+  const Screen s = AllScreens()[3];
+  Click(*ELECTRE->RadioButton2);
+  Size(s, 2, 4);
+  Fill(*ELECTRE->StringGrid1, 1, 1, {{"1", "4"}, {"3", "2"}, {"5", "5"}, {"3", "2"}});
+  Fill(*ELECTRE->StringGrid2, 0, 1, {{"0.5", "0.5"}});
+  Take();
+  Click(*ELECTRE->Button2);
+  EXPECT_EQ(Take(),
+            Events{Box("Error 7", "Devision By Zero on Calculating Disconcordance Matrix")});
+  EXPECT_EQ(CurrentHintText(),
+            "A2 and A4 have equal weighted values on every criterion: ELECTRE cannot compare them");
+}
+
+// ---- Results of the previous calculation -----------------------------------
+
+TEST_F(Guide, ResultsLeftByAFailedCalculateAreMarkedUntilTheNextGoodOne) {
+  struct Failure {
+    const char* what;
+    int col, row;
+    const char* text;
+  };
+  const Failure failures[] = {{"empty cell", 1, 2, ""}, {"unreadable cell", 2, 1, "1..5"}};
+  for (const Screen& s : AllScreens()) {
+    Open(*s.form);
+    CalculateSmall(s);
+    Label& note = *s.worksheet->PreviousResultsNote();
+    EXPECT_FALSE(note.Visible()) << s.name;
+    EXPECT_FALSE(s.worksheet->LastCalculateFailed()) << s.name;
+    for (const Failure& f : failures) {
+      SCOPED_TRACE(std::string(s.name) + ", " + f.what);
+      const std::string kept = s.matrix->Cell(f.col, f.row);
+      Retype(*s.matrix, f.col, f.row, f.text);
+      Click(*s.calculate);
+      EXPECT_EQ(Take().size(), f.text[0] == '\0' ? 2u : 1u);
+      EXPECT_TRUE(s.worksheet->LastCalculateFailed());
+      ASSERT_TRUE(note.Visible());
+      EXPECT_EQ(note.Caption(), "These results are from the previous calculation");
+      EXPECT_TRUE(s.worksheet->ShowsPreviousResults());
+      // Below every result, and reachable.
+      for (Control* result : s.worksheet->Description().hidden_by_clear) {
+        if (result->Visible() && result != s.weights) {
+          EXPECT_GE(note.Top(), result->Top() + result->Height()) << result->Name();
+        }
+      }
+      EXPECT_GE(s.form->VertScrollBar().Range(), note.Top() + note.Height());
+      Retype(*s.matrix, f.col, f.row, kept);
+      Click(*s.calculate);
+      EXPECT_EQ(Take(), Events{});
+      EXPECT_FALSE(note.Visible());
+      EXPECT_FALSE(s.worksheet->LastCalculateFailed());
+    }
+    // Whatever hides the results takes the note with them.
+    Retype(*s.matrix, 1, 1, "");
+    Click(*s.calculate);
+    Take();
+    ASSERT_TRUE(note.Visible()) << s.name;
+    Click(*s.clear);
+    EXPECT_FALSE(note.Visible()) << s.name;
+    s.form->Hide();
+  }
+}
+
+TEST_F(Guide, AFailedWeightCheckOrError7MarksTheResultsToo) {
+  Open(*ELECTRE);
+  const Screen s = AllScreens()[3];
+  CalculateSmall(s);
+  Fill(*ELECTRE->StringGrid2, 0, 1, {{"0.6", "0.3"}});
+  Take();
+  Click(*ELECTRE->Button2);
+  EXPECT_EQ(Take().size(), 2u);
+  EXPECT_TRUE(ELECTRE->Worksheet().ShowsPreviousResults());
+  Fill(*ELECTRE->StringGrid2, 0, 1, {{"0.6", "0.4"}});
+  Fill(*ELECTRE->StringGrid1, 1, 1, {{"2", "6"}});
+  Click(*ELECTRE->Button2);
+  EXPECT_EQ(Take().size(), 1u);
+  EXPECT_TRUE(ELECTRE->StringGrid3->Visible());
+  EXPECT_TRUE(ELECTRE->Worksheet().ShowsPreviousResults());
+  // A change of source hides the results and the note with them.
+  Click(*ELECTRE->RadioButton1);
+  EXPECT_FALSE(ELECTRE->Worksheet().ShowsPreviousResults());
+}
+
+// ---- Help and keys ---------------------------------------------------------
+
+TEST_F(Guide, F1OpensTheHelpOfTheScreen) {
+  for (const Screen& s : AllScreens()) {
+    SCOPED_TRACE(s.name);
+    Open(*s.form);
+    Size(s, 2, 2);
+    ClickCell(*s.matrix, 1, 1);
+    Press(Qt::Key_F1);
+    HelpWindow* help = s.form->Help();
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_EQ(help->windowTitle().toStdString(), std::string("Help: ") + s.name);
+    const std::string text = help->toPlainText().toStdString();
+    for (const char* expected : {s.name, "Steps", "Error 1", "Please fill in all of cells",
+                                 "Ctrl+Return", "Alt+Left", "Ctrl+Z", "One level only"}) {
+      EXPECT_NE(text.find(expected), std::string::npos) << expected;
+    }
+    EXPECT_EQ(Take(), Events{});
+    help->close();
+    s.form->Hide();
+  }
+  EXPECT_NE(ELECTRE->Help()->toPlainText().indexOf("Error 7"), -1);
+  EXPECT_NE(TOPSIS->Help()->toPlainText().indexOf("Please fill in all of weights"), -1);
+  EXPECT_NE(SAW->Help()->toPlainText().indexOf("Please fill in all of Specific Weights"), -1);
+}
+
+TEST_F(Guide, CtrlReturnCalculatesFromInsideACell) {
+  for (const Screen& s : AllScreens()) {
+    SCOPED_TRACE(s.name);
+    Open(*s.form);
+    PrepareSmall(s);
+    ClickCell(*s.matrix, 2, 3);
+    ASSERT_TRUE(s.matrix->Editing());
+    Press(Qt::Key_Return, Qt::ControlModifier);
+    // Calculated, and the key did not reach the filter as Enter.
+    EXPECT_EQ(Take(), Events{});
+    EXPECT_FALSE(s.worksheet->LastCalculateFailed());
+    EXPECT_EQ(s.matrix->Cell(2, 3), "5");
+    s.form->Hide();
+  }
+  EXPECT_TRUE(SAW->StringGrid3->Visible());
+  EXPECT_TRUE(entropy->StringGrid2->Visible());
+}
+
+TEST_F(Guide, CtrlReturnDoesNothingWhileCalculateIsDisabled) {
+  Open(*TOPSIS);
+  Press(Qt::Key_Return, Qt::ControlModifier);
+  EXPECT_EQ(Take(), Events{});
+  EXPECT_FALSE(TOPSIS->Worksheet().LastCalculateFailed());
+}
+
+TEST_F(Guide, AltLeftGoesBackAndEscapeStaysACharacterForTheFilter) {
+  Open(*SAW);
+  Size(AllScreens()[1], 2, 2);
+  TypeCell(*SAW->StringGrid1, 1, 1, "3");
+  Press(Qt::Key_Escape);
+  EXPECT_EQ(Take(), Events{kBeep});
+  EXPECT_TRUE(SAW->Visible());
+  Press(Qt::Key_Left, Qt::AltModifier);
+  EXPECT_FALSE(SAW->Visible());
+  EXPECT_TRUE(form2->Visible());
+  EXPECT_EQ(SAW->StringGrid1->Cell(1, 1), "3");
+}
+
+// ---- Undo ------------------------------------------------------------------
+
+TEST_F(Guide, CtrlZAfterClearRestoresEverythingClearEmptied) {
+  for (const Screen& s : AllScreens()) {
+    SCOPED_TRACE(s.name);
+    Open(*s.form);
+    CalculateSmall(s);
+    if (s.user_source == nullptr) {
+      Click(*entropy->CheckBox1);
+      Fill(*entropy->StringGrid3, 0, 1, {{"0.5", "0.5"}});
+      Click(*entropy->Button4);
+      ASSERT_EQ(Take(), Events{});
+    }
+    const auto snapshot = [&] {
+      std::vector<std::string> seen = Row(*s.matrix, 1, 1, 2);
+      for (int row = 2; row <= 3; ++row) {
+        for (const std::string& text : Row(*s.matrix, row, 1, 2)) seen.push_back(text);
+      }
+      for (Control* result : s.worksheet->Description().hidden_by_clear) {
+        seen.push_back(result->Name() + (result->Visible() ? " shown" : " hidden"));
+        if (auto* grid = dynamic_cast<StringGrid*>(result)) {
+          for (const std::string& text : Row(*grid, 1, 0, 2)) seen.push_back(text);
+        }
+        if (auto* label = dynamic_cast<Label*>(result)) seen.push_back(label->Caption());
+      }
+      for (const std::string& text : Row(*s.weights, 1, 0, 1)) seen.push_back(text);
+      if (s.user_source == nullptr) {
+        seen.push_back(entropy->CheckBox1->Checked() ? "checked" : "unchecked");
+        seen.push_back(entropy->Button4->Enabled() ? "enabled" : "disabled");
+      }
+      return seen;
+    };
+    const std::vector<std::string> before = snapshot();
+    Click(*s.clear);
+    ASSERT_NE(snapshot(), before);
+    ClickCell(*s.matrix, 1, 1);
+    ASSERT_TRUE(s.matrix->Editing());
+    Press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(snapshot(), before);
+    EXPECT_EQ(Take(), Events{});
+    // One level: a second Ctrl+Z changes nothing.
+    Press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(snapshot(), before);
+    // What is restored calculates as before.
+    Click(*s.calculate);
+    EXPECT_EQ(Take(), Events{});
+    if (s.user_source == nullptr) {
+      Click(*entropy->Button4);
+      EXPECT_EQ(Take(), Events{});
+      EXPECT_TRUE(entropy->StringGrid4->Visible());
+    }
+    s.form->Hide();
+  }
+}
+
+TEST_F(Guide, CtrlZAfterACountChangeThatEmptiedCellsRestoresCountsAndCells) {
+  for (const Screen& s : AllScreens()) {
+    SCOPED_TRACE(s.name);
+    Open(*s.form);
+    CalculateSmall(s);
+    const Texts matrix = {s.matrix->Cell(1, 3), s.matrix->Cell(2, 3), s.matrix->Cell(2, 1)};
+    const Texts weights = Row(*s.weights, 1, 0, 1);
+    Choose(*s.alternatives, 0);  // 3 -> 2 alternatives: row 3 goes
+    EXPECT_EQ(s.matrix->Cell(1, 3), "");
+    Press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(s.alternatives->ItemIndex(), 1);
+    EXPECT_EQ(s.worksheet->AlternativeCount(), 3);
+    EXPECT_EQ(s.matrix->RowCount(), 4);
+    EXPECT_EQ((Texts{s.matrix->Cell(1, 3), s.matrix->Cell(2, 3), s.matrix->Cell(2, 1)}), matrix);
+    EXPECT_EQ(Row(*s.weights, 1, 0, 1), weights);
+
+    Choose(*s.criteria, 0);  // 2 -> 1 criterion: column 2 goes
+    EXPECT_EQ(s.matrix->Cell(2, 1), "");
+    Press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(s.criteria->ItemIndex(), 1);
+    EXPECT_EQ(s.worksheet->CriterionCount(), 2);
+    EXPECT_EQ(s.matrix->ColCount(), 3);
+    EXPECT_EQ((Texts{s.matrix->Cell(1, 3), s.matrix->Cell(2, 3), s.matrix->Cell(2, 1)}), matrix);
+    EXPECT_EQ(Row(*s.weights, 1, 0, 1), weights);
+    Click(*s.calculate);
+    EXPECT_EQ(Take(), Events{});
+    s.form->Hide();
+  }
+}
+
+TEST_F(Guide, OnlyTheLastActionIsTakenBack) {
+  Open(*SAW);
+  const Screen s = AllScreens()[1];
+  Size(s, 2, 2);
+  Fill(*SAW->StringGrid1, 1, 1, {{"1", "2"}, {"3", "4"}});
+  // Growing a count empties nothing: no undo is offered for it, and the
+  // Clear before it is not taken back behind its back.
+  Click(*SAW->Button3);
+  Choose(*SAW->ComboBox2, 1);
+  Press(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(SAW->ComboBox2->ItemIndex(), 1);
+  EXPECT_EQ(SAW->StringGrid1->Cell(1, 1), "");
+  // Typing after Clear is newer than the Clear.
+  Fill(*SAW->StringGrid1, 1, 1, {{"5", "6"}});
+  Click(*SAW->Button3);
+  TypeCell(*SAW->StringGrid1, 2, 2, "9");
+  Press(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(SAW->StringGrid1->Cell(1, 1), "");
+  EXPECT_EQ(Take(), Events{});
+}
+
+// ---- Mend: scroll range, close order, labels --------------------------------
+
+TEST_F(Guide, TheScrollRangeAlwaysReachesEveryVisibleControl) {
+  Open(*SAW);
+  const Screen s = AllScreens()[1];
+  Size(s, 2, 2);
+  Fill(*SAW->StringGrid1, 1, 1, {{"1", "2"}, {"2", "1"}});
+  Click(*SAW->Button2);
+  ASSERT_EQ(Take(), Events{});
+  // The specified range stands where it already covers everything.
+  EXPECT_EQ(SAW->VertScrollBar().Range(), 490);
+  Click(*SAW->RadioButton2);
+  Choose(*SAW->ComboBox2, 8);
+  const int bottom = SAW->StringGrid2->Top() + SAW->StringGrid2->Height();
+  ASSERT_EQ(SAW->StringGrid2->Top(), 10 * 27 + 196);
+  ASSERT_TRUE(SAW->StringGrid2->Visible());
+  for (const Control* shown : {static_cast<const Control*>(SAW->StringGrid2),
+                               static_cast<const Control*>(SAW->Worksheet().NormaliseButton())}) {
+    EXPECT_GE(SAW->VertScrollBar().Range(), shown->Top() + shown->Height()) << shown->Name();
+  }
+  // The user can scroll down to the weights and type them.
+  for (int notch = 0; notch < 40; ++notch) SAW->FormMouseWheelDown();
+  EXPECT_GE(SAW->VertScrollBar().Position() + SAW->VertScrollBar().VisibleHeight(), bottom);
+}
+
+TEST_F(Guide, TheCloseBoxShowsTheMenuBeforeTheScreenHides) {
+  struct Watch : QObject {
+    MethodForm* screen = nullptr;
+    std::vector<bool> screen_visible_when_menu_shown;
+    bool eventFilter(QObject*, QEvent* event) override {
+      if (event->type() == QEvent::Show)
+        screen_visible_when_menu_shown.push_back(screen->Visible());
+      return false;
+    }
+  } watch;
+  form2->widget()->installEventFilter(&watch);
+  for (const Screen& s : AllScreens()) {
+    watch.screen = s.form;
+    Open(*s.form);
+    watch.screen_visible_when_menu_shown.clear();
+    s.form->widget()->close();
+    EXPECT_EQ(watch.screen_visible_when_menu_shown, std::vector<bool>{true}) << s.name;
+    EXPECT_FALSE(s.form->Visible()) << s.name;
+    EXPECT_TRUE(form2->Visible()) << s.name;
+  }
+  form2->widget()->removeEventFilter(&watch);
+}
+
+TEST_F(Guide, CountLabelsSitAlikeOnEveryScreen) {
+  std::vector<int> gaps;
+  for (const Screen& s : AllScreens()) {
+    const Label* criteria = s.criteria_label;
+    const Label* alternatives = s.alternatives_label;
+    EXPECT_EQ(criteria->Caption(), "Number Of Criteria");
+    EXPECT_EQ(alternatives->Caption(), "Number Of Alternatives");
+    EXPECT_EQ(criteria->Left(), alternatives->Left()) << s.name;
+    EXPECT_LE(alternatives->Left() + alternatives->Width(), s.alternatives->Left()) << s.name;
+    EXPECT_EQ(criteria->Top() - s.criteria->Top(), alternatives->Top() - s.alternatives->Top());
+    gaps.push_back(s.criteria->Left() - criteria->Left());
+  }
+  EXPECT_EQ(gaps, std::vector<int>(4, gaps.front()));
+}
+
+TEST_F(Guide, SourceLabelsEndBeforeTheirWeightGrids) {
+  Open(*entropy);
+  const Screen s = AllScreens()[0];
+  Size(s, 2, 2);
+  Fill(*entropy->StringGrid1, 1, 1, {{"1", "2"}, {"2", "1"}});
+  Click(*entropy->Button2);
+  Click(*entropy->CheckBox1);
+  for (const Label* label :
+       {entropy->Label4, entropy->Label5, entropy->Label6, entropy->Label7, entropy->Label8}) {
+    EXPECT_LT(label->Left() + label->Width(), entropy->StringGrid2->Left()) << label->Caption();
+  }
+  for (const Screen& w : {AllScreens()[1], AllScreens()[2], AllScreens()[3]}) {
+    Open(*w.form);
+    Size(w, 2, 2);
+    Fill(*w.matrix, 1, 1, {{"1", "2"}, {"2", "1"}});
+    Click(*w.calculate);
+    const Label* upper = w.source_label;
+    ASSERT_EQ(upper->Caption(), "using Entropy");
+    EXPECT_LT(upper->Left() + upper->Width(), w.weights->Left()) << w.name;
+    w.form->Hide();
+  }
+}
+
+}  // namespace
+}  // namespace quorvel::testing
