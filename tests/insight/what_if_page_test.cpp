@@ -163,6 +163,35 @@ TEST(WhatIfPage, ResetReturnsToTheCalculatedWeightsAndResult) {
   EXPECT_FALSE(Marked(shown.page.ResultTable(), 0, 4));
 }
 
+// A second slider rescales the weights as the first one left them, and the
+// total stays what it was.
+TEST(WhatIfPage, ASecondSliderStartsFromWhereTheFirstLeftTheWeights) {
+  ShownPage shown(WeightedMethod::Saw, Problem({{10, 2, 1}, {5, 4, 3}}),
+                  Weights({0.5, 0.25, 0.25}));
+  shown.Press(1, Qt::Key_PageUp, 30);  // w1 = 0.8, the others 0.1 each
+  EXPECT_EQ(shown.page.Slider(1)->value(), 8000);
+  shown.Press(2, Qt::Key_End);  // w2 takes everything; w1 and w3 go to 0
+  EXPECT_EQ(shown.page.TriedWeights()[2], 1.0);
+  EXPECT_EQ(shown.page.TriedWeights()[1], 0.0);
+  shown.Press(2, Qt::Key_PageDown, 50);  // w2 = 0.5; w1 and w3 share back 8 : 1
+  const Vector& tried = shown.page.TriedWeights();
+  EXPECT_DOUBLE_EQ(tried[1], 0.8 / 0.9 * 0.5);
+  EXPECT_DOUBLE_EQ(tried[3], 0.1 / 0.9 * 0.5);
+  EXPECT_DOUBLE_EQ(tried[1] + tried[2] + tried[3], 1.0);
+  EXPECT_EQ(shown.page.Slider(1)->value(), 4444);
+}
+
+// One criterion: its weight moves alone and nothing changes the order.
+TEST(WhatIfPage, ASingleCriterionHasOneSliderAndNoChange) {
+  ShownPage shown(WeightedMethod::Topsis, Problem({{1}, {3}, {2}}), Weights({1.0}));
+  EXPECT_THAT(RowTexts(shown.page.RankingTable(), 0),
+              ElementsAre("C 1", "1", "0.0001", "Invalid floating point operation at 0", "1",
+                          "none within 0 … 1"));
+  shown.Press(1, Qt::Key_PageDown);
+  EXPECT_EQ(shown.page.TriedWeights()[1], 0.99);
+  EXPECT_EQ(TextOf(shown.page.RankingLine()), "Ranking now: A2, A3, A1, as calculated");
+}
+
 // Normalised rows (0.6, 0.8) and (0.8, 0.6): while w1 > w2 only A2 outranks
 // A1; at w1 = w2 = 0.5 every c and d equals its mean and A1 > A2 joins.
 TEST(WhatIfPage, ElectreShowsThePairsThatAppear) {
