@@ -9,13 +9,12 @@ AdjustedWeights ComputeAdjustedWeights(int n, const Vector& user_weight,
                                        const Vector& entropy_weight) {
   AdjustedWeights result;
   for (int j = 1; j <= n; ++j) {
-    const double product = Mul(user_weight[j], entropy_weight[j]);
-    result.weighted_sum = Add(product, result.weighted_sum);
+    result.product[j] = Mul(user_weight[j], entropy_weight[j]);
+    result.weighted_sum = Add(result.product[j], result.weighted_sum);
   }
   for (int j = 1; j <= n; ++j) {
-    const double product = Mul(user_weight[j], entropy_weight[j]);
-    const double share = Div(product, result.weighted_sum);
-    result.weight[j] = Round4(share);
+    result.share[j] = Div(result.product[j], result.weighted_sum);
+    result.weight[j] = Round4(result.share[j]);
   }
   return result;
 }

@@ -5,7 +5,9 @@
 namespace quorvel {
 
 struct AdjustedWeights {
+  Vector product{};           // L(j) * w(j)
   double weighted_sum = 0.0;  // P, the sum of L(j) * w(j) over j = 1..n
+  Vector share{};             // L(j) * w(j) / P, before Round4
   Vector weight{};            // a(j) = Round4(L(j) * w(j) / P)
 };
 

@@ -128,6 +128,10 @@ ElectreResult EvaluateElectre(const DecisionProblem& problem, const SenseVector&
   result.dominance =
       ComputeDominance(problem.m, result.first_stage.concordance, result.first_stage.discordance);
   result.pairs = ListOutrankingPairs(problem.m, result.dominance.aggregate);
+  for (const AlternativePair& pair : result.pairs) {
+    ++result.outranks[pair.k];
+    ++result.outranked_by[pair.l];
+  }
   return result;
 }
 

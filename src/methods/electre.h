@@ -69,6 +69,9 @@ struct ElectreResult {
   ConcordanceDiscordance first_stage;
   Dominance dominance;                 // all zero after a zero gap
   std::vector<AlternativePair> pairs;  // empty after a zero gap
+  // Per alternative, how many pairs it heads (outranks) and ends (is outranked by).
+  std::array<int, kMaxAlternatives + 1> outranks{};
+  std::array<int, kMaxAlternatives + 1> outranked_by{};
   DiscordanceOutcome outcome() const { return first_stage.outcome; }
 };
 

@@ -52,8 +52,8 @@ EntropyResult ComputeEntropyWeights(const DecisionProblem& problem, double k) {
   }
 
   for (int j = 1; j <= n; ++j) {
-    const double share = Div(result.diversification[j], result.total);
-    result.weight[j] = Round4(share);
+    result.share[j] = Div(result.diversification[j], result.total);
+    result.weight[j] = Round4(result.share[j]);
   }
   result.outcome = EntropyOutcome::WeightsComputed;
   return result;

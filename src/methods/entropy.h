@@ -19,6 +19,7 @@ struct EntropyResult {
   Vector entropy{};          // E(j), normalised by -k
   Vector diversification{};  // d(j) = |1 - E(j)|
   double total = 0.0;        // D, the sum of d(1..n)
+  Vector share{};            // d(j) / D, the weight before Round4
   Vector weight{};           // w(j), each rounded to four decimals, not renormalised
   EntropyOutcome outcome = EntropyOutcome::WeightsComputed;
 };

@@ -25,6 +25,7 @@ SawResult EvaluateSaw(const DecisionProblem& problem, const SenseVector& senses,
   for (int j = 1; j <= n; ++j) {
     const bool benefit = senses[j] == Sense::Benefit;
     if (!benefit) ++cost_count;
+    result.column_best[j] = benefit ? result.max[j] : result.min[j];
     for (int i = 1; i <= m; ++i) {
       result.normalized[i][j] = benefit ? Div(x[i][j], result.max[j]) : Div(result.min[j], x[i][j]);
     }
@@ -44,8 +45,8 @@ SawResult EvaluateSaw(const DecisionProblem& problem, const SenseVector& senses,
 
   for (int i = 1; i <= m; ++i) {
     for (int j = 1; j <= n; ++j) {
-      const double term = Mul(result.normalized[i][j], weight[j]);
-      result.score[i] = Add(term, result.score[i]);
+      result.weighted[i][j] = Mul(result.normalized[i][j], weight[j]);
+      result.score[i] = Add(result.weighted[i][j], result.score[i]);
     }
   }
 

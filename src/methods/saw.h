@@ -7,8 +7,10 @@ namespace quorvel {
 struct SawResult {
   Vector max{};           // largest raw value of each column
   Vector min{};           // smallest raw value of each column
+  Vector column_best{};   // max for a "+" column, min for a "-" column
   bool all_cost = false;  // every criterion is "-", so R = 1 - x / max throughout
   Matrix normalized{};    // R
+  Matrix weighted{};      // R(i,j) * W(j), the terms of each score
   Vector score{};         // S, in alternative order, unrounded
   int best = 0;
   Ranking ranking{};

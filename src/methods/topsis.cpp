@@ -68,11 +68,11 @@ TopsisResult EvaluateTopsis(const DecisionProblem& problem, const SenseVector& s
 
   for (int i = 1; i <= m; ++i) {
     const double spread = Add(result.distance_to_negative_ideal[i], result.distance_to_ideal[i]);
-    result.ratio[i] = Div(result.distance_to_negative_ideal[i], spread);
+    result.unrounded_ratio[i] = Div(result.distance_to_negative_ideal[i], spread);
   }
   // Ratios are rounded only once all are known, and best and ranking are
   // taken on the rounded values, so ratios that display alike also tie.
-  for (int i = 1; i <= m; ++i) result.ratio[i] = Round4(result.ratio[i]);
+  for (int i = 1; i <= m; ++i) result.ratio[i] = Round4(result.unrounded_ratio[i]);
 
   result.best = BestAlternative(result.ratio, m);
   result.ranking = RankingOrder(result.ratio, m);

@@ -12,6 +12,7 @@ struct TopsisResult {
   Vector negative_ideal{};              // A-(j)
   Vector distance_to_ideal{};           // S+(i)
   Vector distance_to_negative_ideal{};  // S-(i)
+  Vector unrounded_ratio{};             // C(i) = S-(i) / (S-(i) + S+(i)) before Round4
   Vector ratio{};                       // C(i), the similarity ratio after Round4
   int best = 0;                         // chosen on the rounded ratios
   Ranking ranking{};                    // ordered on the rounded ratios

@@ -29,6 +29,8 @@ Tentropy::Tentropy() : MethodForm("entropy", "Entropy", 539, 464) {
   // the matrix headers once the grid is eight or more criteria wide.
   Button4 = PlainButton(this, "Button4", "Adjusted Matrix", 290, 48, 104);
   Button4->SetEnabled(false);
+  // Above "Adjusted Matrix", clear of the matrix at any criterion count.
+  steps_ = std::make_unique<StepsLink>(*this, Method::Entropy, 290, 16, 104);
 
   StringGrid2 = WeightGrid(this, "StringGrid2", 98, 249, false);
   StringGrid2->SetAccessibleName("Entropy weights");
@@ -98,6 +100,7 @@ void Tentropy::LayOutWeightGrid(StringGrid* grid, const std::string& prefix,
 }
 
 void Tentropy::Button2Click() {
+  StepsLink::Attempt attempt = steps_->Begin();
   const int m = worksheet_->AlternativeCount();
   const int n = worksheet_->CriterionCount();
   problem_ = DecisionProblem{};
@@ -110,6 +113,10 @@ void Tentropy::Button2Click() {
   problem_ = worksheet_->ReadMatrix();
 
   const EntropyResult result = ComputeEntropyWeights(problem_, worksheet_->EntropyConstant());
+  EntropyCalculation steps;
+  steps.problem = problem_;
+  steps.k = worksheet_->EntropyConstant();
+  steps.result = result;
   if (result.outcome == EntropyOutcome::ZeroTotal) {
     App().MessageBox(kZeroTotal.text, kZeroTotal.caption);
   } else {
@@ -147,6 +154,7 @@ void Tentropy::Button2Click() {
 
   VertScrollBar().SetRange(Label8->Top() + 50);
   VertScrollBar().SetPosition(Label8->Top());
+  attempt.Succeeded(std::move(steps));
 }
 
 void Tentropy::CheckBox1Click() {
@@ -166,6 +174,7 @@ void Tentropy::CheckBox1Click() {
 }
 
 void Tentropy::Button4Click() {
+  StepsLink::Attempt attempt = steps_->Begin();
   const int m = worksheet_->AlternativeCount();
   const int n = worksheet_->CriterionCount();
   VertScrollBar().SetPosition(0);
@@ -190,6 +199,16 @@ void Tentropy::Button4Click() {
 
   VertScrollBar().SetRange(Label10->Top() + 50);
   VertScrollBar().SetPosition(Label10->Top());
+  // Adjusted weights always build on the last successful Calculate.
+  if (const auto* last = steps_->Last();
+      last && std::holds_alternative<EntropyCalculation>(*last)) {
+    EntropyCalculation steps = std::get<EntropyCalculation>(*last);
+    steps.adjusted = true;
+    steps.user_weight = landa.weight;
+    steps.user_weight_sum = landa.sum;
+    steps.adjusted_weights = adjusted;
+    attempt.Succeeded(std::move(steps));
+  }
 }
 
 void Tentropy::Button3Click() {

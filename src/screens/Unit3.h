@@ -8,6 +8,7 @@
 #include "methods/entropy.h"
 #include "methods/types.h"
 #include "screens/method_form.h"
+#include "screens/steps_link.h"
 #include "worksheet/matrix_worksheet.h"
 
 namespace quorvel {
@@ -48,11 +49,14 @@ class Tentropy : public MethodForm {
   void FormMouseWheelUp();
 
   const MatrixWorksheet& Worksheet() const { return *worksheet_; }
+  // The "Steps" button and window.
+  StepsLink& Steps() { return *steps_; }
 
  private:
   void LayOutWeightGrid(StringGrid* grid, const std::string& prefix, const std::string& suffix);
 
   std::unique_ptr<MatrixWorksheet> worksheet_;
+  std::unique_ptr<StepsLink> steps_;
   // What the last Calculate left: the adjusted weights combine with these.
   DecisionProblem problem_;
   Vector weight_{};

@@ -35,6 +35,7 @@ TSAW::TSAW() : MethodForm("SAW", "SAW", 540, 454) {
   // Calculate spans the width of Clear and Back together.
   Button2 = PlainButton(this, "Button2", "Calculate", 394, 48, 110);
   Button2->SetEnabled(false);
+  steps_ = std::make_unique<StepsLink>(*this, Method::Saw, 394, 80, 110);
 
   CreateWeightSourceControls(*this, {40, 98, 100, 4, 262, 20, 282});
 
@@ -87,6 +88,7 @@ void TSAW::RadioButton2Click() {
 }
 
 void TSAW::Button2Click() {
+  StepsLink::Attempt attempt = steps_->Begin();
   problem_ = DecisionProblem{};
   weight_ = Vector{};
   result_ = SawResult{};
@@ -97,8 +99,10 @@ void TSAW::Button2Click() {
   const MatrixWorksheet::Weights weights = worksheet_->ResolveWeights(problem_);
   if (weights.error) return;
   weight_ = weights.weight;
-  result_ = EvaluateSaw(problem_, worksheet_->ReadSenses(), weight_);
+  const SenseVector senses = worksheet_->ReadSenses();
+  result_ = EvaluateSaw(problem_, senses, weight_);
   ShowResults(problem_.m);
+  attempt.Succeeded(SawCalculation{{problem_, senses, weight_, SourceOf(*worksheet_)}, result_});
 }
 
 void TSAW::ShowResults(int m) {

@@ -8,6 +8,7 @@
 #include "methods/saw.h"
 #include "methods/types.h"
 #include "screens/method_form.h"
+#include "screens/steps_link.h"
 #include "worksheet/matrix_worksheet.h"
 
 namespace quorvel {
@@ -57,11 +58,14 @@ class TSAW : public MethodForm {
   void FormMouseWheelUp();
 
   const MatrixWorksheet& Worksheet() const { return *worksheet_; }
+  // The "Steps" button and window.
+  StepsLink& Steps() { return *steps_; }
 
  private:
   void ShowResults(int m);
 
   std::unique_ptr<MatrixWorksheet> worksheet_;
+  std::unique_ptr<StepsLink> steps_;
   // The last calculation's inputs and outcome; each Calculate starts them
   // from zero so that nothing of one run leaks into the next.
   DecisionProblem problem_;

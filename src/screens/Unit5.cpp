@@ -60,6 +60,7 @@ TTOPSIS::TTOPSIS() : MethodForm("TOPSIS", "TOPSIS", 540, 454) {
   Button3 = PlainButton(this, "Button3", "Clear", 392, 16, 50);
   Button2 = PlainButton(this, "Button2", "Calculate", 392, 48, 112);
   Button2->SetEnabled(false);
+  steps_ = std::make_unique<StepsLink>(*this, Method::Topsis, 392, 80, 112);
 
   WorksheetDescription d;
   DescribeWeightedWorksheet(*this, d);
@@ -107,6 +108,7 @@ void TTOPSIS::ResetStorage() {
 }
 
 void TTOPSIS::Button2Click() {
+  StepsLink::Attempt attempt = steps_->Begin();
   ResetStorage();
   if (worksheet_->ReportEmptyMatrixCell()) return;
   problem_ = worksheet_->ReadMatrix();
@@ -116,6 +118,7 @@ void TTOPSIS::Button2Click() {
   sense_ = worksheet_->ReadSenses();
   result_ = EvaluateTopsis(problem_, sense_, weight_);
   ShowResults();
+  attempt.Succeeded(TopsisCalculation{{problem_, sense_, weight_, SourceOf(*worksheet_)}, result_});
 }
 
 // Every path that reaches here has just scrolled to the top, so the Tops are

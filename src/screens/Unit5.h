@@ -7,6 +7,7 @@
 #include "methods/topsis.h"
 #include "methods/types.h"
 #include "screens/method_form.h"
+#include "screens/steps_link.h"
 #include "worksheet/matrix_worksheet.h"
 
 
@@ -58,12 +59,15 @@ class TTOPSIS : public MethodForm {
   void FormMouseWheelUp();
 
   const MatrixWorksheet& Worksheet() const { return *worksheet_; }
+  // The "Steps" button and window.
+  StepsLink& Steps() { return *steps_; }
 
  private:
   void ResetStorage();
   void ShowResults();
 
   std::unique_ptr<MatrixWorksheet> worksheet_;
+  std::unique_ptr<StepsLink> steps_;
   // Follows the window's size so that the backdrop never stretches over the
   // scroll range.
 

@@ -102,6 +102,7 @@ TELECTRE::TELECTRE() : MethodForm("ELECTRE", "ELECTRE", 540, 456) {
   Button3 = PlainButton(this, "Button3", "Clear", 392, 16, 50);
   Button2 = PlainButton(this, "Button2", "Calculate", 392, 48, 114);
   Button2->SetEnabled(false);
+  steps_ = std::make_unique<StepsLink>(*this, Method::Electre, 392, 80, 114);
 
   // Everything the result block shows: the grid, its captions, the ranking
   // heading and all ten ranking lines.
@@ -161,6 +162,7 @@ void TELECTRE::RadioButton2Click() {
 }
 
 void TELECTRE::Button2Click() {
+  StepsLink::Attempt attempt = steps_->Begin();
   problem_ = DecisionProblem{};
   weight_ = Vector{};
   result_ = ElectreResult{};
@@ -184,6 +186,8 @@ void TELECTRE::Button2Click() {
   ShowDominance(m);
   ShowCaptions(m);
   ShowRanking(m);
+  attempt.Succeeded(
+      ElectreCalculation{{problem_, senses, weight_, SourceOf(*worksheet_)}, result_});
 }
 
 void TELECTRE::ShowDominance(int m) {

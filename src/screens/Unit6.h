@@ -8,6 +8,7 @@
 #include "methods/electre.h"
 #include "methods/types.h"
 #include "screens/method_form.h"
+#include "screens/steps_link.h"
 #include "worksheet/matrix_worksheet.h"
 
 namespace quorvel {
@@ -69,6 +70,8 @@ class TELECTRE : public MethodForm {
   void FormMouseWheelUp();
 
   const MatrixWorksheet& Worksheet() const { return *worksheet_; }
+  // The "Steps" button and window.
+  StepsLink& Steps() { return *steps_; }
 
   // Six pairs fit on a line; ten lines show the first sixty pairs.
   static constexpr int kPairsPerLine = 6;
@@ -80,6 +83,7 @@ class TELECTRE : public MethodForm {
   void ShowRanking(int m);
 
   std::unique_ptr<MatrixWorksheet> worksheet_;
+  std::unique_ptr<StepsLink> steps_;
   std::array<Label*, kRankingLines> ranking_lines_{};
   // What the last Calculate worked with; emptied at the start of every
   // Calculate and by Clear, so nothing carries over into the next one.

@@ -1,0 +1,60 @@
+// The content of the Steps tab as data: headed tables with their formula,
+// notes and charts, in reading order. The page turns it into text; tests
+// read it to find a value by table, row and column.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <variant>
+#include <vector>
+
+#include "insight/calculation.h"
+
+namespace quorvel {
+
+struct StepsNote {
+  QString text;
+};
+
+struct StepsTable {
+  QString title;    // in plain words
+  QString formula;  // one line
+  // The column headings, the corner first; each row starts with its heading.
+  QStringList header;
+  std::vector<QStringList> rows;
+
+  // The cell in the row headed row_heading and the column headed
+  // column_heading; empty when there is none.
+  QString Cell(const QString& row_heading, const QString& column_heading) const;
+};
+
+struct StepsBarChart {
+  QString title;
+  QString category_axis;  // "Criterion", "Alternative"
+  QString value_axis;     // "Weight", "Score"
+  QStringList labels;
+  std::vector<double> values;
+  int best = -1;  // index into values of the bar marked best, or -1
+};
+
+struct StepsOutrankingGraph {
+  QString title;
+  int m = 0;
+  std::vector<AlternativePair> pairs;
+};
+
+using StepsItem = std::variant<StepsNote, StepsTable, StepsBarChart, StepsOutrankingGraph>;
+
+struct StepsDocument {
+  QString title;
+  std::vector<StepsItem> items;
+
+  const StepsTable* FindTable(const QString& title) const;
+  bool HasNote(const QString& text) const;
+};
+
+// Every intermediate value of calculation, each number at full precision by
+// FloatToStr of the value the method stored.
+StepsDocument DescribeSteps(const Calculation& calculation);
+
+}  // namespace quorvel

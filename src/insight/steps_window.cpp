@@ -1,0 +1,77 @@
+#include "insight/steps_window.h"
+
+#include <QLabel>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "insight/steps_page.h"
+
+namespace quorvel {
+
+QString StepsWindowTitle(Method method) {
+  switch (method) {
+    case Method::Entropy:
+      return "Steps - Entropy";
+    case Method::Saw:
+      return "Steps - SAW";
+    case Method::Topsis:
+      return "Steps - TOPSIS";
+    case Method::Electre:
+      return "Steps - ELECTRE";
+  }
+  return "Steps";
+}
+
+StepsWindow::StepsWindow(Method method, QWidget* parent)
+    : QWidget(parent, Qt::Window), method_(method) {
+  setObjectName("StepsWindow");
+  setWindowTitle(StepsWindowTitle(method));
+  setAttribute(Qt::WA_DeleteOnClose, false);
+
+  auto* layout = new QVBoxLayout(this);
+  note_ = new QLabel(this);
+  note_->setObjectName("PreviousNote");
+  note_->setText(
+      "These steps are from the previous calculation: the last Calculate did not finish.");
+  note_->setWordWrap(true);
+  note_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  note_->setStyleSheet(
+      "QLabel { background: #fff3c4; color: #5a3b00; border: 1px solid #d9b44a; padding: 4px; }");
+  note_->hide();
+  layout->addWidget(note_);
+
+  tabs_ = new QTabWidget(this);
+  layout->addWidget(tabs_, 1);
+  AddPages();
+
+  resize(820, 680);
+}
+
+void StepsWindow::AddPages() {
+  steps_ = new StepsPage(tabs_);
+  AddPage(steps_, "Steps");
+  // Pages that only some methods have go here, chosen by method_.
+}
+
+void StepsWindow::AddPage(CalculationPage* page, const QString& title) {
+  tabs_->addTab(page, title);
+  if (calculation_) page->ShowCalculation(*calculation_);
+}
+
+void StepsWindow::ShowCalculation(std::shared_ptr<const Calculation> calculation,
+                                  bool from_previous) {
+  calculation_ = std::move(calculation);
+  SetFromPrevious(from_previous);
+  if (!calculation_) return;
+  for (int t = 0; t < tabs_->count(); ++t) {
+    if (auto* page = dynamic_cast<CalculationPage*>(tabs_->widget(t))) {
+      page->ShowCalculation(*calculation_);
+    }
+  }
+}
+
+void StepsWindow::SetFromPrevious(bool from_previous) {
+  note_->setVisible(from_previous);
+}
+
+}  // namespace quorvel

@@ -1,0 +1,65 @@
+// The "Steps" window of one method screen: a non-modal, resizable window
+// whose tabs explain the screen's last successful calculation. The screen
+// creates it the first time the user opens it and hands it every later
+// successful calculation while it is open.
+//
+// Adding a tab (for example a "What if" tab for SAW, TOPSIS and ELECTRE):
+// derive from CalculationPage and add the page in StepsWindow::AddPages
+// (steps_window.cpp), which knows the window's Method. The page is given the
+// current calculation when added and every later one through ShowCalculation;
+// InputsOf(calculation) yields the problem, senses and weights, and
+// std::get<SawCalculation> (or Topsis / Electre) the method's result. A page
+// never reads a screen and never recomputes the screen's result differently.
+#pragma once
+
+#include <QWidget>
+#include <memory>
+
+#include "insight/calculation.h"
+
+class QLabel;
+class QTabWidget;
+
+namespace quorvel {
+
+class StepsPage;
+
+class CalculationPage : public QWidget {
+ public:
+  using QWidget::QWidget;
+  virtual void ShowCalculation(const Calculation& calculation) = 0;
+};
+
+class StepsWindow : public QWidget {
+ public:
+  // parent: the screen's window; the Steps window stays a window of its own.
+  StepsWindow(Method method, QWidget* parent);
+
+  Method GetMethod() const { return method_; }
+
+  // Shows calculation on every tab. from_previous: the screen's latest
+  // calculation failed, so this one is the one before; the window says so.
+  void ShowCalculation(std::shared_ptr<const Calculation> calculation, bool from_previous);
+  void SetFromPrevious(bool from_previous);
+
+  void AddPage(CalculationPage* page, const QString& title);
+
+  const Calculation* Shown() const { return calculation_.get(); }
+  QLabel* PreviousNote() const { return note_; }
+  QTabWidget* Tabs() const { return tabs_; }
+  StepsPage* Steps() const { return steps_; }
+
+ private:
+  void AddPages();
+
+  Method method_;
+  QLabel* note_;
+  QTabWidget* tabs_;
+  StepsPage* steps_ = nullptr;
+  std::shared_ptr<const Calculation> calculation_;
+};
+
+// The window's caption for a method: "Steps - SAW".
+QString StepsWindowTitle(Method method);
+
+}  // namespace quorvel
