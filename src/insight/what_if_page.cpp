@@ -151,7 +151,7 @@ std::string TakeOverText(OutcomeKind kind, const StabilityEnd& end, const Weight
   return at;
 }
 
-WhatIfPage::WhatIfPage(QWidget* parent) : QWidget(parent) {
+WhatIfPage::WhatIfPage(QWidget* parent) : CalculationPage(parent) {
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(0, 0, 0, 0);
   auto* scroll = new QScrollArea(this);
@@ -226,8 +226,31 @@ WhatIfPage::WhatIfPage(QWidget* parent) : QWidget(parent) {
   layout->addStretch(1);
 }
 
+void WhatIfPage::ShowCalculation(const Calculation& calculation) {
+  const WeightedInputs* inputs = InputsOf(calculation);
+  if (inputs == nullptr) return;
+  if (std::holds_alternative<SawCalculation>(calculation)) {
+    method_ = WeightedMethod::Saw;
+  } else if (std::holds_alternative<TopsisCalculation>(calculation)) {
+    method_ = WeightedMethod::Topsis;
+  } else {
+    method_ = WeightedMethod::Electre;
+  }
+  problem_ = inputs->problem;
+  senses_ = inputs->senses;
+  weight_ = inputs->weight;
+  pending_ = true;
+  if (isVisible()) ShowInputs(method_, problem_, senses_, weight_);
+}
+
+void WhatIfPage::showEvent(QShowEvent* event) {
+  CalculationPage::showEvent(event);
+  if (pending_) ShowInputs(method_, problem_, senses_, weight_);
+}
+
 void WhatIfPage::ShowInputs(WeightedMethod method, const DecisionProblem& problem,
                             const SenseVector& senses, const Vector& weight) {
+  pending_ = false;
   method_ = method;
   problem_ = problem;
   senses_ = senses;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "insight/steps_window.h"
 #include "methods/stability.h"
 #include "methods/types.h"
 
@@ -28,9 +29,15 @@ std::string PairText(const AlternativePair& pair);           // "A1 > A2"
 std::string TakeOverText(OutcomeKind kind, const StabilityEnd& end, const WeightOutcome& calculated,
                          int m, double total);
 
-class WhatIfPage : public QWidget {
+class WhatIfPage : public CalculationPage {
  public:
   explicit WhatIfPage(QWidget* parent = nullptr);
+
+  // The Steps window's hand-over: takes a SAW, TOPSIS or ELECTRE
+  // calculation's inputs. The tables are filled when the page is first seen,
+  // so that a Calculate made while the window is open on another tab costs
+  // no search.
+  void ShowCalculation(const Calculation& calculation) override;
 
   // Fills the tables and resets the sliders for a calculation with these
   // inputs; `weight` is the weight vector the screen calculated with.
@@ -55,6 +62,9 @@ class WhatIfPage : public QWidget {
   QLabel* PairsLine() const { return pairs_line_; }
   QLabel* FaultLine() const { return fault_line_; }
 
+ protected:
+  void showEvent(QShowEvent* event) override;
+
  private:
   void FillStabilityTable(QTableWidget* table, OutcomeKind kind);
   void BuildSliders();
@@ -63,6 +73,7 @@ class WhatIfPage : public QWidget {
   void ShowTriedScores(const WeightOutcome& tried);
   void ShowTriedPairs(const WeightOutcome& tried);
 
+  bool pending_ = false;  // inputs handed over but not shown yet
   WeightedMethod method_ = WeightedMethod::Saw;
   DecisionProblem problem_;
   SenseVector senses_{};
