@@ -1,5 +1,6 @@
 #include "insight/what_if_page.h"
 
+#include <QEvent>
 #include <QFont>
 #include <QGridLayout>
 #include <QHeaderView>
@@ -7,6 +8,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSlider>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -18,6 +20,8 @@ namespace quorvel {
 namespace {
 
 constexpr double kSliderUnits = 10000.0;  // slider positions per unit of weight
+constexpr int kWidestColumn = 340;
+constexpr int kNarrowestTable = 240;
 
 // Differences from the calculated result: a light amber ground and bold
 // text, so that they stand out without relying on colour alone.
@@ -39,21 +43,36 @@ QTableWidget* MakeTable(QWidget* parent, const QStringList& headers) {
   table->verticalHeader()->hide();
   table->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table->setSelectionMode(QAbstractItemView::ExtendedSelection);
-  table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  table->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   table->setWordWrap(false);
   return table;
 }
 
-// Tables show every row and column: the page scrolls, not the tables.
-void FitRows(QTableWidget* table) {
-  table->resizeColumnsToContents();
-  table->resizeRowsToContents();
+// Tables show every row, so that the page scrolls rather than each table,
+// and are as wide as their columns but may be narrowed with the window, a
+// table then scrolling sideways below its last row. Long lists of pairs are
+// cut with an ellipsis and read whole in the tooltip.
+void FitHeight(QTableWidget* table) {
   const int frame = 2 * table->frameWidth();
   int height = table->horizontalHeader()->height() + frame;
   for (int row = 0; row < table->rowCount(); ++row) height += table->rowHeight(row);
+  if (table->width() < table->horizontalHeader()->length() + frame) {
+    height += table->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, table);
+  }
   table->setFixedHeight(height);
-  table->setFixedWidth(table->horizontalHeader()->length() + frame);
+}
+
+void FitRows(QTableWidget* table) {
+  table->resizeColumnsToContents();
+  for (int column = 0; column < table->columnCount(); ++column) {
+    table->setColumnWidth(column, std::min(table->columnWidth(column), kWidestColumn));
+  }
+  table->resizeRowsToContents();
+  const int width = table->horizontalHeader()->length() + 2 * table->frameWidth();
+  table->setMinimumWidth(std::min(kNarrowestTable, width));
+  table->setMaximumWidth(width);
+  FitHeight(table);
 }
 
 void SetCell(QTableWidget* table, int row, int column, const std::string& text,
@@ -103,6 +122,12 @@ std::string PairList(const std::vector<AlternativePair>& pairs) {
   return text;
 }
 
+// A ranking cell names only the places that change; its tooltip the whole.
+void ShowWholeRanking(QTableWidgetItem* item, OutcomeKind kind, const StabilityEnd& end, int m) {
+  if (kind != OutcomeKind::Ranking || !end.changes || !end.outcome.fault.empty()) return;
+  item->setToolTip(Text("Ranking: " + AlternativeList(end.outcome.ranking, m)));
+}
+
 int SliderPosition(double weight) {
   return static_cast<int>(std::lround(weight * kSliderUnits));
 }
@@ -131,8 +156,18 @@ std::string TakeOverText(OutcomeKind kind, const StabilityEnd& end, const Weight
   switch (kind) {
     case OutcomeKind::Best:
       return Alternative(outcome.best) + at;
-    case OutcomeKind::Ranking:
-      return AlternativeList(outcome.ranking, m) + at;
+    case OutcomeKind::Ranking: {
+      // Only the places that differ, so that ten alternatives stay readable.
+      int first = 1;
+      while (first < m && outcome.ranking[first] == calculated.ranking[first]) ++first;
+      int last = m;
+      while (last > first && outcome.ranking[last] == calculated.ranking[last]) --last;
+      std::string text = "places " + std::to_string(first) + "–" + std::to_string(last) + ": ";
+      for (int p = first; p <= last; ++p) {
+        text += (p > first ? ", " : "") + Alternative(outcome.ranking[p]);
+      }
+      return text + at;
+    }
     case OutcomeKind::Pairs: {
       std::vector<AlternativePair> gained;
       std::vector<AlternativePair> lost;
@@ -183,7 +218,7 @@ WhatIfPage::WhatIfPage(QWidget* parent) : CalculationPage(parent) {
   for (QWidget* widget :
        std::initializer_list<QWidget*>{best_heading_, best_table_, ranking_heading_, ranking_table_,
                                        pairs_heading_, pairs_table_}) {
-    layout->addWidget(widget, 0, Qt::AlignLeft);
+    layout->addWidget(widget);
   }
 
   layout->addWidget(Heading("Try other weights", content));
@@ -222,7 +257,10 @@ WhatIfPage::WhatIfPage(QWidget* parent) : CalculationPage(parent) {
   }
   result_table_ = MakeTable(content, {});
   result_table_->setObjectName("whatIfResult");
-  layout->addWidget(result_table_, 0, Qt::AlignLeft);
+  for (QTableWidget* table : {best_table_, ranking_table_, pairs_table_, result_table_}) {
+    table->installEventFilter(this);
+  }
+  layout->addWidget(result_table_);
   layout->addStretch(1);
 }
 
@@ -241,6 +279,15 @@ void WhatIfPage::ShowCalculation(const Calculation& calculation) {
   weight_ = inputs->weight;
   pending_ = true;
   if (isVisible()) ShowInputs(method_, problem_, senses_, weight_);
+}
+
+bool WhatIfPage::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Resize) {
+    for (QTableWidget* table : {best_table_, ranking_table_, pairs_table_, result_table_}) {
+      if (watched == table) FitHeight(table);
+    }
+  }
+  return CalculationPage::eventFilter(watched, event);
 }
 
 void WhatIfPage::showEvent(QShowEvent* event) {
@@ -299,8 +346,12 @@ void WhatIfPage::FillStabilityTable(QTableWidget* table, OutcomeKind kind) {
     SetCell(table, row, 1, FloatToStr(interval.current));
     SetCell(table, row, 2, FloatToStr(interval.lower.kept));
     SetCell(table, row, 3, TakeOverText(kind, interval.lower, calculated_, problem_.m, total_));
+    table->item(row, 3)->setToolTip(table->item(row, 3)->text());
+    ShowWholeRanking(table->item(row, 3), kind, interval.lower, problem_.m);
     SetCell(table, row, 4, FloatToStr(interval.upper.kept));
     SetCell(table, row, 5, TakeOverText(kind, interval.upper, calculated_, problem_.m, total_));
+    table->item(row, 5)->setToolTip(table->item(row, 5)->text());
+    ShowWholeRanking(table->item(row, 5), kind, interval.upper, problem_.m);
   }
   FitRows(table);
 }

@@ -23,9 +23,9 @@ namespace quorvel {
 // Texts of the stability tables, also used by the tests.
 std::string AlternativeList(const Ranking& ranking, int m);  // "A2, A1, A3"
 std::string PairText(const AlternativePair& pair);           // "A1 > A2"
-// What the outcome past one end of an interval is: the alternative or
-// ranking that takes over, the pairs gained and lost, or the fault;
-// "none within 0 … W" when the outcome holds to the end.
+// What the outcome past one end of an interval is: the alternative that
+// takes over, the places of the ranking that change ("places 2–3: A5, A4"), the pairs gained and
+// lost, or the fault; "none within 0 … W" when the outcome holds to the end.
 std::string TakeOverText(OutcomeKind kind, const StabilityEnd& end, const WeightOutcome& calculated,
                          int m, double total);
 
@@ -64,6 +64,7 @@ class WhatIfPage : public CalculationPage {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void FillStabilityTable(QTableWidget* table, OutcomeKind kind);

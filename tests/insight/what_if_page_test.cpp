@@ -60,6 +60,7 @@ std::string TextOf(const QLabel* label) {
 TEST(TakeOverText, SaysWhatReplacesTheCalculatedOutcome) {
   WeightOutcome calculated;
   calculated.pairs = {{1, 2}, {3, 1}};
+  calculated.ranking = {0, 1, 3, 2};
   StabilityEnd end;
   end.changes = true;
   end.changed = 0.4999;
@@ -73,7 +74,7 @@ TEST(TakeOverText, SaysWhatReplacesTheCalculatedOutcome) {
   };
   for (const Case& c :
        {Case{OutcomeKind::Best, "", "A3 at 0.4999"},
-        Case{OutcomeKind::Ranking, "", "A3, A1, A2 at 0.4999"},
+        Case{OutcomeKind::Ranking, "", "places 1–2: A3, A1 at 0.4999"},
         Case{OutcomeKind::Pairs, "", "gains A2 > A1, A3 > A2; loses A1 > A2 at 0.4999"},
         Case{OutcomeKind::Best, "Floating point overflow", "Floating point overflow at 0.4999"}}) {
     end.outcome.fault = c.fault;
@@ -114,8 +115,9 @@ TEST(WhatIfPage, StabilityTablesGiveTheHandWorkedSwitchingWeights) {
               ElementsAre("C 1", "0.75", "0.5", "A2 at 0.4999", "1", "none within 0 … 1"));
   EXPECT_THAT(RowTexts(best, 1),
               ElementsAre("C 2", "0.25", "0", "none within 0 … 1", "0.5", "A2 at 0.5001"));
-  EXPECT_THAT(RowTexts(shown.page.RankingTable(), 0),
-              ElementsAre("C 1", "0.75", "0.5", "A2, A1 at 0.4999", "1", "none within 0 … 1"));
+  EXPECT_THAT(
+      RowTexts(shown.page.RankingTable(), 0),
+      ElementsAre("C 1", "0.75", "0.5", "places 1–2: A2, A1 at 0.4999", "1", "none within 0 … 1"));
   EXPECT_TRUE(shown.page.BestTable()->isVisible());
   EXPECT_FALSE(shown.page.PairsTable()->isVisible());
 }
