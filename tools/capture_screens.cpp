@@ -3,12 +3,16 @@
 #include <QApplication>
 #include <QDir>
 #include <QPixmap>
+#include <QScrollBar>
+#include <QTextBrowser>
 #include <QTest>
 
 #include <cstdio>
 #include <functional>
 #include <string>
 
+#include "insight/steps_page.h"
+#include "insight/steps_window.h"
 #include "shell/forms.h"
 #include "support/ui_driver.h"
 
@@ -27,6 +31,27 @@ void Save(Form& form, const char* name, int scroll = -1) {
   QTest::qWait(100);
   const QString path = folder + "/" + name + ".png";
   if (!form.widget()->grab().save(path)) std::fprintf(stderr, "could not write %s\n", qPrintable(path));
+}
+
+// The Steps window of a screen, opened by F2 as a user would, at its top and
+// scrolled to its end (where the last chart is).
+void SaveSteps(Form& screen, StepsLink& link, const std::string& name) {
+  QTest::keyClick(screen.widget(), Qt::Key_F2);
+  StepsWindow* window = link.window();
+  if (!window) {
+    std::fprintf(stderr, "no Steps window for %s\n", name.c_str());
+    return;
+  }
+  (void)QTest::qWaitForWindowExposed(window);
+  QScrollBar* bar = window->Steps()->View()->verticalScrollBar();
+  for (const auto& [suffix, value] : {std::pair{"-steps-top", 0}, std::pair{"-steps-end", -1}}) {
+    bar->setValue(value < 0 ? bar->maximum() : value);
+    QApplication::processEvents();
+    QTest::qWait(100);
+    const QString path = folder + "/" + QString::fromStdString(name) + suffix + ".png";
+    if (!window->grab().save(path)) std::fprintf(stderr, "could not write %s\n", qPrintable(path));
+  }
+  window->close();
 }
 
 void Open(Form& form) {
@@ -56,6 +81,7 @@ void CaptureEntropy() {
   Click(*entropy->Button4);
   Save(*entropy, "entropy-top", 0);
   Save(*entropy, "entropy-bottom", 100000);
+  SaveSteps(*entropy, entropy->Steps(), "entropy");
   entropy->Hide();
 }
 
@@ -77,6 +103,7 @@ void CaptureMethod(Screen* screen, const char* name, bool user_weights) {
   Click(*screen->Button2);
   Save(*screen, (std::string(name) + "-top").c_str(), 0);
   Save(*screen, (std::string(name) + "-bottom").c_str(), 100000);
+  SaveSteps(*screen, screen->Steps(), name);
   screen->Hide();
 }
 

@@ -4,11 +4,13 @@
 #include <QMimeData>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QTextFrame>
 #include <QTextCursor>
 #include <QTextDocumentFragment>
 #include <QTextTable>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <memory>
 
 #include "insight/charts.h"
 
@@ -36,7 +38,7 @@ QString TableHtml(const StepsTable& table) {
       if (c == 0) {
         html += "<th align=\"left\" bgcolor=\"#f3f1f7\">" + Escaped(row[c]) + "</th>";
       } else {
-        html += "<td align=\"right\">" + Escaped(row[c]) + "</td>";
+        html += "<td align=\"right\" style=\"white-space: nowrap\">" + Escaped(row[c]) + "</td>";
       }
     }
     html += "</tr>";
@@ -105,28 +107,41 @@ QString TabularTextView::SelectedTsv() const {
 
   const int start = cursor.selectionStart();
   const int end = cursor.selectionEnd();
-  QString out;
-  const QTextTable* previous_table = nullptr;
-  int previous_row = -1;
-  bool first = true;
-  for (QTextBlock block = document()->findBlock(start); block.isValid() && block.position() < end;
-       block = block.next()) {
-    const int from = std::max(start, block.position()) - block.position();
-    const int to = std::min(end, block.position() + block.length() - 1) - block.position();
-    const QString text = clean(block.text().mid(from, std::max(0, to - from)));
-    const QTextTable* table = QTextCursor(block).currentTable();
-    const int row = table ? table->cellAt(block.position()).row() : -1;
-    if (!first) out += table && table == previous_table && row == previous_row ? '\t' : '\n';
-    out += text;
-    first = false;
-    previous_table = table;
-    previous_row = row;
+  auto text_between = [&](int from, int to) {
+    QTextCursor part(document());
+    part.setPosition(std::max(start, from));
+    part.setPosition(std::min(end, to), QTextCursor::KeepAnchor);
+    return clean(part.selectedText().replace(QChar::ParagraphSeparator, ' '));
+  };
+  QStringList lines;
+  QTextFrame* root = document()->rootFrame();
+  for (QTextFrame::iterator it = root->begin(); !it.atEnd(); ++it) {
+    if (const auto* table = qobject_cast<QTextTable*>(it.currentFrame())) {
+      for (int r = 0; r < table->rows(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < table->columns(); ++c) {
+          const QTextTableCell cell = table->cellAt(r, c);
+          if (cell.lastPosition() < start || cell.firstPosition() > end) continue;
+          cells << text_between(cell.firstPosition(), cell.lastPosition());
+        }
+        if (!cells.isEmpty()) lines << cells.join('\t');
+      }
+    } else if (const QTextBlock block = it.currentBlock(); block.isValid()) {
+      const int first = block.position();
+      const int last = first + block.length() - 1;
+      if (last < start || first > end) continue;
+      lines << text_between(first, last);
+    }
   }
-  return out;
+  return lines.join('\n');
 }
 
 QMimeData* TabularTextView::createMimeDataFromSelection() const {
-  QMimeData* data = QTextBrowser::createMimeDataFromSelection();
+  // Qt's own mime data fills its formats lazily on first read, which would
+  // put its plain text back over ours; take its HTML into a plain QMimeData.
+  const std::unique_ptr<QMimeData> qt_data(QTextBrowser::createMimeDataFromSelection());
+  auto* data = new QMimeData;
+  data->setHtml(qt_data->html());
   data->setText(SelectedTsv());
   return data;
 }
