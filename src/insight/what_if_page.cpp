@@ -207,14 +207,17 @@ WhatIfPage::WhatIfPage(QWidget* parent) : CalculationPage(parent) {
   best_table_ = MakeTable(content, {"Criterion", "Current weight", "Lowest weight",
                                     "Takes over below", "Highest weight", "Takes over above"});
   best_table_->setObjectName("whatIfBestTable");
+  best_table_->setAccessibleName("Weights that keep the best alternative");
   ranking_heading_ = Heading("Full ranking", content);
   ranking_table_ = MakeTable(content, {"Criterion", "Current weight", "Lowest weight",
                                        "Ranking below", "Highest weight", "Ranking above"});
   ranking_table_->setObjectName("whatIfRankingTable");
+  ranking_table_->setAccessibleName("Weights that keep the full ranking");
   pairs_heading_ = Heading("Outranking pairs", content);
   pairs_table_ = MakeTable(content, {"Criterion", "Current weight", "Lowest weight",
                                      "Pairs change below", "Highest weight", "Pairs change above"});
   pairs_table_->setObjectName("whatIfPairsTable");
+  pairs_table_->setAccessibleName("Weights that keep the outranking pairs");
   for (QWidget* widget :
        std::initializer_list<QWidget*>{best_heading_, best_table_, ranking_heading_, ranking_table_,
                                        pairs_heading_, pairs_table_}) {
@@ -257,6 +260,7 @@ WhatIfPage::WhatIfPage(QWidget* parent) : CalculationPage(parent) {
   }
   result_table_ = MakeTable(content, {});
   result_table_->setObjectName("whatIfResult");
+  result_table_->setAccessibleName("Result at the tried weights");
   for (QTableWidget* table : {best_table_, ranking_table_, pairs_table_, result_table_}) {
     table->installEventFilter(this);
   }
