@@ -97,8 +97,10 @@ QLabel* Heading(const QString& text, QWidget* parent) {
   return label;
 }
 
+// Restyling costs far more than the text, so only when the mark comes or goes.
 void Mark(QLabel* label, bool changed) {
-  label->setStyleSheet(changed ? kChangedStyle : "");
+  const QString style = changed ? kChangedStyle : "";
+  if (label->styleSheet() != style) label->setStyleSheet(style);
 }
 
 int PlaceOf(const Ranking& ranking, int m, int alternative) {
