@@ -4,9 +4,9 @@
 #include <QMimeData>
 #include <QScrollBar>
 #include <QTextBlock>
-#include <QTextFrame>
 #include <QTextCursor>
 #include <QTextDocumentFragment>
+#include <QTextFrame>
 #include <QTextTable>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -38,7 +38,7 @@ QString TableHtml(const StepsTable& table) {
       if (c == 0) {
         html += "<th align=\"left\" bgcolor=\"#f3f1f7\">" + Escaped(row[c]) + "</th>";
       } else {
-        html += "<td align=\"right\" style=\"white-space: nowrap\">" + Escaped(row[c]) + "</td>";
+        html += "<td align=\"right\">" + Escaped(row[c]) + "</td>";
       }
     }
     html += "</tr>";
@@ -152,6 +152,9 @@ StepsPage::StepsPage(QWidget* parent) : CalculationPage(parent) {
   view_ = new TabularTextView(this);
   view_->setObjectName("StepsView");
   view_->setOpenLinks(false);
+  // Numbers at full precision must never break inside a cell: the page is
+  // as wide as its widest table and scrolls sideways when the window is not.
+  view_->setLineWrapMode(QTextEdit::NoWrap);
   view_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   view_->setAccessibleName("Steps of the calculation");
   layout->addWidget(view_);
@@ -169,6 +172,8 @@ void StepsPage::Render() {
   QTextDocument* text = view_->document();
   text->clear();
   text->setHtml(StepsHtml(document_, *text, view_->font(), rendered_ratio_));
+  view_->moveCursor(QTextCursor::Start);
+  view_->horizontalScrollBar()->setValue(0);
   view_->verticalScrollBar()->setValue(scroll);
 }
 

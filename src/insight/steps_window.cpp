@@ -1,6 +1,7 @@
 #include "insight/steps_window.h"
 
 #include <QLabel>
+#include <QScreen>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -45,7 +46,13 @@ StepsWindow::StepsWindow(Method method, QWidget* parent)
   layout->addWidget(tabs_, 1);
   AddPages();
 
-  resize(820, 680);
+  // Room for a ten-column table of full-precision numbers where the screen
+  // allows it; at a large scale factor the screen is the limit.
+  QSize size(820, 680);
+  if (const QScreen* shown_on = parent ? parent->screen() : screen()) {
+    size = size.boundedTo(shown_on->availableGeometry().size() * 0.9);
+  }
+  resize(size);
 }
 
 void StepsWindow::AddPages() {

@@ -136,6 +136,21 @@ TEST_F(StepsWindowTest, EntropyShowsEveryStepAndTheAdjustedWeights) {
   EXPECT_TRUE(Take().empty());
 }
 
+TEST_F(StepsWindowTest, EntropyWithAZeroTotalShowsWhyThereAreNoWeights) {
+  Open(*entropy);
+  StepsLink& steps = entropy->Steps();
+  // With k = 1.4427 this column's normalised entropy is exactly 1.
+  Problem(*entropy, {{"1"}, {"1.0043754278437771"}});
+  Click(*entropy->Button2);
+  EXPECT_EQ(Take(), Events({Box("Error 2", "Devision By Zero")}));
+  ASSERT_NE(PressF2(*entropy, steps), nullptr);
+  EXPECT_EQ(Cell(steps, "Entropy of each criterion", "e(j)", "C1"), "1");
+  EXPECT_EQ(Cell(steps, "Entropy of each criterion", "e(j) against 1", "C1"), "exactly 1");
+  EXPECT_EQ(Cell(steps, "Total diversification", "", "D"), "0");
+  EXPECT_TRUE(Shown(steps).HasNote("D is exactly 0, so no weight can be formed"));
+  EXPECT_EQ(Shown(steps).FindTable("Entropy weights"), nullptr);
+}
+
 TEST_F(StepsWindowTest, SawShowsColumnBestsScaledAndWeightedValues) {
   Open(*SAW);
   StepsLink& steps = SAW->Steps();
