@@ -52,19 +52,33 @@ double GapRadius(double gap, double margin, double rate) {
   return (gap - margin) / (rate * kSlopeAllowance);
 }
 
+bool SameRow(const DecisionProblem& problem, int a, int b) {
+  for (int j = 1; j <= problem.n; ++j) {
+    if (problem.x[a][j] != problem.x[b][j]) return false;
+  }
+  return true;
+}
+
 // Best: the best alternative ahead of every other; Ranking: every place
 // ahead of the next. Only strict orders are certified, because a tie's
-// order depends on the values around it.
+// order depends on the values around it, with one exception: alternatives
+// typed alike go through the same operations on the same values, so they
+// tie exactly at every weight and every comparison keeps its outcome.
 template <typename PairRadius>
-double OrderRadius(OutcomeKind kind, int m, int best, const Ranking& ranking,
-                   PairRadius pair_radius) {
+double OrderRadius(const DecisionProblem& problem, OutcomeKind kind, int best,
+                   const Ranking& ranking, PairRadius pair_radius) {
+  const auto radius_of = [&](int a, int b) {
+    return SameRow(problem, a, b) ? kUnbounded : pair_radius(a, b);
+  };
   double radius = kUnbounded;
   if (kind == OutcomeKind::Best) {
-    for (int b = 1; b <= m; ++b) {
-      if (b != best) radius = std::min(radius, pair_radius(best, b));
+    for (int b = 1; b <= problem.m; ++b) {
+      if (b != best) radius = std::min(radius, radius_of(best, b));
     }
   } else {
-    for (int p = 1; p < m; ++p) radius = std::min(radius, pair_radius(ranking[p], ranking[p + 1]));
+    for (int p = 1; p < problem.m; ++p) {
+      radius = std::min(radius, radius_of(ranking[p], ranking[p + 1]));
+    }
   }
   return radius;
 }
@@ -78,7 +92,7 @@ double SawRadius(const Walk& walk, const SawResult& result) {
   for (int i = 1; i <= m; ++i) {
     for (int k = 1; k <= n; ++k) rate[i] += result.normalized[i][k] * walk.slope[k];
   }
-  return OrderRadius(walk.kind, m, result.best, result.ranking, [&](int a, int b) {
+  return OrderRadius(walk.problem, walk.kind, result.best, result.ranking, [&](int a, int b) {
     return GapRadius(result.score[a] - result.score[b], 4.0 * error,
                      std::fabs(rate[a] - rate[b]) + kRoundingAllowance);
   });
@@ -133,19 +147,20 @@ double TopsisRadius(const Walk& walk, const TopsisResult& result) {
                      (to_ideal_rate[i] + to_negative_rate[i]) * rho;
     return rho * (p * to_negative_rate[i] + q * to_ideal_rate[i]) / (s * s);
   };
-  return std::min(radius, OrderRadius(walk.kind, m, result.best, result.ranking, [&](int a, int b) {
-                    const double room = ratio[a] - ratio[b] - 0.0001 * kSlopeAllowance -
-                                        8.0 * (error[a] + error[b]);
-                    if (!(room > 0.0)) return 0.0;
-                    // The first-order step, shortened until the bound holds.
-                    const double first_order = drift(a, 1e-12) + drift(b, 1e-12);
-                    double rho = std::min(radius, room / first_order * 1e-12);
-                    for (int shortening = 0; shortening < 100; ++shortening) {
-                      if (drift(a, rho) + drift(b, rho) < room) return rho;
-                      rho *= 0.8;
-                    }
-                    return 0.0;
-                  }));
+  return std::min(
+      radius, OrderRadius(walk.problem, walk.kind, result.best, result.ranking, [&](int a, int b) {
+        const double room =
+            ratio[a] - ratio[b] - 0.0001 * kSlopeAllowance - 8.0 * (error[a] + error[b]);
+        if (!(room > 0.0)) return 0.0;
+        // The first-order step, shortened until the bound holds.
+        const double first_order = drift(a, 1e-12) + drift(b, 1e-12);
+        double rho = std::min(radius, room / first_order * 1e-12);
+        for (int shortening = 0; shortening < 100; ++shortening) {
+          if (drift(a, rho) + drift(b, rho) < room) return rho;
+          rho *= 0.8;
+        }
+        return 0.0;
+      }));
 }
 
 bool ProductsSeparate(const Matrix& normalized, int m, int n) {

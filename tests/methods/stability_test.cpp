@@ -180,6 +180,11 @@ RandomProblem MakeRandomProblem(std::mt19937& random, int round) {
       made.problem.x[i][j] = round % 2 == 0 ? small(random) : std::round(wide(random) * 10) / 10;
     }
   }
+  // Alternatives typed alike tie at every weight.
+  if (round % 4 == 1) {
+    for (int j = 1; j <= made.problem.n; ++j)
+      made.problem.x[made.problem.m][j] = made.problem.x[1][j];
+  }
   double total = 0.0;
   std::uniform_real_distribution<double> share(0.0, 1.0);
   for (int j = 1; j <= made.problem.n; ++j) {
