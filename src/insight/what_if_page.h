@@ -20,12 +20,13 @@ class QGridLayout;
 
 namespace quorvel {
 
-// Texts of the stability tables, also used by the tests.
+// Texts of the stability tables.
 std::string AlternativeList(const Ranking& ranking, int m);  // "A2, A1, A3"
 std::string PairText(const AlternativePair& pair);           // "A1 > A2"
 // What the outcome past one end of an interval is: the alternative that
-// takes over, the places of the ranking that change ("places 2–3: A5, A4"), the pairs gained and
-// lost, or the fault; "none within 0 … W" when the outcome holds to the end.
+// takes over, the places of the ranking that change ("places 2–3: A5, A4"),
+// the pairs gained and lost, or the fault; "none within 0 … W" when the
+// outcome holds to the end.
 std::string TakeOverText(OutcomeKind kind, const StabilityEnd& end, const WeightOutcome& calculated,
                          int m, double total);
 
@@ -34,9 +35,9 @@ class WhatIfPage : public CalculationPage {
   explicit WhatIfPage(QWidget* parent = nullptr);
 
   // The Steps window's hand-over: takes a SAW, TOPSIS or ELECTRE
-  // calculation's inputs. The tables are filled when the page is first seen,
-  // so that a Calculate made while the window is open on another tab costs
-  // no search.
+  // calculation's inputs. The tables are filled when the page is next seen,
+  // so that a Calculate made while the window shows another tab costs no
+  // search.
   void ShowCalculation(const Calculation& calculation) override;
 
   // Fills the tables and resets the sliders for a calculation with these
