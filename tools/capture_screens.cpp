@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QPixmap>
 #include <QScrollBar>
-#include <QTextBrowser>
 #include <QTest>
 
 #include <cstdio>
@@ -104,6 +103,15 @@ void CaptureMethod(Screen* screen, const char* name, bool user_weights) {
   Save(*screen, (std::string(name) + "-top").c_str(), 0);
   Save(*screen, (std::string(name) + "-bottom").c_str(), 100000);
   SaveSteps(*screen, screen->Steps(), name);
+  if (std::string(name) == "saw") {
+    // A Calculate that stops at an empty cell, with its message box recorded
+    // rather than shown: the window keeps the steps and says so.
+    RecordingDialogs::Install();
+    Click(*screen->Button3);
+    Click(*screen->Button2);
+    App().SetDialogs(nullptr);
+    SaveSteps(*screen, screen->Steps(), "saw-previous");
+  }
   screen->Hide();
 }
 

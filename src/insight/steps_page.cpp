@@ -133,6 +133,8 @@ QString TabularTextView::SelectedTsv() const {
       lines << text_between(first, last);
     }
   }
+  // The empty paragraph Qt keeps after a table is no line of the selection.
+  while (!lines.isEmpty() && lines.back().isEmpty()) lines.removeLast();
   return lines.join('\n');
 }
 

@@ -34,7 +34,7 @@ StepsWindow::StepsWindow(Method method, QWidget* parent)
   note_ = new QLabel(this);
   note_->setObjectName("PreviousNote");
   note_->setText(
-      "These steps are from the previous calculation: the last Calculate did not finish.");
+      "These steps are from the previous calculation: the latest one stopped before its result.");
   note_->setWordWrap(true);
   note_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   note_->setStyleSheet(

@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QTest>
+#include <QTextBrowser>
+#include <QTextTable>
 #include <array>
 #include <cmath>
 #include <string>
@@ -389,10 +391,46 @@ TEST_F(StepsWindowTest, CopiesTheSelectionAsTabSeparatedTextAndHtml) {
       << text.toStdString();
   EXPECT_TRUE(text.contains("\nA1\t0.166666666666667\t0.166666666666667\t0.25\n"))
       << text.toStdString();
-  EXPECT_TRUE(text.contains("\nw(j)\t0.3738\t0.3738\t0.2525\n")) << text.toStdString();
+  // The weight chart closes the page; as a picture it adds no text.
+  EXPECT_TRUE(text.endsWith("\nw(j)\t0.3738\t0.3738\t0.2525")) << text.toStdString();
   ASSERT_TRUE(copied->hasHtml());
   EXPECT_TRUE(copied->html().contains("<table"));
   EXPECT_TRUE(copied->html().contains("0.2525"));
+}
+
+// Part of a table, or a stretch of text running into one, copies as the
+// cells it covers.
+TEST_F(StepsWindowTest, CopiesAPartialSelectionCellByCell) {
+  Open(*entropy);
+  StepsLink& steps = entropy->Steps();
+  Problem(*entropy, {{"2", "10", "5"}, {"4", "20", "5"}, {"6", "30", "10"}});
+  Click(*entropy->Button2);
+  ASSERT_NE(PressF2(*entropy, steps), nullptr);
+  QTextBrowser* view = steps.window()->Steps()->View();
+  const QTextCursor heading = view->document()->find("Column sums");
+  QTextCursor label = view->document()->find("S(j)", heading);  // the formula
+  label = view->document()->find("S(j)", label);                // the row heading
+  QTextTable* table = label.currentTable();
+  ASSERT_NE(table, nullptr);
+  const int row = table->cellAt(label).row();
+  auto copy = [&](int from, int to) {
+    QTextCursor selection(view->document());
+    selection.setPosition(from);
+    selection.setPosition(to, QTextCursor::KeepAnchor);
+    view->setTextCursor(selection);
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
+    return QApplication::clipboard()->text().toStdString();
+  };
+
+  EXPECT_EQ(copy(table->cellAt(row, 0).firstPosition(), table->cellAt(row, 3).lastPosition()),
+            "S(j)\t12\t60\t20");
+  EXPECT_EQ(copy(table->cellAt(row, 1).firstPosition(), table->cellAt(row, 2).lastPosition()),
+            "12\t60");
+  // Running into a table from the text before it, the selection takes whole
+  // rows, as Qt highlights them.
+  EXPECT_EQ(copy(heading.selectionStart(), table->cellAt(row, 1).lastPosition()),
+            "Column sums\nS(j) = x(1,j) + x(2,j) + ... + x(m,j)\n\tC1\tC2\tC3\nS(j)\t12\t60\t20");
 }
 
 // The button sits in free space beside the other buttons at every count.
