@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "insight/steps_page.h"
+#include "insight/what_if_page.h"
 
 namespace quorvel {
 
@@ -58,6 +59,7 @@ void StepsWindow::AddPages() {
   steps_ = new StepsPage(tabs_);
   AddPage(steps_, "Steps");
   // Pages that only some methods have go here, chosen by method_.
+  if (method_ != Method::Entropy) AddPage(new WhatIfPage(tabs_), "What if");
 }
 
 void StepsWindow::AddPage(CalculationPage* page, const QString& title) {

@@ -1,0 +1,77 @@
+// Cost of the "What if" tab as a user meets it on a 10 x 10 problem: filling
+// it for a new calculation (both stability searches and the sliders), and
+// one slider step with everything it redraws.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QSlider>
+
+#include "insight/what_if_page.h"
+#include "methods/entropy.h"
+
+namespace quorvel {
+namespace {
+
+struct Setup {
+  DecisionProblem problem;
+  SenseVector senses{};
+  Vector weight{};
+};
+
+Setup MakeSetup() {
+  Setup setup;
+  setup.problem.m = 10;
+  setup.problem.n = 10;
+  for (int i = 1; i <= 10; ++i) {
+    for (int j = 1; j <= 10; ++j) {
+      setup.problem.x[i][j] = 1.0 + ((i * 7 + j * 3) % 11) + 0.5 * i + 0.1 * ((i * j) % 7);
+    }
+  }
+  for (int j = 1; j <= 10; ++j) setup.senses[j] = j % 3 == 0 ? Sense::Cost : Sense::Benefit;
+  setup.weight = ComputeEntropyWeights(setup.problem, EntropyConstant(setup.problem.m)).weight;
+  return setup;
+}
+
+void BM_FillWhatIf(benchmark::State& state, WeightedMethod method) {
+  const Setup setup = MakeSetup();
+  WhatIfPage page;
+  page.resize(900, 700);
+  page.show();
+  for (auto _ : state) page.ShowInputs(method, setup.problem, setup.senses, setup.weight);
+}
+
+void BM_WhatIfSliderStep(benchmark::State& state, WeightedMethod method) {
+  const Setup setup = MakeSetup();
+  WhatIfPage page;
+  page.resize(900, 700);
+  page.ShowInputs(method, setup.problem, setup.senses, setup.weight);
+  page.show();
+  QSlider* slider = page.Slider(4);
+  int position = 100;
+  for (auto _ : state) {
+    position = position > 9000 ? 100 : position + 137;
+    slider->setValue(position);
+  }
+}
+
+BENCHMARK_CAPTURE(BM_FillWhatIf, saw, WeightedMethod::Saw)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FillWhatIf, topsis, WeightedMethod::Topsis)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FillWhatIf, electre, WeightedMethod::Electre)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_WhatIfSliderStep, saw, WeightedMethod::Saw)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_WhatIfSliderStep, topsis, WeightedMethod::Topsis)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_WhatIfSliderStep, electre, WeightedMethod::Electre)
+    ->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace quorvel
+
+int main(int argc, char** argv) {
+  // No display is needed: the widgets are laid out but never painted.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication application(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

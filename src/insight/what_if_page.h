@@ -1,0 +1,108 @@
+// The "What if" part of the Steps window for SAW, TOPSIS and ELECTRE: how
+// far each weight can move before the result changes, and sliders that try
+// other weights at once. It works on a copy of the calculation's inputs and
+// never touches the screen's own results.
+#pragma once
+
+#include <QWidget>
+#include <string>
+#include <vector>
+
+#include "insight/steps_window.h"
+#include "methods/stability.h"
+#include "methods/types.h"
+
+class QLabel;
+class QPushButton;
+class QSlider;
+class QTableWidget;
+class QGridLayout;
+
+namespace quorvel {
+
+// Texts of the stability tables.
+std::string AlternativeList(const Ranking& ranking, int m);  // "A2, A1, A3"
+std::string PairText(const AlternativePair& pair);           // "A1 > A2"
+// What the outcome past one end of an interval is: the alternative that
+// takes over, the places of the ranking that change ("places 2–3: A5, A4"),
+// the pairs gained and lost, or the fault; "none within 0 … W" when the
+// outcome holds to the end.
+std::string TakeOverText(OutcomeKind kind, const StabilityEnd& end, const WeightOutcome& calculated,
+                         int m, double total);
+
+class WhatIfPage : public CalculationPage {
+ public:
+  explicit WhatIfPage(QWidget* parent = nullptr);
+
+  // The Steps window's hand-over: takes a SAW, TOPSIS or ELECTRE
+  // calculation's inputs. The tables are filled when the page is next seen,
+  // so that a Calculate made while the window shows another tab costs no
+  // search.
+  void ShowCalculation(const Calculation& calculation) override;
+
+  // Fills the tables and resets the sliders for a calculation with these
+  // inputs; `weight` is the weight vector the screen calculated with.
+  void ShowInputs(WeightedMethod method, const DecisionProblem& problem, const SenseVector& senses,
+                  const Vector& weight);
+
+  // Returns the sliders to the calculated weights.
+  void Reset();
+
+  // The weights the sliders stand at.
+  const Vector& TriedWeights() const { return tried_; }
+
+  QTableWidget* BestTable() const { return best_table_; }
+  QTableWidget* RankingTable() const { return ranking_table_; }
+  QTableWidget* PairsTable() const { return pairs_table_; }
+  QTableWidget* ResultTable() const { return result_table_; }
+  QSlider* Slider(int criterion) const { return sliders_.at(criterion - 1); }
+  QLabel* SliderValue(int criterion) const { return slider_values_.at(criterion - 1); }
+  QPushButton* ResetButton() const { return reset_; }
+  QLabel* BestLine() const { return best_line_; }
+  QLabel* RankingLine() const { return ranking_line_; }
+  QLabel* PairsLine() const { return pairs_line_; }
+  QLabel* FaultLine() const { return fault_line_; }
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void FillStabilityTable(QTableWidget* table, OutcomeKind kind);
+  void BuildSliders();
+  void SliderMoved(int criterion, int position);
+  void ShowTried();
+  void ShowTriedScores(const WeightOutcome& tried);
+  void ShowTriedPairs(const WeightOutcome& tried);
+
+  bool pending_ = false;  // inputs handed over but not shown yet
+  WeightedMethod method_ = WeightedMethod::Saw;
+  DecisionProblem problem_;
+  SenseVector senses_{};
+  Vector weight_{};
+  Vector tried_{};
+  int moving_ = 0;     // the criterion whose slider was moved last; 0 after Reset
+  Vector taken_up_{};  // the weights when that slider was taken up
+  double total_ = 0.0;
+  WeightOutcome calculated_;
+
+  QLabel* intro_ = nullptr;
+  QLabel* best_heading_ = nullptr;
+  QTableWidget* best_table_ = nullptr;
+  QLabel* ranking_heading_ = nullptr;
+  QTableWidget* ranking_table_ = nullptr;
+  QLabel* pairs_heading_ = nullptr;
+  QTableWidget* pairs_table_ = nullptr;
+  QGridLayout* slider_grid_ = nullptr;
+  std::vector<QLabel*> slider_names_;
+  std::vector<QSlider*> sliders_;
+  std::vector<QLabel*> slider_values_;
+  QPushButton* reset_ = nullptr;
+  QLabel* fault_line_ = nullptr;
+  QLabel* best_line_ = nullptr;
+  QLabel* ranking_line_ = nullptr;
+  QLabel* pairs_line_ = nullptr;
+  QTableWidget* result_table_ = nullptr;
+};
+
+}  // namespace quorvel
