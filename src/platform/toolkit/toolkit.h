@@ -8,6 +8,7 @@
 #include "platform/toolkit/control.h"
 #include "platform/toolkit/dialogs.h"
 #include "platform/toolkit/form.h"
+#include "platform/toolkit/hint.h"
 #include "platform/toolkit/image.h"
 #include "platform/toolkit/label.h"
 #include "platform/toolkit/radio_button.h"
