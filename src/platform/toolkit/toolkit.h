@@ -15,3 +15,4 @@
 #include "platform/toolkit/speed_button.h"
 #include "platform/toolkit/string_grid.h"
 #include "platform/toolkit/timer.h"
+#include "platform/toolkit/undo.h"
