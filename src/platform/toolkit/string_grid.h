@@ -45,6 +45,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/toolkit/control.h"
 
@@ -100,6 +101,17 @@ class StringGrid : public Control {
 
   // The key filter. Runs inside the application's guard.
   std::function<void(char32_t& key)> OnKeyPress;
+
+  // A paste of several values (tabs or line breaks inside) on an editable
+  // grid; without it such a text is judged like any other paste.
+  std::function<void(const std::string& text)> OnPasteBlock;
+
+  // Extra items at the end of the grid's context menu.
+  struct MenuItem {
+    std::string caption;
+    std::function<void()> action;
+  };
+  std::vector<MenuItem> MenuItems;
 
   // Toolkit internal: one wheel notch while the grid has the focus.
   void WheelNotch(bool down);
