@@ -5,6 +5,7 @@
 #include "screens/screen_look.h"
 #include "worksheet/cells.h"
 #include "worksheet/key_filter.h"
+#include "worksheet/results_copy.h"
 
 namespace quorvel {
 namespace {
@@ -67,7 +68,13 @@ Tentropy::Tentropy() : MethodForm("entropy", "Entropy", 539, 464) {
   d.unchecked_by_reset = CheckBox1;
   d.disabled_by_reset = Button4;
   d.minus_in_weights = kMinusInWeights;
+  d.user_weights = StringGrid3;
   worksheet_ = std::make_unique<MatrixWorksheet>(*this, std::move(d));
+  InstallCopyResults(*this, *worksheet_,
+                     {{{"Entropy weights", StringGrid2},
+                       {"User Defined Weights (Landa Matrix)", StringGrid3},
+                       {"Adjusted Weights", StringGrid4}},
+                      {}});
 
   ComboBox1->OnChange = [this] { ComboBox1Change(); };
   ComboBox2->OnChange = [this] { ComboBox2Change(); };
@@ -100,6 +107,7 @@ void Tentropy::LayOutWeightGrid(StringGrid* grid, const std::string& prefix,
 void Tentropy::Button2Click() {
   const int m = worksheet_->AlternativeCount();
   const int n = worksheet_->CriterionCount();
+  worksheet_->CalculationStarted();
   problem_ = DecisionProblem{};
   weight_ = Vector{};
   for (int col = 0; col <= 9; ++col) {
@@ -115,6 +123,7 @@ void Tentropy::Button2Click() {
   } else {
     weight_ = result.weight;
     for (int j = 1; j <= n; ++j) StringGrid2->SetCell(j - 1, 1, FloatToStr(weight_[j]));
+    worksheet_->CalculationSucceeded();
   }
 
   LayOutWeightGrid(StringGrid2, "  W ", "");

@@ -7,6 +7,7 @@
 #include "screens/screen_look.h"
 #include "screens/weighted_screen.h"
 #include "worksheet/key_filter.h"
+#include "worksheet/results_copy.h"
 
 namespace quorvel {
 namespace {
@@ -63,6 +64,7 @@ TSAW::TSAW() : MethodForm("SAW", "SAW", 540, 454) {
   worksheet_ = std::make_unique<MatrixWorksheet>(*this, std::move(d));
 
   WireWeightedScreen(*this);
+  InstallCopyResults(*this, *worksheet_, {{{"Result", StringGrid3}}, {Label4, Label8, Label7}});
 }
 
 void TSAW::ComboBox1Change() {
@@ -87,6 +89,7 @@ void TSAW::RadioButton2Click() {
 }
 
 void TSAW::Button2Click() {
+  worksheet_->CalculationStarted();
   problem_ = DecisionProblem{};
   weight_ = Vector{};
   result_ = SawResult{};
@@ -99,6 +102,7 @@ void TSAW::Button2Click() {
   weight_ = weights.weight;
   result_ = EvaluateSaw(problem_, worksheet_->ReadSenses(), weight_);
   ShowResults(problem_.m);
+  worksheet_->CalculationSucceeded();
 }
 
 void TSAW::ShowResults(int m) {

@@ -6,6 +6,7 @@
 #include "screens/screen_look.h"
 #include "screens/weighted_screen.h"
 #include "worksheet/key_filter.h"
+#include "worksheet/results_copy.h"
 
 namespace quorvel {
 namespace {
@@ -77,6 +78,8 @@ TTOPSIS::TTOPSIS() : MethodForm("TOPSIS", "TOPSIS", 540, 454) {
   worksheet_ = std::make_unique<MatrixWorksheet>(*this, std::move(d));
 
   WireWeightedScreen(*this);
+  InstallCopyResults(*this, *worksheet_,
+                     {{{"Similarity Ratio", StringGrid3}}, {Label4, Label9, Label7}});
 }
 
 void TTOPSIS::ComboBox1Change() {
@@ -107,6 +110,7 @@ void TTOPSIS::ResetStorage() {
 }
 
 void TTOPSIS::Button2Click() {
+  worksheet_->CalculationStarted();
   ResetStorage();
   if (worksheet_->ReportEmptyMatrixCell()) return;
   problem_ = worksheet_->ReadMatrix();
@@ -116,6 +120,7 @@ void TTOPSIS::Button2Click() {
   sense_ = worksheet_->ReadSenses();
   result_ = EvaluateTopsis(problem_, sense_, weight_);
   ShowResults();
+  worksheet_->CalculationSucceeded();
 }
 
 // Every path that reaches here has just scrolled to the top, so the Tops are

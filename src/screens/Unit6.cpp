@@ -6,6 +6,7 @@
 #include "screens/screen_look.h"
 #include "screens/weighted_screen.h"
 #include "worksheet/key_filter.h"
+#include "worksheet/results_copy.h"
 
 namespace quorvel {
 namespace {
@@ -137,6 +138,9 @@ TELECTRE::TELECTRE() : MethodForm("ELECTRE", "ELECTRE", 540, 456) {
   worksheet_ = std::make_unique<MatrixWorksheet>(*this, std::move(d));
 
   WireWeightedScreen(*this);
+  std::vector<Label*> lines = {Label9};
+  lines.insert(lines.end(), ranking_lines_.begin(), ranking_lines_.end());
+  InstallCopyResults(*this, *worksheet_, {{{"Aggregate Dominance Matrix", StringGrid3}}, lines});
 }
 
 void TELECTRE::ComboBox1Change() {
@@ -161,6 +165,7 @@ void TELECTRE::RadioButton2Click() {
 }
 
 void TELECTRE::Button2Click() {
+  worksheet_->CalculationStarted();
   problem_ = DecisionProblem{};
   weight_ = Vector{};
   result_ = ElectreResult{};
@@ -184,6 +189,7 @@ void TELECTRE::Button2Click() {
   ShowDominance(m);
   ShowCaptions(m);
   ShowRanking(m);
+  worksheet_->CalculationSucceeded();
 }
 
 void TELECTRE::ShowDominance(int m) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "worksheet/description.h"
 
 namespace quorvel {
@@ -8,5 +10,9 @@ namespace quorvel {
 // Backspace. Anything else beeps and is discarded (key becomes 0); a minus
 // sign also says, in a box, that values must be positive.
 void FilterKey(char32_t& key, const Message& on_minus);
+
+// Why the filter refuses key, in the words of a hint ("use a point as the
+// decimal separator" for a comma).
+std::string RefusalReason(char32_t key);
 
 }  // namespace quorvel

@@ -8,7 +8,12 @@
 namespace quorvel {
 
 MatrixWorksheet::MatrixWorksheet(Form& form, WorksheetDescription description)
-    : form_(form), d_(std::move(description)) {}
+    : form_(form), d_(std::move(description)) {
+  d_.matrix->OnPasteBlock = [this](const std::string& text) { PasteBlock(*d_.matrix, text); };
+  for (StringGrid* grid : WeightGrids()) {
+    grid->OnPasteBlock = [this, grid](const std::string& text) { PasteBlock(*grid, text); };
+  }
+}
 
 bool MatrixWorksheet::CountsChosen() const {
   return d_.criteria->ItemIndex() >= 0 && d_.alternatives->ItemIndex() >= 0;
@@ -133,7 +138,9 @@ bool MatrixWorksheet::ReportEmptyMatrixCell() const {
   return ReportEmptyCell(*d_.matrix, 1, n_, 1, m_, kEmptyCell);
 }
 
-DecisionProblem MatrixWorksheet::ReadMatrix() const { return quorvel::ReadMatrix(*d_.matrix, m_, n_); }
+DecisionProblem MatrixWorksheet::ReadMatrix() const {
+  return quorvel::ReadMatrix(*d_.matrix, m_, n_);
+}
 
 SenseVector MatrixWorksheet::ReadSenses() const {
   SenseVector senses;

@@ -6,6 +6,9 @@
 //   void TSAW::ComboBox1Change() { worksheet_.CriterionCountChosen(); }
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "methods/entropy.h"
 #include "methods/types.h"
 #include "worksheet/description.h"
@@ -51,6 +54,19 @@ class MatrixWorksheet {
   // directions, the source and the scroll position stay.
   void Clear();
 
+  // A block of values pasted into the matrix or a user-weights grid at its
+  // current cell (block_paste.cpp): judged as typed, the counts grown after
+  // one question when the block reaches beyond them, one step of undo.
+  void PasteBlock(StringGrid& grid, const std::string& text);
+
+  // Whether the screen's last Calculate ended early (a failed check or a
+  // fault), so that what it shows is left from the calculation before.
+  // A screen calls CalculationStarted first thing in Calculate and
+  // CalculationSucceeded once its results are written.
+  void CalculationStarted() { calculation_failed_ = true; }
+  void CalculationSucceeded() { calculation_failed_ = false; }
+  bool LastCalculationFailed() const { return calculation_failed_; }
+
   // One wheel notch of the form: 10 pixels.
   void WheelDown();
   void WheelUp();
@@ -68,12 +84,21 @@ class MatrixWorksheet {
   void EmptyDataRow(StringGrid* grid, int first_col, int last_col);
   void ShowSourceLabels(const std::string& upper, const std::string& lower);
   void ApplySource(bool hide_labels_in_entropy_mode);
+  // The grids that take block pastes besides the matrix.
+  std::vector<StringGrid*> WeightGrids() const;
+  std::string CellName(const StringGrid& grid, int col, int row) const;
+  // Sets a count through its selector, as if the user had chosen it.
+  void ChooseCount(ComboBox* selector, int index);
+  struct Snapshot;
+  Snapshot Take() const;
+  void Restore(const Snapshot& snapshot);
 
   Form& form_;
   WorksheetDescription d_;
   int n_ = 0;
   int m_ = 0;
   double k_ = 0.0;
+  bool calculation_failed_ = false;
 };
 
 }  // namespace quorvel
