@@ -13,10 +13,6 @@ namespace quorvel {
 namespace {
 
 constexpr int kMaxCount = 10;
-// A paste longer than every cell it could reach can hold is refused before
-// it is even split into values.
-constexpr std::size_t kMaxBlockText =
-    static_cast<std::size_t>(kMaxCount) * kMaxCount * (kCellTextLimit + 1);
 
 const char* const kPasteCaption = "Paste";
 
@@ -83,7 +79,7 @@ void MatrixWorksheet::Restore(const Snapshot& s) {
 }
 
 void MatrixWorksheet::PasteBlock(StringGrid& grid, const std::string& text) {
-  if (text.size() > kMaxBlockText) {
+  if (text.size() > kPasteTextLimit) {
     App().Beep();
     ShowHint(grid, "The clipboard holds " + std::to_string(text.size()) +
                        " characters, more than all the cells can take");

@@ -174,7 +174,15 @@ TEST_F(ClipboardGridTest, APasteThatCannotFitIsRefusedAtOnceUnjudged) {
   EXPECT_TRUE(seen_.empty());
   EXPECT_EQ(dialogs().Take(), (Events{kBeep}));
   EXPECT_EQ(CurrentHintText(),
-            "The clipboard holds 4194304 characters; a cell takes at most 32767");
+            "The clipboard holds 4194304 characters, more than the cells can take");
+
+  // Too long for the cell, though not for a block of cells.
+  QApplication::clipboard()->setText(QString(40000, QLatin1Char('7')));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(grid_->Cell(1, 1), "11");
+  EXPECT_TRUE(seen_.empty());
+  EXPECT_EQ(dialogs().Take(), (Events{kBeep}));
+  EXPECT_EQ(CurrentHintText(), "The clipboard holds 40000 characters; a cell takes at most 32767");
 
   // What fits exactly still lands.
   grid_->SetCell(1, 1, "");

@@ -19,6 +19,9 @@ class StringGrid;
 
 // The editor of a cell holds at most this many characters.
 inline constexpr int kCellTextLimit = 32767;
+// No paste fills more than 10 x 10 cells, so a clipboard text longer than
+// this is refused before it is even looked at.
+inline constexpr std::size_t kPasteTextLimit = 100 * (static_cast<std::size_t>(kCellTextLimit) + 1);
 
 // Rows of values, every row as wide as the widest one (short rows are filled
 // with empty values, as a spreadsheet's rectangle has them).

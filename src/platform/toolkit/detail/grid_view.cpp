@@ -237,6 +237,12 @@ void GridView::PasteClipboard() {
   }
   const QString text = QApplication::clipboard()->text(QClipboard::Clipboard);
   if (text.isEmpty()) return;
+  if (static_cast<std::size_t>(text.size()) > kPasteTextLimit) {
+    App().Beep();
+    ShowHint(this, "The clipboard holds " + std::to_string(text.size()) +
+                       " characters, more than the cells can take");
+    return;
+  }
   // A copied cell comes with a line break after it.
   const std::string plain = text.toStdString();
   if (grid_.OnPasteBlock && IsBlockText(plain)) {
@@ -562,7 +568,11 @@ void GridView::NormalizeCurrent() {
       currentRow() < 0 ? fixed_rows_ : std::clamp(currentRow(), fixed_rows_, rowCount() - 1);
   const int col = currentColumn() < 0 ? fixed_cols_
                                       : std::clamp(currentColumn(), fixed_cols_, columnCount() - 1);
-  if (row != currentRow() || col != currentColumn()) setCurrentCell(row, col);
+  // Only the user selects cells: a grid that merely gets a current cell
+  // shows no highlight.
+  if (row != currentRow() || col != currentColumn()) {
+    selectionModel()->setCurrentIndex(model()->index(row, col), QItemSelectionModel::NoUpdate);
+  }
 }
 
 }  // namespace quorvel::detail
