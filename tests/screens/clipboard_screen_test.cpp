@@ -234,6 +234,29 @@ TEST_F(ClipboardScreenTest, ABlockBeyondTheCountsGrowsThemOnlyAfterYes) {
   EXPECT_EQ(Cells(*TOPSIS->StringGrid1, 1, 1, 2, 2), (Rows{{"9", ""}, {"", ""}}));
 }
 
+TEST_F(ClipboardScreenTest, UserWeightGridsTakeARowOfValuesAndGiveItBackOnUndo) {
+  Open(*entropy);
+  const Screen s = Describe("Entropy", &entropy);
+  Size(s, 3, 4);
+  TypeCells(*entropy->StringGrid1, 1, 1, kExample);
+  Click(*entropy->Button2);
+  Click(*entropy->CheckBox1);
+  ASSERT_TRUE(entropy->StringGrid3->Visible());
+  PasteAt(*entropy->StringGrid3, 0, 1, "0.2\t0.3\t0.5\r\n");
+  EXPECT_EQ(Cells(*entropy->StringGrid3, 0, 1, 2, 1), (Rows{{"0.2", "0.3", "0.5"}}));
+  Click(*entropy->Button4);
+  EXPECT_TRUE(Take().empty());
+  EXPECT_TRUE(entropy->StringGrid4->Visible());
+
+  // Two rows never fit the single row of weights.
+  PasteAt(*entropy->StringGrid3, 0, 1, "1\n2\n");
+  EXPECT_EQ(Take(), (Events{kBeep, Box("Paste",
+                                       "The block of 2 × 1 values does not fit: the "
+                                       "weights are one row.")}));
+  Undo();
+  EXPECT_EQ(Cells(*entropy->StringGrid3, 0, 1, 2, 1), (Rows{{"", "", ""}}));
+}
+
 TEST_F(ClipboardScreenTest, ABlockThatCannotFitTenByTenIsRefusedWithAMessage) {
   Open(*SAW);
   const Screen s = Describe("SAW", &SAW);
