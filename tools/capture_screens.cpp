@@ -1,6 +1,7 @@
 // capture_screens <folder>: fills each window as a user would and saves a
 // picture of it (<folder>/<window>.png).
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QPixmap>
 #include <QScrollBar>
@@ -30,7 +31,8 @@ void Save(Form& form, const char* name, int scroll = -1) {
   QApplication::processEvents();
   QTest::qWait(100);
   const QString path = folder + "/" + name + ".png";
-  if (!form.widget()->grab().save(path)) std::fprintf(stderr, "could not write %s\n", qPrintable(path));
+  if (!form.widget()->grab().save(path))
+    std::fprintf(stderr, "could not write %s\n", qPrintable(path));
 }
 
 // The Steps window of a screen, opened by F2 as a user would, at its top and
@@ -61,7 +63,9 @@ void Open(Form& form) {
 }
 
 // A 10 x 10 problem whose columns differ enough to give distinct weights.
-std::string Value(int i, int j) { return std::to_string((i * 7 + j * 3) % 11 + j + 1); }
+std::string Value(int i, int j) {
+  return std::to_string((i * 7 + j * 3) % 11 + j + 1);
+}
 
 void FillTenByTen(StringGrid& grid) {
   for (int i = 1; i <= 10; ++i) {
@@ -145,6 +149,21 @@ void CaptureGuides() {
   SAW->Hide();
 }
 
+// A block with a decimal comma pasted into the TOPSIS matrix: nothing lands,
+// and the hint beside the grid says which value in which cell.
+void CapturePasteHint() {
+  Open(*TOPSIS);
+  Choose(*TOPSIS->ComboBox1, 2);
+  Choose(*TOPSIS->ComboBox2, 2);
+  Click(*TOPSIS->Button3);
+  quorvel::testing::ClickCell(*TOPSIS->StringGrid1, 1, 1);
+  QApplication::clipboard()->setText("7\t9\t9\n8\t7,5\t8\n9\t6\t8\n");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+  Save(*TOPSIS, "paste-hint", 0);
+  HideHint();
+  TOPSIS->Hide();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -171,6 +190,7 @@ int main(int argc, char** argv) {
   CaptureMethod(TOPSIS, "topsis", false);
   CaptureMethod(ELECTRE, "electre", true);
   if (argc > 2 && QString(argv[2]) == "guides") CaptureGuides();
+  CapturePasteHint();
   DestroyForms();
   return 0;
 }

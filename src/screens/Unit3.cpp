@@ -6,6 +6,7 @@
 #include "screens/screen_look.h"
 #include "worksheet/cells.h"
 #include "worksheet/key_filter.h"
+#include "worksheet/results_copy.h"
 
 namespace quorvel {
 namespace {
@@ -77,6 +78,11 @@ Tentropy::Tentropy() : MethodForm("entropy", "Entropy", 539, 464, "entropy") {
   d.minus_in_weights = kMinusInWeights;
   d.user_weights = StringGrid3;
   worksheet_ = std::make_unique<MatrixWorksheet>(*this, std::move(d));
+  InstallCopyResults(*this, *worksheet_,
+                     {{{"Entropy weights", StringGrid2},
+                       {"User Defined Weights (Landa Matrix)", StringGrid3},
+                       {"Adjusted Weights", StringGrid4}},
+                      {}});
 
   ComboBox1->OnChange = [this] { ComboBox1Change(); };
   ComboBox2->OnChange = [this] { ComboBox2Change(); };

@@ -8,6 +8,7 @@
 #include "screens/focus_order.h"
 #include "screens/weighted_screen.h"
 #include "worksheet/key_filter.h"
+#include "worksheet/results_copy.h"
 
 namespace quorvel {
 namespace {
@@ -58,6 +59,7 @@ TSAW::TSAW() : MethodForm("SAW", "SAW", 540, 454, "saw") {
   worksheet_ = std::make_unique<MatrixWorksheet>(*this, std::move(d));
 
   WireWeightedScreen(*this);
+  InstallCopyResults(*this, *worksheet_, {{{"Result", StringGrid3}}, {Label4, Label8, Label7}});
   SetWeightedFocusOrder(*this);
 }
 

@@ -7,6 +7,7 @@
 #include "screens/focus_order.h"
 #include "screens/weighted_screen.h"
 #include "worksheet/key_filter.h"
+#include "worksheet/results_copy.h"
 
 namespace quorvel {
 namespace {
@@ -78,6 +79,8 @@ TTOPSIS::TTOPSIS() : MethodForm("TOPSIS", "TOPSIS", 540, 454, "topsis") {
   worksheet_ = std::make_unique<MatrixWorksheet>(*this, std::move(d));
 
   WireWeightedScreen(*this);
+  InstallCopyResults(*this, *worksheet_,
+                     {{{"Similarity Ratio", StringGrid3}}, {Label4, Label9, Label7}});
   SetWeightedFocusOrder(*this);
 }
 

@@ -7,6 +7,7 @@
 #include "screens/focus_order.h"
 #include "screens/weighted_screen.h"
 #include "worksheet/key_filter.h"
+#include "worksheet/results_copy.h"
 
 namespace quorvel {
 namespace {
@@ -144,6 +145,9 @@ TELECTRE::TELECTRE() : MethodForm("ELECTRE", "ELECTRE", 540, 456, "electre") {
   worksheet_ = std::make_unique<MatrixWorksheet>(*this, std::move(d));
 
   WireWeightedScreen(*this);
+  std::vector<Label*> lines = {Label9};
+  lines.insert(lines.end(), ranking_lines_.begin(), ranking_lines_.end());
+  InstallCopyResults(*this, *worksheet_, {{{"Aggregate Dominance Matrix", StringGrid3}}, lines});
   SetWeightedFocusOrder(*this);
 }
 

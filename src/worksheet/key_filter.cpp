@@ -34,4 +34,11 @@ void FilterKey(char32_t& key, const Message& on_minus, Control* grid) {
   key = 0;
 }
 
+std::string RefusalReason(char32_t key) {
+  if (key == U',') return "use a point as the decimal separator";
+  if (key == U'-') return "values must be positive";
+  if (key < 0x20 || key == 0x7f) return "a pasted value cannot hold control characters";
+  return "only digits and a point can be entered";
+}
+
 }  // namespace quorvel

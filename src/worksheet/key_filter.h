@@ -15,4 +15,8 @@ void FilterKey(char32_t& key, const Message& on_minus, Control* grid = nullptr);
 // Why key is refused, in the words of that hint.
 std::string RefusalHint(char32_t key);
 
+// Why the filter refuses key, in the words of a hint ("use a point as the
+// decimal separator" for a comma).
+std::string RefusalReason(char32_t key);
+
 }  // namespace quorvel

@@ -46,6 +46,10 @@ MatrixWorksheet::MatrixWorksheet(Form& form, WorksheetDescription description)
   previous_note_->SetFontPixelSize(12);
   previous_note_->SetFontColor(kSumFails);
   previous_note_->Hide();
+  d_.matrix->OnPasteBlock = [this](const std::string& text) { PasteBlock(*d_.matrix, text); };
+  for (StringGrid* grid : WeightGrids()) {
+    grid->OnPasteBlock = [this, grid](const std::string& text) { PasteBlock(*grid, text); };
+  }
 }
 
 bool MatrixWorksheet::CountsChosen() const {
@@ -180,7 +184,9 @@ bool MatrixWorksheet::ReportEmptyMatrixCell() const {
   return ReportEmptyCell(*d_.matrix, 1, n_, 1, m_, kEmptyCell);
 }
 
-DecisionProblem MatrixWorksheet::ReadMatrix() const { return quorvel::ReadMatrix(*d_.matrix, m_, n_); }
+DecisionProblem MatrixWorksheet::ReadMatrix() const {
+  return quorvel::ReadMatrix(*d_.matrix, m_, n_);
+}
 
 SenseVector MatrixWorksheet::ReadSenses() const {
   SenseVector senses;

@@ -57,6 +57,11 @@ class MatrixWorksheet {
   // own (the weights the adjusted weights build on, say).
   void Clear(std::function<void()> restore_screen = nullptr);
 
+  // A block of values pasted into the matrix or a user-weights grid at its
+  // current cell (block_paste.cpp): judged as typed, the counts grown after
+  // one question when the block reaches beyond them, one step of undo.
+  void PasteBlock(StringGrid& grid, const std::string& text);
+
   // One wheel notch of the form: 10 pixels.
   void WheelDown();
   void WheelUp();
@@ -132,6 +137,11 @@ class MatrixWorksheet {
   // A count change is undoable when it emptied something the user typed.
   template <typename Change>
   void ChangeCount(Change change);
+  // The grids that take block pastes besides the matrix.
+  std::vector<StringGrid*> WeightGrids() const;
+  std::string CellName(const StringGrid& grid, int col, int row) const;
+  // Sets a count through its selector, as if the user had chosen it.
+  void ChooseCount(ComboBox* selector, int index);
 
   Form& form_;
   WorksheetDescription d_;

@@ -64,6 +64,8 @@ bool KnownEvent(const DialogEvent& event) {
       return boxes.count({event.caption, event.text}) == 1;
     case DialogEvent::Kind::Report:
       return event.caption == "Quorvel" && std::regex_match(event.text, reports);
+    case DialogEvent::Kind::Question:
+      return event.caption == "Paste";
   }
   return false;
 }

@@ -24,6 +24,8 @@ const char* KindName(DialogEvent::Kind kind) {
       return "Box";
     case DialogEvent::Kind::Report:
       return "Report";
+    case DialogEvent::Kind::Question:
+      return "Question";
   }
   return "?";
 }
@@ -40,6 +42,16 @@ void QtDialogs::MessageBox(const std::string& text, const std::string& caption) 
 
 void QtDialogs::ErrorReport(const std::string& text, const std::string& caption) {
   ShowBox(QMessageBox::Critical, text, caption);
+}
+
+bool QtDialogs::Question(const std::string& text, const std::string& caption) {
+  QMessageBox box(QMessageBox::Question, QString::fromStdString(caption),
+                  QString::fromStdString(text), QMessageBox::Yes | QMessageBox::No,
+                  QApplication::activeWindow());
+  box.setTextFormat(Qt::PlainText);
+  box.setDefaultButton(QMessageBox::Yes);
+  box.setEscapeButton(QMessageBox::No);
+  return box.exec() == QMessageBox::Yes;
 }
 
 std::ostream& operator<<(std::ostream& out, const DialogEvent& event) {
@@ -67,6 +79,16 @@ void RecordingDialogs::MessageBox(const std::string& text, const std::string& ca
 
 void RecordingDialogs::ErrorReport(const std::string& text, const std::string& caption) {
   Record(DialogEvent::Report(caption, text));
+}
+
+bool RecordingDialogs::Question(const std::string& text, const std::string& caption) {
+  bool answer = DefaultAnswer;
+  if (!Answers.empty()) {
+    answer = Answers.front();
+    Answers.pop_front();
+  }
+  Record(DialogEvent::Question(caption, text));
+  return answer;
 }
 
 std::size_t RecordingDialogs::Count(DialogEvent::Kind kind) const {

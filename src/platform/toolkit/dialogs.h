@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstddef>
+#include <deque>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -27,6 +28,9 @@ class Dialogs {
   virtual void MessageBox(const std::string& text, const std::string& caption) = 0;
   // Modal, a stop icon, a single OK button: how a run-time fault is shown.
   virtual void ErrorReport(const std::string& text, const std::string& caption) = 0;
+  // Modal, Yes and No buttons, a question icon; true for Yes. Closing the box
+  // counts as No.
+  virtual bool Question(const std::string& text, const std::string& caption) = 0;
 };
 
 // Real QMessageBoxes and QApplication::beep().
@@ -35,10 +39,11 @@ class QtDialogs : public Dialogs {
   void Beep() override;
   void MessageBox(const std::string& text, const std::string& caption) override;
   void ErrorReport(const std::string& text, const std::string& caption) override;
+  bool Question(const std::string& text, const std::string& caption) override;
 };
 
 struct DialogEvent {
-  enum class Kind { Beep, Box, Report };
+  enum class Kind { Beep, Box, Report, Question };
   Kind kind = Kind::Beep;
   std::string caption;
   std::string text;
@@ -50,14 +55,17 @@ struct DialogEvent {
   static DialogEvent Report(std::string caption, std::string text) {
     return {Kind::Report, std::move(caption), std::move(text)};
   }
+  static DialogEvent Question(std::string caption, std::string text) {
+    return {Kind::Question, std::move(caption), std::move(text)};
+  }
   friend bool operator==(const DialogEvent&, const DialogEvent&) = default;
 };
 
 // Readable failure output in tests.
 std::ostream& operator<<(std::ostream& out, const DialogEvent& event);
 
-// Remembers every beep, box and report in order and returns at once, as if the
-// user had pressed OK immediately.
+// Remembers every beep, box, report and question in order and returns at once,
+// as if the user had pressed OK (or given the queued answer) immediately.
 class RecordingDialogs : public Dialogs {
  public:
   // Replaces the application's dialogs with a fresh recorder and returns it;
@@ -67,6 +75,12 @@ class RecordingDialogs : public Dialogs {
   void Beep() override;
   void MessageBox(const std::string& text, const std::string& caption) override;
   void ErrorReport(const std::string& text, const std::string& caption) override;
+  // Recorded like a box, answered with Answers.front() (then dropped), or
+  // with DefaultAnswer when no answer is queued.
+  bool Question(const std::string& text, const std::string& caption) override;
+
+  std::deque<bool> Answers;
+  bool DefaultAnswer = true;
 
   const std::vector<DialogEvent>& Events() const { return events_; }
   std::size_t Count(DialogEvent::Kind kind) const;

@@ -26,7 +26,6 @@ QLabel* MakeHint(QWidget* window, const QString& text) {
   hint->setAttribute(Qt::WA_TransparentForMouseEvents);
   hint->setAttribute(Qt::WA_ShowWithoutActivating);
   hint->setTextFormat(Qt::PlainText);
-  hint->setWordWrap(true);
   hint->setMargin(4);
   hint->setAutoFillBackground(true);
   // Dark text on pale yellow: the classic hint colours, well above the
@@ -35,7 +34,15 @@ QLabel* MakeHint(QWidget* window, const QString& text) {
       "QLabel#Hint { background: #ffffe1; color: #000000; border: 1px solid #767676; }"));
   hint->setAccessibleName(text);
   hint->setAccessibleDescription(QStringLiteral("Hint"));
-  hint->setMaximumWidth(std::max(160, std::min(320, window->width() - 8)));
+  // One line where the window has room for it, wrapped lines otherwise.
+  const int widest = std::max(160, std::min(420, window->width() - 8));
+  const int natural = hint->fontMetrics().horizontalAdvance(text) + 2 * hint->margin() + 4;
+  if (natural > widest) {
+    hint->setWordWrap(true);
+    hint->setFixedWidth(widest);
+  } else {
+    hint->setFixedWidth(natural);
+  }
   hint->adjustSize();
   return hint;
 }

@@ -48,6 +48,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/toolkit/control.h"
 
@@ -106,6 +107,17 @@ class StringGrid : public Control {
   // A cell's text changed, by typing (each keystroke) or by SetCell. Called
   // directly, outside the guard: it must not throw.
   std::function<void(int col, int row)> OnCellChange;
+
+  // A paste of several values (tabs or line breaks inside) on an editable
+  // grid; without it such a text is judged like any other paste.
+  std::function<void(const std::string& text)> OnPasteBlock;
+
+  // Extra items at the end of the grid's context menu.
+  struct MenuItem {
+    std::string caption;
+    std::function<void()> action;
+  };
+  std::vector<MenuItem> MenuItems;
 
   // Toolkit internal: one wheel notch while the grid has the focus.
   void WheelNotch(bool down);

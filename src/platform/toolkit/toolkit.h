@@ -4,6 +4,7 @@
 #include "platform/toolkit/application.h"
 #include "platform/toolkit/button.h"
 #include "platform/toolkit/check_box.h"
+#include "platform/toolkit/clipboard.h"
 #include "platform/toolkit/combo_box.h"
 #include "platform/toolkit/control.h"
 #include "platform/toolkit/dialogs.h"

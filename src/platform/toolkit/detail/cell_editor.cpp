@@ -10,7 +10,10 @@
 #include <QMimeData>
 
 #include "platform/toolkit/detail/accessibility.h"
+#include "platform/toolkit/application.h"
 #include "platform/toolkit/detail/grid_view.h"
+#include "platform/toolkit/hint.h"
+#include "platform/toolkit/string_grid.h"
 
 namespace quorvel::detail {
 namespace {
@@ -33,11 +36,11 @@ QString MultiCharacterText(const QKeyEvent& event) {
 
 // The line edit's menu names its actions only by their (translated) text,
 // followed by a tab and the shortcut.
-QAction* PasteAction(QMenu& menu) {
-  const QString paste = QLineEdit::tr("&Paste");
+QAction* MenuAction(QMenu& menu, const char* name, const char* text) {
+  const QString caption = QLineEdit::tr(text);
   for (QAction* action : menu.actions()) {
-    if (action->objectName() == QLatin1String("edit-paste") ||
-        action->text().section(QLatin1Char('\t'), 0, 0) == paste) {
+    if (action->objectName() == QLatin1String(name) ||
+        action->text().section(QLatin1Char('\t'), 0, 0) == caption) {
       return action;
     }
   }
@@ -95,6 +98,15 @@ void CellEditor::Apply(char32_t key) {
 
 void CellEditor::PasteText(const QString& text) {
   if (text.isEmpty() || isReadOnly()) return;
+  // What cannot land is refused before a single character is judged, so that
+  // a huge clipboard costs no more than the text a cell can hold.
+  const qsizetype room = maxLength() - (this->text().size() - selectedText().size());
+  if (text.size() > room) {
+    App().Beep();
+    ShowHint(this, "The clipboard holds " + std::to_string(text.size()) +
+                       " characters; a cell takes at most " + std::to_string(maxLength()));
+    return;
+  }
   // The filter may show a modal box, during which this editor can be closed.
   QPointer<CellEditor> self(this);
   const std::optional<QString> judged = view_.Judge(text);
@@ -105,9 +117,10 @@ void CellEditor::keyPressEvent(QKeyEvent* event) {
   event->accept();
   QPointer<CellEditor> self(this);
   if (event->matches(QKeySequence::Paste)) {
-    PasteText(QGuiApplication::clipboard()->text(QClipboard::Clipboard));
+    view_.PasteClipboard();
     return;
   }
+  if (view_.SelectionKey(event)) return;
   if (const std::optional<char32_t> character = CharacterOf(*event)) {
     const char32_t key = view_.Filter(*character);
     if (self && key != 0) Apply(key);
@@ -155,13 +168,22 @@ void CellEditor::keyPressEvent(QKeyEvent* event) {
 void CellEditor::contextMenuEvent(QContextMenuEvent* event) {
   QMenu* menu = createStandardContextMenu();
   menu->setAttribute(Qt::WA_DeleteOnClose);
-  if (QAction* paste = PasteAction(*menu)) {
+  if (QAction* paste = MenuAction(*menu, "edit-paste", "&Paste")) {
     // The line edit's own Paste would insert the clipboard unfiltered.
     paste->disconnect(this);
     paste->setObjectName(QStringLiteral("edit-paste"));
-    connect(paste, &QAction::triggered, this,
-            [this] { PasteText(QGuiApplication::clipboard()->text(QClipboard::Clipboard)); });
+    GridView* view = &view_;
+    connect(paste, &QAction::triggered, this, [view] { view->PasteClipboard(); });
   }
+  if (QAction* copy = MenuAction(*menu, "edit-copy", "&Copy")) {
+    // Copy takes the selected cells, as Ctrl+C does.
+    copy->disconnect(this);
+    copy->setObjectName(QStringLiteral("edit-copy"));
+    copy->setEnabled(true);
+    GridView* view = &view_;
+    connect(copy, &QAction::triggered, this, [view] { view->CopyCells(); });
+  }
+  view_.AddGridMenuItems(*menu);
   menu->popup(event->globalPos());
   event->accept();
 }

@@ -14,6 +14,8 @@
 
 #include "platform/toolkit/application.h"
 #include "platform/toolkit/detail/accessibility.h"
+#include "platform/toolkit/clipboard.h"
+#include "platform/toolkit/hint.h"
 #include "platform/toolkit/string_grid.h"
 
 namespace quorvel::detail {
@@ -100,7 +102,8 @@ GridView::GridView(StringGrid& grid, QWidget* parent)
   setFrameStyle(QFrame::Box | QFrame::Plain);
   setLineWidth(1);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
-  setSelectionMode(QAbstractItemView::NoSelection);
+  // Cells are selected for copying on every grid, editable or not.
+  setSelectionMode(QAbstractItemView::ContiguousSelection);
   setSelectionBehavior(QAbstractItemView::SelectItems);
   setWordWrap(false);
   KeepTextReadable(*this);
@@ -156,8 +159,6 @@ void GridView::SetFixed(int rows, int cols) {
 
 void GridView::SetEditable(bool editable) {
   editable_ = editable;
-  // A grid that only shows results has no cell of the user's to highlight.
-  setSelectionMode(editable ? QAbstractItemView::SingleSelection : QAbstractItemView::NoSelection);
   if (!editable && editor_) {
     commitData(editor_);
     closeEditor(editor_, QAbstractItemDelegate::NoHint);
@@ -220,9 +221,107 @@ std::optional<QString> GridView::Judge(const QString& text) {
   for (uint c : text.toUcs4()) {
     const char32_t key = Filter(c);
     if (key == 0) return std::nullopt;
+    if (!QChar::isPrint(key)) {
+      App().Beep();
+      ShowHint(this, "\"" + VisibleText(text.toStdString()) +
+                         "\": a pasted text cannot hold control characters");
+      return std::nullopt;
+    }
     accepted.append(QString::fromUcs4(&key, 1));
   }
   return accepted;
+}
+
+void GridView::PasteClipboard() {
+  const QModelIndex current = currentIndex();
+  if (!editable_ || !isEnabled() || !current.isValid() ||
+      IsFixed(current.column(), current.row())) {
+    return;
+  }
+  const QString text = QApplication::clipboard()->text(QClipboard::Clipboard);
+  if (text.isEmpty()) return;
+  if (static_cast<std::size_t>(text.size()) > kPasteTextLimit) {
+    App().Beep();
+    ShowHint(this, "The clipboard holds " + std::to_string(text.size()) +
+                       " characters, more than the cells can take");
+    return;
+  }
+  // A copied cell comes with a line break after it.
+  const std::string plain = text.toStdString();
+  if (grid_.OnPasteBlock && IsBlockText(plain)) {
+    Fire([&] { grid_.OnPasteBlock(plain); });
+    return;
+  }
+  if (CellEditor* editor = OpenEditor(true)) {
+    const bool spreadsheet_cell = grid_.OnPasteBlock != nullptr;
+    editor->PasteText(spreadsheet_cell ? QString::fromStdString(WithoutTrailingLineBreak(plain))
+                                       : text);
+  }
+}
+
+void GridView::CopyCells() {
+  const QModelIndexList selected = selectionModel()->selectedIndexes();
+  if (editor_ && selected.size() <= 1 && editor_->hasSelectedText()) {
+    editor_->copy();
+    return;
+  }
+  CopySelection(grid_);
+}
+
+bool GridView::SelectionKey(QKeyEvent* event) {
+  if (event->matches(QKeySequence::Copy)) {
+    CopyCells();
+    return true;
+  }
+  if (event->matches(QKeySequence::SelectAll)) {
+    // All data cells for copying, and the whole text of the cell being
+    // edited, so that typing replaces it as in any line editor.
+    SelectAllCells(grid_);
+    if (editor_) editor_->selectAll();
+    return true;
+  }
+  if ((event->modifiers() & ~Qt::KeypadModifier) == Qt::ShiftModifier) {
+    switch (event->key()) {
+      case Qt::Key_Up:
+      case Qt::Key_Down:
+      case Qt::Key_Left:
+      case Qt::Key_Right: {
+        // As in a spreadsheet: Shift+arrows extend the selection of cells
+        // from where it started; Shift+Home and Shift+End still select text
+        // inside the cell.
+        const CursorAction action = event->key() == Qt::Key_Up     ? MoveUp
+                                    : event->key() == Qt::Key_Down ? MoveDown
+                                    : event->key() == Qt::Key_Left ? MoveLeft
+                                                                   : MoveRight;
+        const QModelIndex next = moveCursor(action, Qt::NoModifier);
+        if (!next.isValid()) return true;
+        const QModelIndex anchor = anchor_.isValid() ? QModelIndex(anchor_) : next;
+        extending_ = true;
+        selectionModel()->setCurrentIndex(next, QItemSelectionModel::NoUpdate);
+        extending_ = false;
+        SelectCells(grid_, std::min(anchor.column(), next.column()),
+                    std::min(anchor.row(), next.row()), std::max(anchor.column(), next.column()),
+                    std::max(anchor.row(), next.row()));
+        return true;
+      }
+      default:
+        break;
+    }
+  }
+  return false;
+}
+
+void GridView::AddGridMenuItems(QMenu& menu) {
+  if (grid_.MenuItems.empty()) return;
+  menu.addSeparator();
+  StringGrid* grid = &grid_;
+  for (std::size_t i = 0; i < grid_.MenuItems.size(); ++i) {
+    QAction* action = menu.addAction(QString::fromStdString(grid_.MenuItems[i].caption));
+    action->setObjectName(QString::fromStdString("grid-item-" + grid_.MenuItems[i].caption));
+    connect(action, &QAction::triggered, this, [grid, i] {
+      if (i < grid->MenuItems.size()) Fire(grid->MenuItems[i].action);
+    });
+  }
 }
 
 void GridView::Navigate(QKeyEvent* event) {
@@ -270,11 +369,13 @@ void GridView::keyPressEvent(QKeyEvent* event) {
     return;
   }
   const QModelIndex current = currentIndex();
+  if (SelectionKey(event)) {
+    event->accept();
+    return;
+  }
   if (editable_ && isEnabled() && current.isValid() && !IsFixed(current.column(), current.row())) {
     if (event->matches(QKeySequence::Paste)) {
-      if (CellEditor* editor = OpenEditor(true)) {
-        editor->PasteText(QApplication::clipboard()->text(QClipboard::Clipboard));
-      }
+      PasteClipboard();
       event->accept();
       return;
     }
@@ -302,6 +403,7 @@ void GridView::focusInEvent(QFocusEvent* event) {
 
 void GridView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
   QTableWidget::currentChanged(current, previous);
+  if (!extending_) anchor_ = current;
   OpenEditor();
 }
 
@@ -367,7 +469,45 @@ void GridView::mousePressEvent(QMouseEvent* event) {
     event->accept();
     return;
   }
+  pressed_ =
+      event->button() == Qt::LeftButton ? QPersistentModelIndex(index) : QPersistentModelIndex();
   QTableWidget::mousePressEvent(event);
+}
+
+void GridView::mouseMoveEvent(QMouseEvent* event) {
+  // The open editor keeps the view from selecting by itself while the button
+  // is held; the rectangle from the pressed cell to the one under the
+  // pointer is selected here instead.
+  if (!(event->buttons() & Qt::LeftButton) || !pressed_.isValid()) {
+    QTableWidget::mouseMoveEvent(event);
+    return;
+  }
+  const QPoint at = event->position().toPoint();
+  const int row =
+      std::clamp(rowAt(at.y()) < 0 ? (at.y() < 0 ? fixed_rows_ : rowCount() - 1) : rowAt(at.y()),
+                 fixed_rows_, rowCount() - 1);
+  const int col = std::clamp(
+      columnAt(at.x()) < 0 ? (at.x() < 0 ? fixed_cols_ : columnCount() - 1) : columnAt(at.x()),
+      fixed_cols_, columnCount() - 1);
+  SelectCells(grid_, std::min(col, pressed_.column()), std::min(row, pressed_.row()),
+              std::max(col, pressed_.column()), std::max(row, pressed_.row()));
+  event->accept();
+}
+
+void GridView::contextMenuEvent(QContextMenuEvent* event) {
+  auto* menu = new QMenu(this);
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  QAction* copy = menu->addAction(tr("&Copy"), this, [this] { CopyCells(); });
+  copy->setObjectName(QStringLiteral("grid-copy"));
+  if (editable_ && isEnabled()) {
+    QAction* paste = menu->addAction(tr("&Paste"), this, [this] { PasteClipboard(); });
+    paste->setObjectName(QStringLiteral("grid-paste"));
+  }
+  QAction* all = menu->addAction(tr("Select All"), this, [this] { SelectAllCells(grid_); });
+  all->setObjectName(QStringLiteral("grid-select-all"));
+  AddGridMenuItems(*menu);
+  menu->popup(event->globalPos());
+  event->accept();
 }
 
 void GridView::inputMethodEvent(QInputMethodEvent* event) {
@@ -431,7 +571,11 @@ void GridView::NormalizeCurrent() {
       currentRow() < 0 ? fixed_rows_ : std::clamp(currentRow(), fixed_rows_, rowCount() - 1);
   const int col = currentColumn() < 0 ? fixed_cols_
                                       : std::clamp(currentColumn(), fixed_cols_, columnCount() - 1);
-  if (row != currentRow() || col != currentColumn()) setCurrentCell(row, col);
+  // Only the user selects cells: a grid that merely gets a current cell
+  // shows no highlight.
+  if (row != currentRow() || col != currentColumn()) {
+    selectionModel()->setCurrentIndex(model()->index(row, col), QItemSelectionModel::NoUpdate);
+  }
 }
 
 }  // namespace quorvel::detail

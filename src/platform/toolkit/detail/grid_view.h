@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QLineEdit>
+#include <QMenu>
 #include <QPersistentModelIndex>
 #include <QPointer>
 #include <QString>
@@ -29,7 +30,8 @@ class CellEditor : public QLineEdit {
   // The effect of a character that already passed the filter: Enter confirms
   // the cell, Backspace deletes, Escape does nothing, anything else is typed.
   void Apply(char32_t key);
-  // Inserts text at the cursor if the filter lets all of it through.
+  // Inserts text at the cursor if the filter lets all of it through. A text
+  // longer than the room left in the editor is refused at once, unjudged.
   void PasteText(const QString& text);
 
  protected:
@@ -101,8 +103,22 @@ class GridView : public QTableWidget {
   // discarded.
   char32_t Filter(char32_t key);
   // Every character of text through the filter in order; nullopt at the first
-  // one discarded (the rest are not shown to it).
+  // one discarded (the rest are not shown to it). A control character the
+  // filter lets through (Backspace) is refused after it with a beep: in text
+  // it is never the key it stands for.
   std::optional<QString> Judge(const QString& text);
+
+  // Clipboard and selection (clipboard.h has the rules). A paste of several
+  // values goes to the grid's OnPasteBlock when it has one; a single value
+  // goes into the current cell's editor.
+  void PasteClipboard();
+  // Ctrl+C: the selected cells, or the editor's selected text when a single
+  // cell is selected and part of its text is.
+  void CopyCells();
+  // Copy, Select All and Shift+arrows; true if the key was one of them.
+  bool SelectionKey(QKeyEvent* event);
+  // The grid's own menu items after the usual ones.
+  void AddGridMenuItems(QMenu& menu);
 
   // The view's own navigation, for keys the editor hands on.
   void Navigate(QKeyEvent* event);
@@ -121,6 +137,8 @@ class GridView : public QTableWidget {
   void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
   QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
   void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
   void inputMethodEvent(QInputMethodEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
   void keyboardSearch(const QString& search) override;
@@ -144,6 +162,9 @@ class GridView : public QTableWidget {
   int row_height_ = 25;
   QPointer<CellEditor> editor_;
   bool forwarding_ = false;
+  QPersistentModelIndex pressed_;  // where a selection by the mouse started
+  QPersistentModelIndex anchor_;   // where a selection by Shift+arrows started
+  bool extending_ = false;
 };
 
 // The character a key event types, if it types one that the grid's filter

@@ -1,0 +1,204 @@
+#include "platform/toolkit/clipboard.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QItemSelectionModel>
+#include <QMimeData>
+#include <QString>
+#include <QTableWidget>
+#include <algorithm>
+#include <climits>
+
+#include "platform/toolkit/application.h"
+#include "platform/toolkit/string_grid.h"
+
+namespace quorvel {
+namespace {
+
+bool IsControl(char32_t c) {
+  return !QChar::isPrint(c);
+}
+
+}  // namespace
+
+std::string WithoutTrailingLineBreak(const std::string& text) {
+  std::string result = text;
+  if (!result.empty() && result.back() == '\n') result.pop_back();
+  if (!result.empty() && result.back() == '\r') result.pop_back();
+  return result;
+}
+
+bool IsBlockText(const std::string& text) {
+  return WithoutTrailingLineBreak(text).find_first_of("\t\r\n") != std::string::npos;
+}
+
+TextBlock ParseBlock(const std::string& text) {
+  const std::string body = WithoutTrailingLineBreak(text);
+  TextBlock block;
+  std::vector<std::string> row(1);
+  for (std::size_t i = 0; i < body.size(); ++i) {
+    const char c = body[i];
+    if (c == '\t') {
+      row.emplace_back();
+    } else if (c == '\r' || c == '\n') {
+      if (c == '\r' && i + 1 < body.size() && body[i + 1] == '\n') ++i;
+      block.rows.push_back(std::move(row));
+      row.assign(1, std::string());
+    } else {
+      row.back().push_back(c);
+    }
+  }
+  block.rows.push_back(std::move(row));
+  std::size_t width = 0;
+  for (const auto& r : block.rows) width = std::max(width, r.size());
+  for (auto& r : block.rows) r.resize(width);
+  return block;
+}
+
+std::string BlockToTsv(const TextBlock& block) {
+  std::string text;
+  for (const auto& row : block.rows) {
+    for (std::size_t c = 0; c < row.size(); ++c) {
+      if (c > 0) text += '\t';
+      text += row[c];
+    }
+    text += '\n';
+  }
+  return text;
+}
+
+std::string EscapeHtml(const std::string& text) {
+  std::string out;
+  out.reserve(text.size());
+  for (const char c : text) {
+    switch (c) {
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      case '"':
+        out += "&quot;";
+        break;
+      default:
+        out += c;
+    }
+  }
+  return out;
+}
+
+std::string BlockToHtml(const TextBlock& block, int header_rows, int header_cols) {
+  std::string html = "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">\n";
+  for (int r = 0; r < block.RowCount(); ++r) {
+    html += "<tr>";
+    for (int c = 0; c < block.ColCount(); ++c) {
+      const char* tag = r < header_rows || c < header_cols ? "th" : "td";
+      html += std::string("<") + tag + ">" + EscapeHtml(block.At(r, c)) + "</" + tag + ">";
+    }
+    html += "</tr>\n";
+  }
+  return html + "</table>\n";
+}
+
+void PutOnClipboard(const std::string& text, const std::string& html) {
+  auto* data = new QMimeData();
+  data->setText(QString::fromStdString(text));
+  data->setHtml(QString::fromStdString("<html><body>\n" + html + "</body></html>\n"));
+  QApplication::clipboard()->setMimeData(data, QClipboard::Clipboard);
+}
+
+std::optional<RefusedValue> JudgeBlock(StringGrid& grid, const TextBlock& block) {
+  for (int r = 0; r < block.RowCount(); ++r) {
+    for (int c = 0; c < block.ColCount(); ++c) {
+      const std::string& value = block.At(r, c);
+      for (const uint ch : QString::fromStdString(value).toUcs4()) {
+        char32_t key = ch;
+        bool completed = false;
+        App().Guard([&] {
+          if (grid.OnKeyPress) grid.OnKeyPress(key);
+          completed = true;
+        });
+        // The filter lets a character through unchanged or not at all: a
+        // block is pasted as it stands or not at all.
+        if (!completed || key != static_cast<char32_t>(ch)) {
+          return RefusedValue{r, c, value, ch};
+        }
+        // Backspace is a key the filter admits, never text.
+        if (IsControl(key)) {
+          App().Beep();
+          return RefusedValue{r, c, value, ch};
+        }
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+std::string VisibleText(const std::string& value) {
+  QString shown;
+  for (const uint ch : QString::fromStdString(value).toUcs4()) {
+    // The Control Pictures block has a symbol for each C0 code.
+    const char32_t c = ch < 0x20 ? 0x2400 + ch : ch == 0x7f ? 0x2421 : ch;
+    shown.append(QString::fromUcs4(&c, 1));
+  }
+  return shown.toStdString();
+}
+
+TextBlock CellBlock(const StringGrid& grid, int first_col, int first_row, int last_col,
+                    int last_row) {
+  TextBlock block;
+  for (int row = first_row; row <= last_row; ++row) {
+    std::vector<std::string> values;
+    for (int col = first_col; col <= last_col; ++col) values.push_back(grid.Cell(col, row));
+    block.rows.push_back(std::move(values));
+  }
+  return block;
+}
+
+void SelectCells(StringGrid& grid, int first_col, int first_row, int last_col, int last_row) {
+  QTableWidget* table = grid.table();
+  first_col = std::max(first_col, grid.FixedCols());
+  first_row = std::max(first_row, grid.FixedRows());
+  last_col = std::min(last_col, grid.ColCount() - 1);
+  last_row = std::min(last_row, grid.RowCount() - 1);
+  if (first_col > last_col || first_row > last_row) return;
+  const QItemSelection selection(table->model()->index(first_row, first_col),
+                                 table->model()->index(last_row, last_col));
+  table->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+}
+
+void SelectAllCells(StringGrid& grid) {
+  SelectCells(grid, grid.FixedCols(), grid.FixedRows(), grid.ColCount() - 1, grid.RowCount() - 1);
+}
+
+TextBlock SelectedBlock(const StringGrid& grid) {
+  int first_col = INT_MAX;
+  int first_row = INT_MAX;
+  int last_col = -1;
+  int last_row = -1;
+  for (const QModelIndex& index : grid.table()->selectionModel()->selectedIndexes()) {
+    first_col = std::min(first_col, index.column());
+    first_row = std::min(first_row, index.row());
+    last_col = std::max(last_col, index.column());
+    last_row = std::max(last_row, index.row());
+  }
+  if (last_col < 0) {
+    const int col = grid.CurrentCol();
+    const int row = grid.CurrentRow();
+    if (col < 0 || row < 0) return {};
+    return CellBlock(grid, col, row, col, row);
+  }
+  return CellBlock(grid, first_col, first_row, last_col, last_row);
+}
+
+void CopySelection(const StringGrid& grid) {
+  const TextBlock block = SelectedBlock(grid);
+  if (block.rows.empty()) return;
+  PutOnClipboard(BlockToTsv(block), BlockToHtml(block));
+}
+
+}  // namespace quorvel

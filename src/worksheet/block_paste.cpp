@@ -1,0 +1,116 @@
+// Block paste into the matrix and the user-weights grids: a spreadsheet's
+// rectangle of values lands from the current cell rightwards and downwards,
+// as if every value had been typed into its cell.
+#include <algorithm>
+#include <functional>
+#include <string>
+
+#include "platform/numbers/format.h"
+#include "worksheet/key_filter.h"
+#include "worksheet/matrix_worksheet.h"
+
+namespace quorvel {
+namespace {
+
+constexpr int kMaxCount = 10;
+
+const char* const kPasteCaption = "Paste";
+
+std::string Trimmed(const std::string& text) {
+  const auto first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+}  // namespace
+
+std::vector<StringGrid*> MatrixWorksheet::WeightGrids() const {
+  std::vector<StringGrid*> grids;
+  if (d_.source.weights != nullptr) grids.push_back(d_.source.weights);
+  if (d_.user_weights != nullptr) grids.push_back(d_.user_weights);
+  return grids;
+}
+
+std::string MatrixWorksheet::CellName(const StringGrid& grid, int col, int row) const {
+  if (&grid == d_.matrix) return "A " + IntToStr(row) + ", C " + IntToStr(col);
+  const std::string header = Trimmed(grid.Cell(col, 0));
+  return header.empty() || col >= grid.ColCount() ? "W " + IntToStr(col + 1) : header;
+}
+
+void MatrixWorksheet::ChooseCount(ComboBox* selector, int index) {
+  if (selector->ItemIndex() == index) return;
+  selector->SetItemIndex(index);
+  Fire(selector->OnChange);
+}
+
+void MatrixWorksheet::PasteBlock(StringGrid& grid, const std::string& text) {
+  if (text.size() > kPasteTextLimit) {
+    App().Beep();
+    ShowHint(grid, "The clipboard holds " + std::to_string(text.size()) +
+                       " characters, more than all the cells can take");
+    return;
+  }
+  const TextBlock block = ParseBlock(text);
+  const int at_col = grid.CurrentCol();
+  const int at_row = grid.CurrentRow();
+  const bool matrix = &grid == d_.matrix;
+  const int rows = block.RowCount();
+  const int cols = block.ColCount();
+
+  // The counts the block needs, pasted where it is.
+  const int need_n = matrix ? at_col - 1 + cols : at_col + cols;
+  const int need_m = matrix ? at_row - 1 + rows : m_;
+  const std::string size = IntToStr(rows) + " × " + IntToStr(cols);
+  if (!matrix && rows > 1) {
+    App().Beep();
+    App().MessageBox("The block of " + size + " values does not fit: the weights are one row.",
+                     kPasteCaption);
+    return;
+  }
+  if (need_n > kMaxCount || need_m > kMaxCount) {
+    App().Beep();
+    App().MessageBox("The block of " + size + " values does not fit: pasted at " +
+                         CellName(grid, at_col, at_row) + " it needs " + IntToStr(need_m) +
+                         " alternatives × " + IntToStr(need_n) +
+                         " criteria, and the matrix holds at most 10 × 10.",
+                     kPasteCaption);
+    return;
+  }
+  for (int r = 0; r < rows; ++r) {
+    for (int c = 0; c < cols; ++c) {
+      if (block.At(r, c).size() <= static_cast<std::size_t>(kCellTextLimit)) continue;
+      App().Beep();
+      ShowHint(grid, "A value of " + std::to_string(block.At(r, c).size()) + " characters in " +
+                         CellName(grid, at_col + c, at_row + r) + ": a cell takes at most " +
+                         std::to_string(kCellTextLimit));
+      return;
+    }
+  }
+  if (const std::optional<RefusedValue> refused = JudgeBlock(grid, block)) {
+    ShowHint(grid, "\"" + VisibleText(refused->value) + "\" in " +
+                       CellName(grid, at_col + refused->col, at_row + refused->row) + ": " +
+                       RefusalReason(refused->key));
+    return;
+  }
+
+  std::function<void()> restore = SaveState(nullptr);
+  const int new_n = std::max(n_, need_n);
+  const int new_m = std::max(m_, need_m);
+  if (new_n != n_ || new_m != m_) {
+    if (!App().GetDialogs().Question("Grow the matrix to " + IntToStr(new_m) + " alternatives × " +
+                                         IntToStr(new_n) + " criteria?",
+                                     kPasteCaption)) {
+      return;
+    }
+    ChooseCount(d_.criteria, new_n - 1);
+    ChooseCount(d_.alternatives, new_m - 2);
+  }
+  for (int r = 0; r < rows; ++r) {
+    for (int c = 0; c < cols; ++c) grid.SetCell(at_col + c, at_row + r, block.At(r, c));
+  }
+  grid.SetCurrentCell(at_col, at_row);
+  SelectCells(grid, at_col, at_row, at_col + cols - 1, at_row + rows - 1);
+  RecordUndo(form_, "Undo paste", std::move(restore));
+}
+
+}  // namespace quorvel

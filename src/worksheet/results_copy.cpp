@@ -1,0 +1,139 @@
+#include "worksheet/results_copy.h"
+
+#include <QKeySequence>
+#include <QShortcut>
+#include <QWidget>
+#include <memory>
+
+#include "platform/numbers/format.h"
+
+namespace quorvel {
+namespace {
+
+std::string Trimmed(const std::string& text) {
+  const auto first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// Headers as the screen shows them, without the blanks that place them in
+// the cell.
+TextBlock ShownBlock(const StringGrid& grid, int last_col, int last_row) {
+  TextBlock block = CellBlock(grid, 0, 0, last_col, last_row);
+  for (int r = 0; r < block.RowCount(); ++r) {
+    for (int c = 0; c < block.ColCount(); ++c) {
+      if (r < grid.FixedRows() || c < grid.FixedCols())
+        block.rows[r][c] = Trimmed(block.rows[r][c]);
+    }
+  }
+  return block;
+}
+
+class Report {
+ public:
+  void Title(const std::string& title) {
+    text_ += title + "\n";
+    html_ += "<h2>" + EscapeHtml(title) + "</h2>\n";
+  }
+  void Line(const std::string& line) {
+    text_ += line + "\n";
+    html_ += "<p>" + EscapeHtml(line) + "</p>\n";
+  }
+  void Table(const std::string& caption, const StringGrid& grid, const TextBlock& block) {
+    text_ += "\n" + caption + "\n" + BlockToTsv(block);
+    html_ += "<h3>" + EscapeHtml(caption) + "</h3>\n" +
+             BlockToHtml(block, grid.FixedRows(), grid.FixedCols());
+  }
+  void Blank() { text_ += "\n"; }
+  ResultsText Done() const { return {text_, "<div>\n" + html_ + "</div>\n"}; }
+
+ private:
+  std::string text_;
+  std::string html_;
+};
+
+bool AnyResultShown(const ResultsDescription& results) {
+  for (const auto& grid : results.grids) {
+    if (grid.second->Visible()) return true;
+  }
+  for (const Label* line : results.lines) {
+    if (line->Visible()) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+ResultsText GatherResults(const Form& form, const MatrixWorksheet& worksheet,
+                          const ResultsDescription& results) {
+  const WorksheetDescription& d = worksheet.Description();
+  const int n = worksheet.CriterionCount();
+  const int m = worksheet.AlternativeCount();
+  Report report;
+  report.Title(form.Caption());
+  if (worksheet.LastCalculateFailed() && AnyResultShown(results)) {
+    report.Line("The last Calculate failed: the results below are from the previous calculation.");
+  }
+  report.Line("Number Of Criteria: " + (n > 0 ? IntToStr(n) : std::string("not chosen")));
+  report.Line("Number Of Alternatives: " + (m > 0 ? IntToStr(m) : std::string("not chosen")));
+  if (n > 0 && m > 0) {
+    report.Table("Decision matrix", *d.matrix, ShownBlock(*d.matrix, n, m));
+  }
+
+  const WeightSourceControls& s = d.source;
+  if (s.weights != nullptr && n > 0) {
+    TextBlock directions;
+    directions.rows.resize(2);
+    directions.rows[0].push_back("");
+    directions.rows[1].push_back("Direction");
+    for (int j = 1; j <= n; ++j) {
+      directions.rows[0].push_back("C " + IntToStr(j));
+      directions.rows[1].push_back(s.directions[j]->Text());
+    }
+    report.Table("Directions", *d.matrix, directions);
+    if (s.weights->Visible()) {
+      const std::string source =
+          s.upper_label->Visible()
+              ? Trimmed(s.upper_label->Caption()) + " " + Trimmed(s.lower_label->Caption())
+              : std::string();
+      report.Table(source.empty() ? "Weights" : "Weights (" + source + ")", *s.weights,
+                   ShownBlock(*s.weights, n - 1, 1));
+    }
+  }
+
+  for (const auto& [caption, grid] : results.grids) {
+    if (!grid->Visible()) continue;
+    report.Table(caption, *grid, ShownBlock(*grid, grid->ColCount() - 1, grid->RowCount() - 1));
+  }
+  bool first_line = true;
+  for (const Label* line : results.lines) {
+    const std::string text = Trimmed(line->Caption());
+    if (!line->Visible() || text.empty()) continue;
+    if (first_line) report.Blank();
+    first_line = false;
+    report.Line(text);
+  }
+  return report.Done();
+}
+
+void InstallCopyResults(Form& form, const MatrixWorksheet& worksheet, ResultsDescription results) {
+  auto shared = std::make_shared<ResultsDescription>(std::move(results));
+  Form* screen = &form;
+  const MatrixWorksheet* sheet = &worksheet;
+  const auto copy = [screen, sheet, shared] {
+    const ResultsText gathered = GatherResults(*screen, *sheet, *shared);
+    PutOnClipboard(gathered.text, gathered.html);
+  };
+
+  const WorksheetDescription& d = worksheet.Description();
+  std::vector<StringGrid*> grids = {d.matrix, d.source.weights, d.user_weights};
+  for (const auto& grid : shared->grids) grids.push_back(grid.second);
+  for (StringGrid* grid : grids) {
+    if (grid != nullptr) grid->MenuItems.push_back({kCopyResultsCaption, copy});
+  }
+  auto* shortcut = new QShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+C")), form.widget());
+  shortcut->setContext(Qt::WindowShortcut);
+  QObject::connect(shortcut, &QShortcut::activated, form.widget(), [copy] { Fire(copy); });
+}
+
+}  // namespace quorvel
