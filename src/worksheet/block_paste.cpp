@@ -27,7 +27,9 @@ std::string Trimmed(const std::string& text) {
 std::vector<StringGrid*> MatrixWorksheet::WeightGrids() const {
   std::vector<StringGrid*> grids;
   if (d_.source.weights != nullptr) grids.push_back(d_.source.weights);
-  if (d_.user_weights != nullptr) grids.push_back(d_.user_weights);
+  if (d_.user_weights != nullptr && d_.user_weights != d_.source.weights) {
+    grids.push_back(d_.user_weights);
+  }
   return grids;
 }
 

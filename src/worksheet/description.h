@@ -58,13 +58,9 @@ struct WorksheetDescription {
 
   // Absent (all null) on a screen without a weight source.
   WeightSourceControls source;
-  // A weights grid the user types into besides the source's (the Entropy
-  // screen's user-defined weights); it takes block pastes like the matrix.
-  StringGrid* user_weights = nullptr;
-
   // The grid in which the user types weights of their own (the weights grid,
   // or the Entropy screen's user-defined weights): the live sum and the
-  // "Normalise" button sit under it.
+  // "Normalise" button sit under it, and it takes block pastes like the matrix.
   StringGrid* user_weights = nullptr;
 
   Message minus_in_matrix{"Error 5", "Input must be positive"};
