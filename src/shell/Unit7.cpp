@@ -42,6 +42,9 @@ TForm7::TForm7() : Form("Form7") {
 }
 
 void TForm7::Timer1Timer() {
+  // Normally built as soon as the splash was drawn; a splash that was never
+  // drawn (a hidden display, say) must not leave the welcome window unbuilt.
+  CreateOtherForms();
   Form1->Show();
   Hide();
   Timer1->SetEnabled(false);

@@ -1,5 +1,10 @@
 #include "shell/forms.h"
 
+#include <QEvent>
+#include <QGuiApplication>
+#include <QObject>
+#include <QWidget>
+
 namespace quorvel {
 
 TForm7* Form7 = nullptr;
@@ -10,9 +15,45 @@ TTOPSIS* TOPSIS = nullptr;
 TELECTRE* ELECTRE = nullptr;
 TForm1* Form1 = nullptr;
 
-void CreateForms() {
-  Form7 = new TForm7();
-  Form7->Show();
+namespace {
+
+// Watches the splash until its first drawing, then builds the other windows
+// once that drawing has been handed to the screen: the splash appears without
+// waiting for six windows it does not need.
+class AfterFirstDrawing : public QObject {
+ public:
+  explicit AfterFirstDrawing(QWidget* splash) : QObject(splash), splash_(splash) {
+    splash->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == splash_ && event->type() == QEvent::Paint) {
+      splash_->removeEventFilter(this);
+      // Queued: the drawing is put on the screen when this paint event and
+      // its siblings are over.
+      QMetaObject::invokeMethod(
+          this,
+          [this] {
+            // The drawing leaves for the display server before the windows
+            // are built, not after.
+            QGuiApplication::sync();
+            CreateOtherForms();
+            deleteLater();
+          },
+          Qt::QueuedConnection);
+    }
+    return false;
+  }
+
+ private:
+  QWidget* splash_;
+};
+
+}  // namespace
+
+void CreateOtherForms() {
+  if (form2 != nullptr) return;
   form2 = new Tform2();
   entropy = new Tentropy();
   SAW = new TSAW();
@@ -22,6 +63,18 @@ void CreateForms() {
   for (MethodForm* screen : std::initializer_list<MethodForm*>{entropy, SAW, TOPSIS, ELECTRE}) {
     screen->ShowMenu = [] { form2->Show(); };
   }
+}
+
+void CreateForms() {
+  Form7 = new TForm7();
+  Form7->Show();
+  CreateOtherForms();
+}
+
+void CreateFormsAfterSplash() {
+  Form7 = new TForm7();
+  Form7->Show();
+  new AfterFirstDrawing(Form7->Image1->widget());
 }
 
 void DestroyForms() {

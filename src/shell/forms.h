@@ -23,6 +23,12 @@ extern TForm1* Form1;
 // Creates the windows in start-up order: splash, menu, Entropy, SAW, TOPSIS,
 // ELECTRE, welcome. Only the splash is shown.
 void CreateForms();
+// The same order at the program's start: the splash is created and shown at
+// once, the other windows once the message loop has drawn the splash (its
+// timer already runs from the splash's creation).
+void CreateFormsAfterSplash();
+// Creates the windows after the splash, if they do not exist yet.
+void CreateOtherForms();
 // Deletes them again (tests start each case from fresh windows).
 void DestroyForms();
 

@@ -6,7 +6,7 @@
 int main(int argc, char** argv) {
   QApplication qt(argc, argv);
   quorvel::App().SetTitle("Quorvel");
-  quorvel::CreateForms();
+  quorvel::CreateFormsAfterSplash();
   const int status = quorvel::App().Run();
   quorvel::DestroyForms();
   return status;

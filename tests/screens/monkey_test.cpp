@@ -1,12 +1,16 @@
 // Thousands of random user actions across all seven windows, with a fixed
 // seed: whatever the user does, nothing crashes, every message is one the
 // program knows, every grid keeps the size its counts give it, and no refused
-// character ever reaches a cell. QUORVEL_MONKEY_ACTIONS asks for a longer run.
+// character ever reaches a cell, pasted blocks included. QUORVEL_MONKEY_ACTIONS
+// asks for a longer run and QUORVEL_MONKEY_SEED for another sequence of actions.
 #include <QApplication>
 #include <QClipboard>
+#include <QLineEdit>
+#include <QTableWidget>
 #include <QTest>
 #include <QWheelEvent>
 
+#include <cstdio>
 #include <cstdlib>
 #include <random>
 #include <regex>
@@ -61,7 +65,8 @@ bool KnownEvent(const DialogEvent& event) {
     case DialogEvent::Kind::Beep:
       return true;
     case DialogEvent::Kind::Box:
-      return boxes.count({event.caption, event.text}) == 1;
+      // A block too large to paste is refused in a box of its own.
+      return boxes.count({event.caption, event.text}) == 1 || event.caption == "Paste";
     case DialogEvent::Kind::Report:
       return event.caption == "Quorvel" && std::regex_match(event.text, reports);
     case DialogEvent::Kind::Question:
@@ -78,6 +83,9 @@ class Monkey : public ScreenTest {
  protected:
   void SetUp() override {
     ScreenTest::SetUp();
+    const char* seed = std::getenv("QUORVEL_MONKEY_SEED");
+    seed_ = seed != nullptr ? static_cast<unsigned>(std::strtoul(seed, nullptr, 10)) : 20261215u;
+    random_.seed(seed_);
     App().ResetTerminated();
     screens_ = {{entropy, &entropy->Worksheet(), {entropy->StringGrid1, entropy->StringGrid3},
                  {entropy->ComboBox1, entropy->ComboBox2},
@@ -101,6 +109,62 @@ class Monkey : public ScreenTest {
     const int length = 1 + Pick(4);
     for (int i = 0; i < length; ++i) text.push_back(alphabet[Pick(static_cast<int>(alphabet.size()))]);
     return text;
+  }
+
+  // What a user might copy from elsewhere and paste as a block: values
+  // separated by tabs and line breaks, some with characters typing refuses
+  // (a minus, a comma, letters, a Backspace code), now and then very long.
+  std::string RandomBlock() {
+    static const char* separators[] = {"\t", "\t", "\n", "\r\n", " ", ";"};
+    std::string text;
+    const int rows = 1 + Pick(4);
+    const int cols = 1 + Pick(4);
+    for (int row = 0; row < rows; ++row) {
+      for (int col = 0; col < cols; ++col) {
+        if (col > 0) text += Chance(90) ? "\t" : separators[Pick(6)];
+        text += Chance(75) ? std::to_string(Pick(1000)) : RandomText();
+        if (Chance(3)) text.push_back('\b');
+      }
+      if (row + 1 < rows || Chance(50)) text += Chance(80) ? "\n" : "\r\n";
+    }
+    if (Chance(3)) text += std::string(static_cast<std::size_t>(500 + Pick(20000)), '7');
+    return text;
+  }
+
+  // Block copies and pastes on a grid, as keys pressed on the cell editor or
+  // on the grid itself, sometimes over a selection of several cells.
+  void PasteOrCopy(StringGrid& grid, QWidget* editor) {
+    QTableWidget* table = grid.table();
+    if (Chance(20)) {
+      const QRect cell = table->visualRect(
+          table->model()->index(1 + Pick(grid.RowCount() - 1), Pick(grid.ColCount())));
+      QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::ShiftModifier, cell.center());
+    }
+    QWidget* target = Chance(70) && QApplication::focusWidget() == editor ? editor : table;
+    switch (Pick(8)) {
+      case 0:
+      case 1:
+      case 2:
+        QApplication::clipboard()->setText(QString::fromStdString(RandomBlock()));
+        QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
+        break;
+      case 3:
+        QApplication::clipboard()->setText(QString::fromStdString(RandomBlock()));
+        QTest::keyClick(target, Qt::Key_Insert, Qt::ShiftModifier);
+        break;
+      case 4:
+        QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
+        break;
+      case 5:
+        QTest::keyClick(target, Qt::Key_C, Qt::ControlModifier);
+        break;
+      case 6:
+        QTest::keyClick(target, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        break;
+      default:  // pastes back what the grid gave the clipboard
+        QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
+        break;
+    }
   }
 
   static Form* Visible() {
@@ -192,6 +256,8 @@ class Monkey : public ScreenTest {
       if (Chance(15)) {
         QApplication::clipboard()->setText(QString::fromStdString(RandomText()));
         QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+      } else if (Chance(15)) {
+        PasteOrCopy(*grid, editor);
       } else if (Chance(10)) {
         QTest::keyClick(editor, Qt::Key_Backspace);
       } else {
@@ -238,15 +304,35 @@ class Monkey : public ScreenTest {
     }
   }
 
+  // However long the run, no grid holds more than the one editor it has open.
+  static void CheckEditorsAreDeleted(int step) {
+    qsizetype grids = 0;
+    qsizetype editors = 0;
+    for (QWidget* widget : QApplication::allWidgets()) {
+      if (qobject_cast<QTableWidget*>(widget) != nullptr) ++grids;
+      if (qobject_cast<QLineEdit*>(widget) != nullptr) ++editors;
+    }
+    ASSERT_LE(editors, grids) << "step " << step;
+  }
+
   std::map<std::string, int> seen_;
-  std::mt19937 random_{20261215};
+  unsigned seed_ = 0;
+  std::mt19937 random_;
   std::vector<ScreenProbe> screens_;
 };
 
 TEST_F(Monkey, ThousandsOfRandomActionsLeaveEveryScreenConsistent) {
   const char* requested = std::getenv("QUORVEL_MONKEY_ACTIONS");
   const int actions = requested != nullptr ? std::atoi(requested) : 10000;
+  std::printf("monkey seed %u (QUORVEL_MONKEY_SEED), %d actions\n", seed_, actions);
   for (int step = 0; step < actions; ++step) {
+    // Qt deletes a closed cell editor only once deferred deletions are
+    // processed, as its message loop does between events.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (step % 100 == 0) {
+      CheckEditorsAreDeleted(step);
+      if (HasFatalFailure()) return;
+    }
     if (App().Terminated()) {
       // The program would have ended here; start the session over at the welcome window.
       App().ResetTerminated();

@@ -101,9 +101,10 @@ TEST_F(Navigation, WindowsHaveTheirCaptionsSizesAndBorders) {
 
 TEST_F(Navigation, MenuOpensEveryMethodScreenAndBackReturnsToTheMenu) {
   PastSplash();
-  const std::pair<Button*, MethodForm*> routes[] = {
-      {form2->Button1, entropy}, {form2->Button3, SAW},
-      {form2->Button4, TOPSIS}, {form2->Button5, ELECTRE}};
+  const std::pair<Button*, MethodForm*> routes[] = {{form2->Button1, entropy},
+                                                    {form2->Button3, SAW},
+                                                    {form2->Button4, TOPSIS},
+                                                    {form2->Button5, ELECTRE}};
   Click(*Form1->SpeedButton1);
   ASSERT_EQ(OnlyVisible(), form2);
   for (const auto& [button, screen] : routes) {
@@ -185,9 +186,8 @@ TEST_F(Navigation, ContactLabelShowsTheSupportAddress) {
   EXPECT_EQ(Form1->Label8->Left(), 376);
   EXPECT_EQ(Form1->Label8->Top(), 320);
   Click(*Form1->Label8);
-  ASSERT_EQ(dialogs_->Events(),
-            (std::vector<DialogEvent>{
-                DialogEvent::Box("Contact and Technical Support", SupportAddress())}));
+  ASSERT_EQ(dialogs_->Events(), (std::vector<DialogEvent>{DialogEvent::Box(
+                                    "Contact and Technical Support", SupportAddress())}));
   EXPECT_FALSE(SupportAddress().empty());
   EXPECT_EQ(OnlyVisible(), Form1);
 }
@@ -197,6 +197,67 @@ TEST_F(Navigation, MenuStartsWithTheFocusOnEntropy) {
   Click(*Form1->SpeedButton1);
   testing::ShowActive(*form2);
   EXPECT_TRUE(form2->Button1->Focused());
+}
+
+// At the program's start the splash comes first and alone; the other windows
+// follow, in their order, once it has been drawn, and its timer counts from
+// its own creation.
+class StartUp : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    RecordingDialogs::Install();
+    App().SetTitle("Quorvel");
+    App().ResetTerminated();
+  }
+  void TearDown() override {
+    DestroyForms();
+    App().SetDialogs(nullptr);
+    App().ResetTerminated();
+  }
+};
+
+TEST_F(StartUp, TheOtherWindowsAreBuiltOnceTheSplashHasBeenDrawn) {
+  CreateFormsAfterSplash();
+  ASSERT_NE(Form7, nullptr);
+  EXPECT_EQ(form2, nullptr);
+  EXPECT_EQ(Form1, nullptr);
+  EXPECT_TRUE(Form7->Visible());
+  EXPECT_TRUE(Form7->Timer1->Enabled());
+  EXPECT_EQ(Form7->Timer1->Interval(), 3000);
+
+  // Sees the splash's picture being drawn, and whether the menu existed then.
+  struct PaintSpy : QObject {
+    bool drawn_alone = false;
+    bool eventFilter(QObject*, QEvent* event) override {
+      if (event->type() == QEvent::Paint && form2 == nullptr) drawn_alone = true;
+      return false;
+    }
+  } spy;
+  Form7->Image1->widget()->installEventFilter(&spy);
+  ASSERT_TRUE(QTest::qWaitFor([] { return Form1 != nullptr; }, 2000));
+  Form7->Image1->widget()->removeEventFilter(&spy);
+  EXPECT_TRUE(spy.drawn_alone);
+  for (Form* form : std::vector<Form*>{form2, entropy, SAW, TOPSIS, ELECTRE, Form1}) {
+    ASSERT_NE(form, nullptr);
+    EXPECT_FALSE(form->Visible());
+  }
+  EXPECT_TRUE(Form7->Visible());
+  // The windows are built, and Back on a method screen still leads to the menu.
+  entropy->Show();
+  Click(*entropy->Button1);
+  EXPECT_TRUE(form2->Visible());
+}
+
+TEST_F(StartUp, TheSplashTimerFindsTheWelcomeWindowEvenIfTheSplashWasNeverDrawn) {
+  CreateFormsAfterSplash();
+  Form7->Timer1Timer();
+  ASSERT_NE(Form1, nullptr);
+  EXPECT_TRUE(Form1->Visible());
+  EXPECT_FALSE(Form7->Visible());
+  // The drawing that comes later builds nothing twice.
+  const Tform2* menu = form2;
+  QTest::qWait(50);
+  EXPECT_EQ(form2, menu);
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 // Forms: the vertical scroll bar, wheel routing, closing and pointer moves.
+#include <QAbstractScrollArea>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QWheelEvent>
+#include <vector>
 
 #include "toolkit/toolkit_fixture.h"
 
@@ -75,6 +77,52 @@ TEST_F(FormTest, PositionScrollsTheContentAndSurvivesHidingAndShowing) {
   form_.Show();
   EXPECT_EQ(form_.VertScrollBar().Position(), 420);
   EXPECT_EQ(form_.content()->y(), -420);
+}
+
+// A handler that goes to the top and back to where it was (as Calculate does)
+// must not move the view at all: each move repaints the whole window. A box
+// it shows on the way still finds the view where the handler has put it.
+TEST_F(FormTest, AHandlersScrollsReachTheViewOnceWhenItEndsOrBeforeABox) {
+  form_.VertScrollBar().SetRange(1000);
+  form_.VertScrollBar().SetPosition(300);
+  QScrollBar* bar = static_cast<QAbstractScrollArea*>(form_.widget())->verticalScrollBar();
+  ASSERT_EQ(bar->value(), 300);
+  std::vector<int> moves;
+  QObject::connect(bar, &QScrollBar::valueChanged, [&](int value) { moves.push_back(value); });
+
+  App().Guard([&] {
+    form_.VertScrollBar().SetPosition(0);
+    EXPECT_EQ(form_.VertScrollBar().Position(), 0);
+    form_.VertScrollBar().SetPosition(5000);
+    EXPECT_EQ(form_.VertScrollBar().Position(), 800);
+    form_.VertScrollBar().SetPosition(300);
+  });
+  EXPECT_TRUE(moves.empty());
+  EXPECT_EQ(bar->value(), 300);
+
+  App().Guard([&] { form_.VertScrollBar().SetPosition(120); });
+  EXPECT_EQ(moves, (std::vector<int>{120}));
+
+  // A lower range inside the handler pulls the coming position back too.
+  moves.clear();
+  App().Guard([&] {
+    form_.VertScrollBar().SetPosition(700);
+    form_.VertScrollBar().SetRange(600);
+    EXPECT_EQ(form_.VertScrollBar().Position(), 400);
+  });
+  EXPECT_EQ(moves, (std::vector<int>{400}));
+
+  moves.clear();
+  int seen_by_box = -1;
+  dialogs().OnEvent = [&](const DialogEvent&) { seen_by_box = bar->value(); };
+  App().Guard([&] {
+    form_.VertScrollBar().SetPosition(0);
+    App().MessageBox("Please fill in all of cells", "Error 1");
+    form_.VertScrollBar().SetPosition(400);
+  });
+  EXPECT_EQ(seen_by_box, 0);
+  EXPECT_EQ(moves, (std::vector<int>{0, 400}));
+  EXPECT_EQ(bar->value(), 400);
 }
 
 TEST_F(FormTest, UntilSetTheRangeFollowsTheLowestVisibleControl) {

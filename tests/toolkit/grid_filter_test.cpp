@@ -278,6 +278,7 @@ TEST_F(GridFilterTest, APasteIsJudgedAsAWholeOnEveryRoute) {
       {"-5", "7", U"-", {kBeep, kMinusBox}},
       {"8a-", "7", U"8a", {kBeep}},
       {"3\n4", "7", U"3\n", {kBeep}},
+      {"5\b6", "7", U"5\b", {kBeep}},
   };
   for (const PasteRoute& route : kPasteRoutes) {
     for (const Case& c : cases) {

@@ -65,6 +65,9 @@ void Application::SetDialogs(std::unique_ptr<Dialogs> dialogs) {
 }
 
 Dialogs& Application::GetDialogs() {
+  // A box or beep interrupts the handler: what it has changed so far is
+  // shown first.
+  RunHandlerEndWork();
   return *dialogs_;
 }
 
@@ -84,6 +87,13 @@ void Application::ProcessMessages() {
 }
 
 void Application::Guard(const std::function<void()>& handler) {
+  struct Depth {
+    Application& app;
+    explicit Depth(Application& a) : app(a) { ++app.handler_depth_; }
+    ~Depth() {
+      if (--app.handler_depth_ == 0) app.RunHandlerEndWork();
+    }
+  } depth(*this);
   // The report text is the fault's own message closed by a full stop.
   try {
     handler();
@@ -92,6 +102,20 @@ void Application::Guard(const std::function<void()>& handler) {
   } catch (const ConvertError& error) {
     GetDialogs().ErrorReport(std::string(error.what()) + ".", title_);
   }
+}
+
+void Application::AtHandlerEnd(std::function<void()> work) {
+  if (handler_depth_ == 0) {
+    work();
+    return;
+  }
+  handler_end_work_.push_back(std::move(work));
+}
+
+void Application::RunHandlerEndWork() {
+  std::vector<std::function<void()>> work;
+  work.swap(handler_end_work_);
+  for (const std::function<void()>& item : work) item();
 }
 
 void Application::InstallRouting() {

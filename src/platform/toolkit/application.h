@@ -18,6 +18,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/toolkit/dialogs.h"
 
@@ -56,6 +57,11 @@ class Application {
   // and shows the general error report. Other exceptions pass through.
   void Guard(const std::function<void()>& handler);
 
+  // Toolkit internal: runs work on the view once the outermost handler ends,
+  // or before a box or beep interrupts it; at once outside any handler.
+  void AtHandlerEnd(std::function<void()> work);
+  void RunHandlerEndWork();
+
   // Toolkit internal: makes sure the application-wide input routing (wheel)
   // is in place once a QApplication exists.
   void InstallRouting();
@@ -67,6 +73,8 @@ class Application {
   std::string title_;
   std::unique_ptr<Dialogs> dialogs_;
   bool terminated_ = false;
+  int handler_depth_ = 0;
+  std::vector<std::function<void()>> handler_end_work_;
   QPointer<QObject> router_;  // owned by the QApplication
 };
 

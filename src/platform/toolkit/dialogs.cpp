@@ -1,19 +1,89 @@
 #include "platform/toolkit/dialogs.h"
 
 #include <QApplication>
-#include <QMessageBox>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLayout>
+#include <QScreen>
+#include <QScrollBar>
 #include <QString>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <algorithm>
+#include <cmath>
 
 #include "platform/toolkit/application.h"
+#include "platform/toolkit/detail/message_box.h"
 
 namespace quorvel {
+namespace detail {
+
+std::unique_ptr<QMessageBox> NewMessageBox(QMessageBox::Icon icon, const std::string& text,
+                                           const std::string& caption, QWidget* parent) {
+  const QString shown = QString::fromStdString(text);
+  auto box = std::make_unique<QMessageBox>(icon, QString::fromStdString(caption), shown,
+                                           QMessageBox::Ok, parent);
+  box->setTextFormat(Qt::PlainText);
+
+  // QMessageBox wraps its label only between words, so a word wider than the
+  // box (a long cell text in an error report) loses its end. Up to the width
+  // at which the box starts wrapping, its own label is kept as it is.
+  auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+  const QScreen* screen = parent != nullptr ? parent->screen() : QGuiApplication::primaryScreen();
+  const QRect available = screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 800, 600);
+  const int wrap_width = std::min(available.width() / 2, 500);
+  if (label == nullptr || box->layout() == nullptr ||
+      QFontMetrics(label->font()).horizontalAdvance(shown) <= wrap_width) {
+    return box;
+  }
+
+  auto* view = new QTextEdit(box.get());
+  view->setObjectName(QStringLiteral("MessageText"));
+  view->setReadOnly(true);
+  view->setFrameShape(QFrame::NoFrame);
+  view->setFocusPolicy(Qt::ClickFocus);  // Enter and Escape still close the box
+  view->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  QPalette palette = view->palette();
+  palette.setColor(QPalette::Base, box->palette().color(QPalette::Window));
+  view->setPalette(palette);
+  view->setFont(label->font());
+  view->setPlainText(shown);
+  view->setAccessibleName(shown.left(200));
+
+  // Measured on a document of its own: the view lays its document out only
+  // once it has its final size.
+  view->setLineWrapMode(QTextEdit::FixedPixelWidth);
+  view->setLineWrapColumnOrWidth(wrap_width);
+  QTextDocument measure;
+  measure.setDefaultFont(view->font());
+  measure.setDefaultTextOption(view->document()->defaultTextOption());
+  measure.setDocumentMargin(view->document()->documentMargin());
+  measure.setPlainText(shown);
+  measure.setTextWidth(wrap_width);
+  const int margins = 2 * view->frameWidth();
+  const int text_height = static_cast<int>(std::ceil(measure.size().height()));
+  const int max_height = available.height() / 2;
+  if (text_height <= max_height) {
+    view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view->setFixedSize(wrap_width + margins, text_height + margins);
+  } else {
+    view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    const int bar = view->verticalScrollBar()->sizeHint().width();
+    view->setFixedSize(wrap_width + bar + margins, max_height);
+  }
+
+  delete box->layout()->replaceWidget(label, view);
+  label->hide();
+  return box;
+}
+
+}  // namespace detail
+
 namespace {
 
 void ShowBox(QMessageBox::Icon icon, const std::string& text, const std::string& caption) {
-  QMessageBox box(icon, QString::fromStdString(caption), QString::fromStdString(text),
-                  QMessageBox::Ok, QApplication::activeWindow());
-  box.setTextFormat(Qt::PlainText);
-  box.exec();
+  detail::NewMessageBox(icon, text, caption, QApplication::activeWindow())->exec();
 }
 
 const char* KindName(DialogEvent::Kind kind) {

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPalette>
+#include <QPointer>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
@@ -100,12 +101,27 @@ void ScrollBar::SetRange(int range) {
 }
 
 int ScrollBar::Position() const {
-  return form_.Bar()->value();
+  return pending_ ? position_ : form_.Bar()->value();
 }
 
 void ScrollBar::SetPosition(int position) {
   form_.UpdateContent();
-  form_.Bar()->setValue(std::clamp(position, 0, std::max(0, Range() - VisibleHeight())));
+  position_ = std::clamp(position, 0, std::max(0, Range() - VisibleHeight()));
+  // Inside a handler the view moves once, when the handler ends: a handler
+  // that scrolls to the top and back to the results then repaints only what
+  // changed, instead of the whole window twice.
+  const bool scheduled = pending_;
+  pending_ = true;
+  if (!scheduled)
+    App().AtHandlerEnd([window = QPointer<QWidget>(form_.window_), this] {
+      if (window) Apply();
+    });
+}
+
+void ScrollBar::Apply() {
+  if (!pending_) return;
+  pending_ = false;
+  form_.Bar()->setValue(position_);
 }
 
 int ScrollBar::VisibleHeight() const {
@@ -303,6 +319,8 @@ void Form::UpdateContent() {
   content_->resize(std::max({0, ClientWidth() - bar, RightmostControlEdge()}),
                    std::max(range, visible));
   Bar()->setRange(0, maximum);
+  // As the scroll bar itself does with its value.
+  if (scroll_.pending_) scroll_.position_ = std::clamp(scroll_.position_, 0, maximum);
   for (Component* component : components_) {
     if (auto* image = dynamic_cast<Image*>(component); image && image->AlignClient()) {
       image->FitToContent();

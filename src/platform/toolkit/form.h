@@ -61,6 +61,8 @@ class ScrollBar {
   bool AutoRange() const { return auto_range_; }
 
   // The scroll value, always within 0 ... max(0, Range() - visible height).
+  // Set inside an event handler, the view follows when the handler ends (or
+  // before it shows a box); Position() says the new value at once.
   int Position() const;
   void SetPosition(int position);
 
@@ -70,9 +72,12 @@ class ScrollBar {
  private:
   friend class Form;
   explicit ScrollBar(Form& form) : form_(form) {}
+  void Apply();
   Form& form_;
   int range_ = 0;
   bool auto_range_ = true;
+  bool pending_ = false;  // position_ not yet shown
+  int position_ = 0;
 };
 
 class Form {

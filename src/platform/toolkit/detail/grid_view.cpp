@@ -221,6 +221,8 @@ std::optional<QString> GridView::Judge(const QString& text) {
   for (uint c : text.toUcs4()) {
     const char32_t key = Filter(c);
     if (key == 0) return std::nullopt;
+    // The filter lets the Backspace key through, but a pasted Backspace code
+    // is a character typing can never put into a cell.
     if (!QChar::isPrint(key)) {
       App().Beep();
       ShowHint(this, "\"" + VisibleText(text.toStdString()) +
