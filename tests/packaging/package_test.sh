@@ -50,7 +50,8 @@ depends=$(field Depends)
 echo "Depends: $depends"
 for lib in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libc6; do
   # Computed from the program's libraries, so each comes with a version.
-  grep -Eq "(^|, )$lib(:any)? \(>= [^)]+\)" <<<"$depends" || fail "Depends lacks '$lib (>= ...)'"
+  pattern=${lib//+/\\+}
+  grep -Eq "(^|, )$pattern(:any)? \(>= [^)]+\)" <<<"$depends" || fail "Depends lacks '$lib (>= ...)'"
 done
 for lib in libgtest-dev libgmock-dev libbenchmark1debian libqt6test6; do
   grep -q "$lib" <<<"$depends" && fail "Depends names the test-only $lib"
