@@ -46,7 +46,17 @@ function(_quorvel_pch_anchor family)
   target_link_libraries(${anchor} PRIVATE ${libs})
   target_precompile_headers(${anchor} PRIVATE ${headers})
   _quorvel_pch_same_macros(${anchor})
+  if(NOT family STREQUAL "qt")
+    quorvel_test_code(${anchor})
+  endif()
   quorvel_warnings(${anchor})
+endfunction()
+
+# Test programs spend most of their compile in optimising the code that
+# GoogleTest's assertions expand to, which runs once per test. They build
+# without optimisation; the libraries they test keep the build's own.
+function(quorvel_test_code target)
+  target_compile_options(${target} PRIVATE -O0)
 endfunction()
 
 # Qt Test defines the folders of each test program as macros that its headers
