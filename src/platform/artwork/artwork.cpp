@@ -12,9 +12,12 @@ QImage PaintEmblem(int size) {
   QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
   QPainter painter(&image);
-  painter.setRenderHint(QPainter::Antialiasing);
+  DrawEmblem(painter, size);
+  return image;
+}
 
-  const qreal s = size;
+void DrawEmblem(QPainter& painter, qreal s) {
+  painter.setRenderHint(QPainter::Antialiasing);
   QLinearGradient tile(0, 0, s, s);
   tile.setColorAt(0.0, QColor(88, 40, 140));
   tile.setColorAt(1.0, QColor(40, 70, 160));
@@ -38,7 +41,6 @@ QImage PaintEmblem(int size) {
   }
   painter.setPen(QPen(QColor(255, 255, 255, 200), s * 0.02));
   painter.drawLine(QPointF(s * 0.15, base + s * 0.02), QPointF(s * 0.85, base + s * 0.02));
-  return image;
 }
 
 QImage PaintBackdrop(int width, int height, int hue) {
