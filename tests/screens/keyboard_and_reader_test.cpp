@@ -70,8 +70,10 @@ Named WeightedControls(Screen& s) {
           {"ComboC4", s.ComboC4},
           {"StringGrid1", s.StringGrid1},
           {"StringGrid2", s.StringGrid2},
+          {"Normalise", s.Worksheet().NormaliseButton()},
           {"StringGrid3", s.StringGrid3},
           {"Calculate", s.Button2},
+          {"Steps", s.Steps().button()},
           {"Clear", s.Button3},
           {"Back", s.Button1}};
 }
@@ -115,7 +117,7 @@ TEST_F(KeyboardTest, TabFollowsTheLayoutOnTheWeightedScreens) {
     s.criteria->SetFocus();
     EXPECT_EQ(TabWalk(s.controls),
               (Names{"ComboBox1", "ComboBox2", "RadioButton2", "comboC1", "comboC2", "comboC3",
-                     "StringGrid1", "StringGrid2", "Calculate", "Clear", "Back"}));
+                     "StringGrid1", "StringGrid2", "Normalise", "Calculate", "Clear", "Back"}));
     s.form->Hide();
   }
 }
