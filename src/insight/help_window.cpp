@@ -1,5 +1,6 @@
 #include "insight/help_window.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
@@ -41,6 +42,20 @@ void HelpWindow::ShowNear(const QWidget* near) {
   show();
   raise();
   activateWindow();
+}
+
+QVariant HelpWindow::loadResource(int type, const QUrl& name) {
+  QVariant resource = QTextBrowser::loadResource(type, name);
+  if (type != QTextDocument::HtmlResource) return resource;
+  QString page = resource.typeId() == QMetaType::QByteArray
+                     ? QString::fromUtf8(resource.toByteArray())
+                     : resource.toString();
+  static const QString kMarker = QStringLiteral("<!-- common -->");
+  if (!page.contains(kMarker)) return resource;
+  QFile common(QStringLiteral(":/help/common.html"));
+  if (!common.open(QIODevice::ReadOnly)) return resource;
+  page.replace(kMarker, QString::fromUtf8(common.readAll()));
+  return page;
 }
 
 void HelpWindow::keyPressEvent(QKeyEvent* event) {

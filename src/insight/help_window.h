@@ -25,6 +25,8 @@ class HelpWindow : public QTextBrowser {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  // Every page ends with the same part (messages, keys), kept once.
+  QVariant loadResource(int type, const QUrl& name) override;
 
  private:
   bool placed_ = false;

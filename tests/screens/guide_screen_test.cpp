@@ -528,8 +528,9 @@ TEST_F(Guide, F1OpensTheHelpOfTheScreen) {
     EXPECT_TRUE(help->isVisible());
     EXPECT_EQ(help->windowTitle().toStdString(), std::string("Help: ") + s.name);
     const std::string text = help->toPlainText().toStdString();
-    for (const char* expected : {s.name, "Steps", "Error 1", "Please fill in all of cells",
-                                 "Ctrl+Return", "Alt+Left", "Ctrl+Z", "One level only"}) {
+    for (const char* expected :
+         {s.name, "Steps", "Error 1", "Please fill in all of cells", "Ctrl+Return", "Alt+Left",
+          "Ctrl+Z", "One level only", "F2", "Ctrl+Shift+C"}) {
       EXPECT_NE(text.find(expected), std::string::npos) << expected;
     }
     EXPECT_EQ(Take(), Events{});
