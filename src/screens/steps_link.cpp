@@ -1,9 +1,5 @@
 #include "screens/steps_link.h"
 
-#include <QKeySequence>
-#include <QShortcut>
-#include <QWidget>
-
 #include "insight/steps_window.h"
 #include "screens/screen_look.h"
 #include "worksheet/matrix_worksheet.h"
@@ -18,14 +14,13 @@ StepsLink::StepsLink(Form& form, Method method, int left, int top, int width)
     : form_(form), method_(method) {
   button_ = PlainButton(&form, "ButtonSteps", "Steps", left, top, width);
   button_->SetEnabled(false);
-  button_->widget()->setToolTip("Every intermediate value of the last calculation (F2)");
+  button_->SetToolTip("Every intermediate value of the last calculation (F2)");
   button_->OnClick = [this] { Open(); };
 
-  auto* f2 = new QShortcut(QKeySequence(Qt::Key_F2), form.widget());
-  f2->setContext(Qt::WindowShortcut);
-  QObject::connect(f2, &QShortcut::activated, form.widget(), [this] {
+  auto* f2 = new Shortcut(&form, "StepsShortcut", "F2");
+  f2->OnActivate = [this] {
     if (button_->Enabled()) Open();
-  });
+  };
 }
 
 StepsLink::~StepsLink() = default;

@@ -1,8 +1,5 @@
 #include "worksheet/results_copy.h"
 
-#include <QKeySequence>
-#include <QShortcut>
-#include <QWidget>
 #include <memory>
 
 #include "platform/numbers/format.h"
@@ -131,9 +128,8 @@ void InstallCopyResults(Form& form, const MatrixWorksheet& worksheet, ResultsDes
   for (StringGrid* grid : grids) {
     if (grid != nullptr) grid->MenuItems.push_back({kCopyResultsCaption, copy});
   }
-  auto* shortcut = new QShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+C")), form.widget());
-  shortcut->setContext(Qt::WindowShortcut);
-  QObject::connect(shortcut, &QShortcut::activated, form.widget(), [copy] { Fire(copy); });
+  auto* shortcut = new Shortcut(&form, "CopyResultsShortcut", "Ctrl+Shift+C");
+  shortcut->OnActivate = copy;
 }
 
 }  // namespace quorvel
