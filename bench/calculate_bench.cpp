@@ -56,18 +56,19 @@ std::string Value(int i, int j) {
   return std::to_string((i * 7 + j * 3) % 11 + j + 1);
 }
 
+// Whether the screen holds the 10 x 10 problem and its results.
 template <typename Screen>
-void Prepare(Screen* screen) {
+bool Prepare(Screen* screen) {
   screen->Show();
   QApplication::setActiveWindow(screen->widget());
   (void)QTest::qWaitForWindowExposed(screen->widget());
-  Choose(*screen->ComboBox1, 9);
-  Choose(*screen->ComboBox2, 8);
+  if (!Choose(*screen->ComboBox1, 9) || !Choose(*screen->ComboBox2, 8)) return false;
   for (int i = 1; i <= 10; ++i) {
     for (int j = 1; j <= 10; ++j) TypeCell(*screen->StringGrid1, j, i, Value(i, j));
   }
   Click(*screen->Button2);
   SettleRepaints();
+  return true;
 }
 
 // from_top: the view is at the top, as after typing, so the click also
@@ -75,7 +76,10 @@ void Prepare(Screen* screen) {
 template <typename Screen>
 void Calculate(benchmark::State& state, Screen* const* screen_ref, bool from_top) {
   Screen* screen = *screen_ref;
-  Prepare(screen);
+  if (!Prepare(screen)) {
+    state.SkipWithError("the counts could not be chosen");
+    return;
+  }
   long paints = 0;
   long pixels = 0;
   for (auto _ : state) {

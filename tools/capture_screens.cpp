@@ -4,21 +4,21 @@
 #include <QClipboard>
 #include <QDir>
 #include <QPixmap>
-#include <QScrollBar>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <string>
 
+#include "insight/help_window.h"
 #include "insight/steps_page.h"
 #include "insight/steps_window.h"
-#include "insight/help_window.h"
 #include "shell/forms.h"
 #include "support/ui_driver.h"
 
 using namespace quorvel;
-using quorvel::testing::Choose;
 using quorvel::testing::Click;
 using quorvel::testing::TypeCell;
 
@@ -60,6 +60,15 @@ void Open(Form& form) {
   form.Show();
   QApplication::setActiveWindow(form.widget());
   (void)QTest::qWaitForWindowActive(form.widget());
+}
+
+// A picture of a screen whose counts were not set would be wrong, not just
+// different: the capture stops there.
+void Choose(ComboBox& combo, int index) {
+  if (const ::testing::AssertionResult picked = quorvel::testing::Choose(combo, index); !picked) {
+    std::fprintf(stderr, "capture_screens: %s\n", picked.message());
+    std::exit(1);
+  }
 }
 
 // A 10 x 10 problem whose columns differ enough to give distinct weights.

@@ -34,12 +34,12 @@ class StepsWindowTest : public ScreenTest {
  protected:
   template <typename Screen>
   void Problem(Screen& s, const Rows& rows, const std::string& senses = "") {
-    Choose(*s.ComboBox1, static_cast<int>(rows.front().size()) - 1);
-    Choose(*s.ComboBox2, static_cast<int>(rows.size()) - 2);
+    ASSERT_TRUE(Choose(*s.ComboBox1, static_cast<int>(rows.front().size()) - 1));
+    ASSERT_TRUE(Choose(*s.ComboBox2, static_cast<int>(rows.size()) - 2));
     TypeCells(*s.StringGrid1, 1, 1, rows);
     if constexpr (!std::is_same_v<Screen, Tentropy>) {
       for (std::size_t j = 0; j < senses.size(); ++j) {
-        Choose(*Directions(s)[j], senses[j] == '-' ? 1 : 0);
+        ASSERT_TRUE(Choose(*Directions(s)[j], senses[j] == '-' ? 1 : 0));
       }
     }
   }
@@ -177,10 +177,10 @@ TEST_F(StepsWindowTest, SawShowsColumnBestsScaledAndWeightedValues) {
   EXPECT_EQ(Cell(steps, "Best alternative and ranking", "All-cost rule applied", "Result"), "no");
 
   // One cost criterion alone: the all-cost rule scales by 1 - x / max.
-  Choose(*SAW->ComboBox1, 0);
-  Choose(*SAW->ComboBox2, 0);
+  ASSERT_TRUE(Choose(*SAW->ComboBox1, 0));
+  ASSERT_TRUE(Choose(*SAW->ComboBox2, 0));
   TypeCells(*SAW->StringGrid1, 1, 1, {{"2"}, {"4"}});
-  Choose(*SAW->comboC1, 1);
+  ASSERT_TRUE(Choose(*SAW->comboC1, 1));
   TypeCells(*SAW->StringGrid2, 0, 1, {{"1"}});
   Click(*SAW->Button2);
   EXPECT_EQ(Cell(steps, "Scaled matrix", "A1", "C1"), "0.5");
@@ -210,7 +210,8 @@ TEST_F(StepsWindowTest, SawWithEntropyWeightsNamesTheirSource) {
 TEST_F(StepsWindowTest, TopsisShowsNormsIdealsDistancesAndRatios) {
   Open(*TOPSIS);
   StepsLink& steps = TOPSIS->Steps();
-  Problem(*TOPSIS, {{"7", "9", "9"}, {"8", "7", "8"}, {"9", "6", "8"}, {"6", "7", "8"}}, "++-");
+  ASSERT_NO_FATAL_FAILURE(Problem(
+      *TOPSIS, {{"7", "9", "9"}, {"8", "7", "8"}, {"9", "6", "8"}, {"6", "7", "8"}}, "++-"));
   UserWeights(*TOPSIS, {"0.5", "0.3", "0.2"});
   Click(*TOPSIS->Button2);
   ASSERT_NE(PressF2(*TOPSIS, steps), nullptr);
@@ -285,7 +286,7 @@ TEST_F(StepsWindowTest, ElectreListsAllNinetyPairsWhereTheScreenShowsSixty) {
   // c = 0.5 and d = 1 for every pair, both equal to their means.
   Rows rows;
   for (int i = 1; i <= 10; ++i) rows.push_back({std::to_string(i), std::to_string(i)});
-  Problem(*ELECTRE, rows, "+-");
+  ASSERT_NO_FATAL_FAILURE(Problem(*ELECTRE, rows, "+-"));
   UserWeights(*ELECTRE, {"0.5", "0.5"});
   Click(*ELECTRE->Button2);
   ASSERT_NE(PressF2(*ELECTRE, steps), nullptr);
@@ -309,7 +310,7 @@ TEST_F(StepsWindowTest, ElectreListsAllNinetyPairsWhereTheScreenShowsSixty) {
 TEST_F(StepsWindowTest, KeepsTheLastSuccessfulStepsAfterAFailedCalculate) {
   Open(*SAW);
   StepsLink& steps = SAW->Steps();
-  Problem(*SAW, {{"0", "4"}, {"4", "2"}}, "++");
+  ASSERT_NO_FATAL_FAILURE(Problem(*SAW, {{"0", "4"}, {"4", "2"}}, "++"));
   UserWeights(*SAW, {"0.5", "0.5"});
   Click(*SAW->Button2);
   StepsWindow* window = PressF2(*SAW, steps);
@@ -318,7 +319,7 @@ TEST_F(StepsWindowTest, KeepsTheLastSuccessfulStepsAfterAFailedCalculate) {
   EXPECT_EQ(Cell(steps, "Scaled matrix", "A1", "C1"), "0");
 
   // A cost column holding 0 divides 0 by 0: the fault ends Calculate.
-  Choose(*SAW->comboC1, 1);
+  ASSERT_TRUE(Choose(*SAW->comboC1, 1));
   Click(*SAW->Button2);
   EXPECT_EQ(Take(), Events({Report("Invalid floating point operation.")}));
   EXPECT_TRUE(window->PreviousNote()->isVisible());
@@ -336,7 +337,7 @@ TEST_F(StepsWindowTest, KeepsTheLastSuccessfulStepsAfterAFailedCalculate) {
   // The next success replaces the steps and the note goes.
   TypeCells(*SAW->StringGrid1, 1, 1, {{"3", "4"}, {"4", "2"}});
   TypeCells(*SAW->StringGrid2, 0, 1, {{"0.5", "0.5"}});
-  Choose(*SAW->comboC1, 0);
+  ASSERT_TRUE(Choose(*SAW->comboC1, 0));
   Click(*SAW->Button2);
   EXPECT_TRUE(Take().empty());
   EXPECT_FALSE(window->PreviousNote()->isVisible());
@@ -346,16 +347,16 @@ TEST_F(StepsWindowTest, KeepsTheLastSuccessfulStepsAfterAFailedCalculate) {
 TEST_F(StepsWindowTest, UpdatesOnlyWhileOpenAndCatchesUpWhenReopened) {
   Open(*TOPSIS);
   StepsLink& steps = TOPSIS->Steps();
-  Problem(*TOPSIS, {{"3"}, {"5"}}, "+");
+  ASSERT_NO_FATAL_FAILURE(Problem(*TOPSIS, {{"3"}, {"5"}}, "+"));
   UserWeights(*TOPSIS, {"1"});
   Click(*TOPSIS->Button2);
   StepsWindow* window = PressF2(*TOPSIS, steps);
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(Cell(steps, "Similarity ratios", "C(i)", "A2"), "1");
   window->close();
-  ShowActive(*TOPSIS);
+  ASSERT_TRUE(ShowActive(*TOPSIS));
 
-  Choose(*TOPSIS->comboC1, 1);
+  ASSERT_TRUE(Choose(*TOPSIS->comboC1, 1));
   Click(*TOPSIS->Button2);
   // Closed, the window is left as it was ...
   EXPECT_EQ(Cell(steps, "Similarity ratios", "C(i)", "A2"), "1");
@@ -365,7 +366,7 @@ TEST_F(StepsWindowTest, UpdatesOnlyWhileOpenAndCatchesUpWhenReopened) {
   EXPECT_EQ(Cell(steps, "Similarity ratios", "C(i)", "A1"), "1");
 
   // Open, it follows every success at once.
-  Choose(*TOPSIS->comboC1, 0);
+  ASSERT_TRUE(Choose(*TOPSIS->comboC1, 0));
   Click(*TOPSIS->Button2);
   EXPECT_EQ(Cell(steps, "Similarity ratios", "C(i)", "A2"), "1");
 }
@@ -373,7 +374,8 @@ TEST_F(StepsWindowTest, UpdatesOnlyWhileOpenAndCatchesUpWhenReopened) {
 TEST_F(StepsWindowTest, CopiesTheSelectionAsTabSeparatedTextAndHtml) {
   Open(*entropy);
   StepsLink& steps = entropy->Steps();
-  Problem(*entropy, {{"2", "10", "5"}, {"4", "20", "5"}, {"6", "30", "10"}});
+  ASSERT_NO_FATAL_FAILURE(
+      Problem(*entropy, {{"2", "10", "5"}, {"4", "20", "5"}, {"6", "30", "10"}}));
   Click(*entropy->Button2);
   ASSERT_NE(PressF2(*entropy, steps), nullptr);
   QWidget* view = steps.window()->Steps()->View();
@@ -403,7 +405,8 @@ TEST_F(StepsWindowTest, CopiesTheSelectionAsTabSeparatedTextAndHtml) {
 TEST_F(StepsWindowTest, CopiesAPartialSelectionCellByCell) {
   Open(*entropy);
   StepsLink& steps = entropy->Steps();
-  Problem(*entropy, {{"2", "10", "5"}, {"4", "20", "5"}, {"6", "30", "10"}});
+  ASSERT_NO_FATAL_FAILURE(
+      Problem(*entropy, {{"2", "10", "5"}, {"4", "20", "5"}, {"6", "30", "10"}}));
   Click(*entropy->Button2);
   ASSERT_NE(PressF2(*entropy, steps), nullptr);
   QTextBrowser* view = steps.window()->Steps()->View();
@@ -437,8 +440,8 @@ TEST_F(StepsWindowTest, CopiesAPartialSelectionCellByCell) {
 template <typename Screen>
 void ExpectStepsButtonClear(Screen& s) {
   for (auto [n, m] : {std::pair{1, 2}, std::pair{10, 10}, std::pair{5, 6}}) {
-    Choose(*s.ComboBox1, n - 1);
-    Choose(*s.ComboBox2, m - 2);
+    ASSERT_TRUE(Choose(*s.ComboBox1, n - 1));
+    ASSERT_TRUE(Choose(*s.ComboBox2, m - 2));
     QWidget* button = s.Steps().button()->widget();
     for (QWidget* other :
          s.content()->template findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
@@ -451,13 +454,13 @@ void ExpectStepsButtonClear(Screen& s) {
 
 TEST_F(StepsWindowTest, StepsButtonOverlapsNothingAtAnyCount) {
   Open(*entropy);
-  ExpectStepsButtonClear(*entropy);
+  ASSERT_NO_FATAL_FAILURE(ExpectStepsButtonClear(*entropy));
   Open(*SAW);
-  ExpectStepsButtonClear(*SAW);
+  ASSERT_NO_FATAL_FAILURE(ExpectStepsButtonClear(*SAW));
   Open(*TOPSIS);
-  ExpectStepsButtonClear(*TOPSIS);
+  ASSERT_NO_FATAL_FAILURE(ExpectStepsButtonClear(*TOPSIS));
   Open(*ELECTRE);
-  ExpectStepsButtonClear(*ELECTRE);
+  ASSERT_NO_FATAL_FAILURE(ExpectStepsButtonClear(*ELECTRE));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "method_inputs.h"
+#include "support/sanitized.h"
 
 namespace quorvel {
 namespace {
@@ -211,7 +212,10 @@ TEST(StabilitySearch, GivesTheScansAnswerOnRandomProblems) {
                             {WeightedMethod::Electre, OutcomeKind::Pairs}};
   std::mt19937 random(20261216);
   int changes_seen = 0;
-  for (int round = 0; round < 24; ++round) {
+  // Under the sanitizers a third of the rounds: every kind of problem the
+  // rounds cycle through still comes up.
+  const int rounds = testing::kSanitized ? 8 : 24;
+  for (int round = 0; round < rounds; ++round) {
     const RandomProblem made = MakeRandomProblem(random, round);
     for (const Target& target : targets) {
       for (int j = 1; j <= made.problem.n; ++j) {
@@ -234,7 +238,7 @@ TEST(StabilitySearch, GivesTheScansAnswerOnRandomProblems) {
     }
   }
   // The comparison means little unless many walks do meet a change.
-  EXPECT_GT(changes_seen, 100);
+  EXPECT_GT(changes_seen, testing::kSanitized ? 30 : 100);
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include "platform/numbers/format.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,7 +11,7 @@
 #include <string>
 
 #include "platform/numbers/errors.h"
-#include "platform/numbers/format.h"
+#include "support/sanitized.h"
 
 namespace quorvel {
 namespace {
@@ -65,11 +67,13 @@ std::string Reference(double value) {
 }
 
 TEST(FloatToStr, AgreesWithTheCLibraryOnAMillionRandomDoubles) {
+  // Under the sanitizers a tenth of the draws, from the same sequence.
+  const int draws = testing::kSanitized ? 100'000 : 1'000'000;
   std::mt19937_64 random(20261215);
   std::uniform_real_distribution<double> unit(0.0, 1.0);
   std::uniform_int_distribution<int> decade(-20, 20);
   int mismatches = 0;
-  for (int i = 0; i < 1'000'000; ++i) {
+  for (int i = 0; i < draws; ++i) {
     double value;
     if (i % 2 == 0) {
       // Any finite bit pattern: every exponent range, subnormals included.
@@ -91,8 +95,13 @@ TEST(FloatToStr, AgreesWithTheCLibraryOnAMillionRandomDoubles) {
 
 TEST(StrToFloat, ReadsPlainDecimals) {
   const FormatRow rows[] = {
-      {7.0, "007"}, {0.5, ".5"}, {5.0, "5."}, {0.0, "0"},
-      {1.2, "1.2"}, {0.495, "0.495"}, {123456789.125, "123456789.125"},
+      {7.0, "007"},
+      {0.5, ".5"},
+      {5.0, "5."},
+      {0.0, "0"},
+      {1.2, "1.2"},
+      {0.495, "0.495"},
+      {123456789.125, "123456789.125"},
   };
   for (const auto& row : rows) {
     EXPECT_EQ(StrToFloat(row.text), row.value) << row.text;

@@ -17,21 +17,12 @@
 #include "platform/numbers/checked.h"
 #include "platform/numbers/errors.h"
 #include "platform/numbers/rounding.h"
+#include "support/sanitized.h"
 
 namespace quorvel {
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kSanitized = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kSanitized = true;
-#else
-constexpr bool kSanitized = false;
-#endif
-#else
-constexpr bool kSanitized = false;
-#endif
+using testing::kSanitized;
 
 double FactorOf(int digit) {
   switch (digit) {

@@ -74,8 +74,10 @@ TEST(Round4, EntropyConstantsMatchTheirTableBitForBit) {
     const double reciprocal = 1.0 / std::log(static_cast<double>(row.m));
     EXPECT_EQ(Round4(reciprocal), row.k) << "m = " << row.m;
   }
-  EXPECT_NE(0.6213000000000001, 0.6213);
-  EXPECT_NE(0.48090000000000005, 0.4809);
+  // Multiplying back gives a neighbour of the nearest double, not the nearest
+  // double itself; a rounding that printed and re-read would give 0.6213.
+  EXPECT_NE(Round4(1.0 / std::log(5.0)), 0.6213);
+  EXPECT_NE(Round4(1.0 / std::log(8.0)), 0.4809);
 }
 
 TEST(Round4, ShowsAtMostFourDecimals) {

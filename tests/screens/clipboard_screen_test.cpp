@@ -72,8 +72,8 @@ class ClipboardScreenTest : public ScreenTest {
   }
 
   static void Size(const Screen& s, int n, int m) {
-    Choose(*s.criteria(), n - 1);
-    Choose(*s.alternatives(), m - 2);
+    ASSERT_TRUE(Choose(*s.criteria(), n - 1));
+    ASSERT_TRUE(Choose(*s.alternatives(), m - 2));
   }
   // Clicks the cell and pastes text there with Ctrl+V.
   static void PasteAt(StringGrid& grid, int col, int row, const std::string& text) {
@@ -101,8 +101,8 @@ class ClipboardScreenTest : public ScreenTest {
 
 TEST_F(ClipboardScreenTest, ASpreadsheetBlockFillsFromTheCurrentCellAndUndoesInOneStep) {
   const Screen s = Describe("TOPSIS", &TOPSIS);
-  Open(*TOPSIS);
-  Size(s, 3, 4);
+  ASSERT_NO_FATAL_FAILURE(Open(*TOPSIS));
+  ASSERT_NO_FATAL_FAILURE(Size(s, 3, 4));
   for (const char* text : {"1\t2\n3\t4", "1\t2\r\n3\t4\r\n", "1\t2\n3\t4\n"}) {
     SCOPED_TRACE(text);
     TOPSIS->StringGrid1->SetCell(1, 1, "5");
@@ -181,7 +181,7 @@ TEST_F(ClipboardScreenTest, ABlockWithARefusedValuePastesNothingAndSaysWhere) {
       if (std::string(each.name) == c.screen) s = each;
     }
     Open(*s.form());
-    Size(s, 3, 4);
+    ASSERT_NO_FATAL_FAILURE(Size(s, 3, 4));
     if (c.weights) Click(*s.user_source());
     StringGrid& grid = c.weights ? *s.weights() : *s.matrix();
     const Rows before = Cells(grid, 0, 0, 3, 4);
@@ -196,9 +196,9 @@ TEST_F(ClipboardScreenTest, ABlockWithARefusedValuePastesNothingAndSaysWhere) {
 }
 
 TEST_F(ClipboardScreenTest, ABlockBeyondTheCountsGrowsThemOnlyAfterYes) {
-  Open(*TOPSIS);
+  ASSERT_NO_FATAL_FAILURE(Open(*TOPSIS));
   const Screen s = Describe("TOPSIS", &TOPSIS);
-  Size(s, 2, 2);
+  ASSERT_NO_FATAL_FAILURE(Size(s, 2, 2));
   TOPSIS->StringGrid1->SetCell(1, 1, "9");
   const char* block = "1\t2\t3\n4\t5\t6\n";
 
@@ -235,9 +235,9 @@ TEST_F(ClipboardScreenTest, ABlockBeyondTheCountsGrowsThemOnlyAfterYes) {
 }
 
 TEST_F(ClipboardScreenTest, UserWeightGridsTakeARowOfValuesAndGiveItBackOnUndo) {
-  Open(*entropy);
+  ASSERT_NO_FATAL_FAILURE(Open(*entropy));
   const Screen s = Describe("Entropy", &entropy);
-  Size(s, 3, 4);
+  ASSERT_NO_FATAL_FAILURE(Size(s, 3, 4));
   TypeCells(*entropy->StringGrid1, 1, 1, kExample);
   Click(*entropy->Button2);
   Click(*entropy->CheckBox1);
@@ -258,9 +258,9 @@ TEST_F(ClipboardScreenTest, UserWeightGridsTakeARowOfValuesAndGiveItBackOnUndo) 
 }
 
 TEST_F(ClipboardScreenTest, ABlockThatCannotFitTenByTenIsRefusedWithAMessage) {
-  Open(*SAW);
+  ASSERT_NO_FATAL_FAILURE(Open(*SAW));
   const Screen s = Describe("SAW", &SAW);
-  Size(s, 3, 4);
+  ASSERT_NO_FATAL_FAILURE(Size(s, 3, 4));
   std::string eleven_rows;
   for (int i = 0; i < 11; ++i) eleven_rows += "1\t2\n";
   PasteAt(*SAW->StringGrid1, 1, 1, eleven_rows);
@@ -275,9 +275,9 @@ TEST_F(ClipboardScreenTest, ABlockThatCannotFitTenByTenIsRefusedWithAMessage) {
 }
 
 TEST_F(ClipboardScreenTest, ASelectionAndCtrlACopyAsTsvAndHtml) {
-  Open(*SAW);
+  ASSERT_NO_FATAL_FAILURE(Open(*SAW));
   const Screen s = Describe("SAW", &SAW);
-  Size(s, 3, 4);
+  ASSERT_NO_FATAL_FAILURE(Size(s, 3, 4));
   TypeCells(*SAW->StringGrid1, 1, 1, kExample);
   ClickCell(*SAW->StringGrid1, 2, 2);
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down, Qt::ShiftModifier);
@@ -291,16 +291,16 @@ TEST_F(ClipboardScreenTest, ASelectionAndCtrlACopyAsTsvAndHtml) {
 }
 
 TEST_F(ClipboardScreenTest, AMatrixCopiedOnSawPastesIdenticallyOnTopsis) {
-  Open(*SAW);
-  Size(Describe("SAW", &SAW), 3, 4);
+  ASSERT_NO_FATAL_FAILURE(Open(*SAW));
+  ASSERT_NO_FATAL_FAILURE(Size(Describe("SAW", &SAW), 3, 4));
   TypeCells(*SAW->StringGrid1, 1, 1, kExample);
   ClickCell(*SAW->StringGrid1, 1, 1);
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
   SAW->Hide();
 
-  Open(*TOPSIS);
-  Size(Describe("TOPSIS", &TOPSIS), 2, 2);
+  ASSERT_NO_FATAL_FAILURE(Open(*TOPSIS));
+  ASSERT_NO_FATAL_FAILURE(Size(Describe("TOPSIS", &TOPSIS), 2, 2));
   ClickCell(*TOPSIS->StringGrid1, 1, 1);
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
   EXPECT_EQ(
@@ -315,8 +315,8 @@ TEST_F(ClipboardScreenTest, AMatrixCopiedOnSawPastesIdenticallyOnTopsis) {
 TEST_F(ClipboardScreenTest, CopyResultsHoldsTheWholeCalculationAndMarksAFailedOne) {
   for (const Screen& s : AllScreens()) {
     SCOPED_TRACE(s.name);
-    Open(*s.form());
-    Size(s, 3, 4);
+    ASSERT_NO_FATAL_FAILURE(Open(*s.form()));
+    ASSERT_NO_FATAL_FAILURE(Size(s, 3, 4));
     TypeCells(*s.matrix(), 1, 1, kExample);
     Click(*s.calculate());
     ASSERT_TRUE(Take().empty());
@@ -400,8 +400,8 @@ TEST_F(ClipboardScreenTest, CopyResultsHoldsTheWholeCalculationAndMarksAFailedOn
 TEST_F(ClipboardScreenTest, APastedBackspaceNeverReachesACellOfAnyTypingGrid) {
   for (const Screen& s : AllScreens()) {
     SCOPED_TRACE(s.name);
-    Open(*s.form());
-    Size(s, 3, 4);
+    ASSERT_NO_FATAL_FAILURE(Open(*s.form()));
+    ASSERT_NO_FATAL_FAILURE(Size(s, 3, 4));
     std::vector<StringGrid*> grids = {s.matrix()};
     if (s.user_source()) {
       Click(*s.user_source());

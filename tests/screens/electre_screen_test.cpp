@@ -79,8 +79,8 @@ std::vector<AlternativePair> LibraryPairs(const Rows& rows, const std::string& s
 class ElectreScreen : public ScreenTest {
  protected:
   void SetUp() override {
-    ScreenTest::SetUp();
-    Open(*ELECTRE);
+    ASSERT_NO_FATAL_FAILURE(ScreenTest::SetUp());
+    ASSERT_NO_FATAL_FAILURE(Open(*ELECTRE));
   }
 
   static TELECTRE& Screen() { return *ELECTRE; }
@@ -133,13 +133,13 @@ class ElectreScreen : public ScreenTest {
   }
 
   void Size(int n, int m) {
-    Choose(*Screen().ComboBox1, n - 1);
-    Choose(*Screen().ComboBox2, m - 2);
+    ASSERT_TRUE(Choose(*Screen().ComboBox1, n - 1));
+    ASSERT_TRUE(Choose(*Screen().ComboBox2, m - 2));
   }
   void Fill(const Rows& rows) { TypeCells(*Screen().StringGrid1, 1, 1, rows); }
   void SetDirections(const std::string& signs) {
     for (std::size_t j = 0; j < signs.size(); ++j) {
-      Choose(*Direction(static_cast<int>(j) + 1), signs[j] == '-' ? 1 : 0);
+      ASSERT_TRUE(Choose(*Direction(static_cast<int>(j) + 1), signs[j] == '-' ? 1 : 0));
     }
   }
   void TypeWeights(const Texts& weights) { TypeCells(*Screen().StringGrid2, 0, 1, {weights}); }
@@ -152,9 +152,10 @@ class ElectreScreen : public ScreenTest {
   }
   // A whole calculation with the user's weights; what it reports is left to Take().
   void CalculateWithUserWeights(const Rows& rows, const std::string& signs, const Texts& weights) {
-    Size(static_cast<int>(rows.front().size()), static_cast<int>(rows.size()));
+    ASSERT_NO_FATAL_FAILURE(
+        Size(static_cast<int>(rows.front().size()), static_cast<int>(rows.size())));
     Click(*Screen().RadioButton2);
-    SetDirections(signs);
+    ASSERT_NO_FATAL_FAILURE(SetDirections(signs));
     Fill(rows);
     TypeWeights(weights);
     Click(*Screen().Button2);
@@ -298,7 +299,7 @@ TEST_F(ElectreScreen, WorkedExamplesShowTheDominanceMatrixAndTheOutrankingPairs)
     SCOPED_TRACE(example.name);
     TELECTRE& s = Screen();
     const int m = static_cast<int>(example.rows.size());
-    CalculateWithUserWeights(example.rows, example.signs, example.weights);
+    ASSERT_NO_FATAL_FAILURE(CalculateWithUserWeights(example.rows, example.signs, example.weights));
     EXPECT_EQ(Take(), Events{});
 
     EXPECT_EQ(Dominance(m), example.dominance);
@@ -323,7 +324,7 @@ TEST_F(ElectreScreen, WorkedExamplesShowTheDominanceMatrixAndTheOutrankingPairs)
     EXPECT_EQ(s.Label6->Caption(), "Weights");
     ExpectScrolledTo(s.Label7->Top());
     Click(*s.Button3);
-    SetDirections("++");
+    ASSERT_NO_FATAL_FAILURE(SetDirections("++"));
   }
 }
 
@@ -331,7 +332,7 @@ TEST_F(ElectreScreen, EntropyWeightsAreShownReadOnlyAndGiveTheSameOutranking) {
   // Both columns hold 4, 6 and 8: equal entropy, weights 0.5 each, and with
   // them the same two outranking pairs as 0.6 / 0.4.
   TELECTRE& s = Screen();
-  Size(2, 3);
+  ASSERT_NO_FATAL_FAILURE(Size(2, 3));
   Fill(kThree);
   Click(*s.Button2);
   EXPECT_EQ(Take(), Events{});
@@ -364,7 +365,7 @@ TEST_F(ElectreScreen, LayoutFollowsTheAlternativeCount) {
   TELECTRE& s = Screen();
   for (const Case& c : cases) {
     SCOPED_TRACE("m = " + std::to_string(c.m));
-    CalculateWithUserWeights(c.rows, "++", {"0.5", "0.5"});
+    ASSERT_NO_FATAL_FAILURE(CalculateWithUserWeights(c.rows, "++", {"0.5", "0.5"}));
     EXPECT_EQ(Take(), Events{});
     EXPECT_EQ(s.StringGrid3->Top(), c.grid_top);
     EXPECT_EQ(s.StringGrid3->Left(), 72);
@@ -389,7 +390,7 @@ TEST_F(ElectreScreen, LayoutFollowsTheAlternativeCount) {
 
 TEST_F(ElectreScreen, EveryPairOutranksAndOnlyTheFirstSixtyAreListed) {
   TELECTRE& s = Screen();
-  CalculateWithUserWeights(AntiDiagonal(), "++", {"0.5", "0.5"});
+  ASSERT_NO_FATAL_FAILURE(CalculateWithUserWeights(AntiDiagonal(), "++", {"0.5", "0.5"}));
   EXPECT_EQ(Take(), Events{});
   for (int k = 1; k <= 10; ++k) {
     Texts row;
@@ -416,7 +417,7 @@ TEST_F(ElectreScreen, ASeventhPairOpensTheSecondLineAndFewerPairsCloseItAgain) {
   ASSERT_EQ(five.size(), 5u);
   TELECTRE& s = Screen();
 
-  CalculateWithUserWeights(kFive, "++", {"0.5", "0.5"});
+  ASSERT_NO_FATAL_FAILURE(CalculateWithUserWeights(kFive, "++", {"0.5", "0.5"}));
   EXPECT_EQ(Take(), Events{});
   EXPECT_EQ(LineTexts(), LinesOf(seven));
   EXPECT_EQ(s.Label12->Caption(), PairText(seven[6].k, seven[6].l));
@@ -438,7 +439,7 @@ TEST_F(ElectreScreen, ASeventhPairOpensTheSecondLineAndFewerPairsCloseItAgain) {
 
 TEST_F(ElectreScreen, NoPairShowsAnEmptyFirstLineUnderTheHeading) {
   TELECTRE& s = Screen();
-  CalculateWithUserWeights(kNoPair, "+++", {"0.7", "0.2", "0.1"});
+  ASSERT_NO_FATAL_FAILURE(CalculateWithUserWeights(kNoPair, "+++", {"0.7", "0.2", "0.1"}));
   EXPECT_EQ(Take(), Events{});
   EXPECT_EQ(Dominance(2), (std::vector<Texts>{{"0", "0"}, {"0", "0"}}));
   EXPECT_TRUE(s.Label9->Visible());
@@ -452,9 +453,9 @@ TEST_F(ElectreScreen, NoPairShowsAnEmptyFirstLineUnderTheHeading) {
 
 TEST_F(ElectreScreen, DirectionsAboveTheCriterionCountHaveNoEffect) {
   TELECTRE& s = Screen();
-  Choose(*s.ComboBox1, 2);  // n = 3
-  Choose(*s.comboC3, 1);
-  CalculateWithUserWeights(kThree, "++", {"0.6", "0.4"});
+  ASSERT_TRUE(Choose(*s.ComboBox1, 2));  // n = 3
+  ASSERT_TRUE(Choose(*s.comboC3, 1));
+  ASSERT_NO_FATAL_FAILURE(CalculateWithUserWeights(kThree, "++", {"0.6", "0.4"}));
   EXPECT_FALSE(s.comboC3->Visible());
   EXPECT_EQ(s.comboC3->Text(), "-");
   EXPECT_EQ(Take(), Events{});
@@ -465,7 +466,7 @@ TEST_F(ElectreScreen, DirectionsAboveTheCriterionCountHaveNoEffect) {
 TEST_F(ElectreScreen, OnlyTheFirstNDirectionSelectorsAreShown) {
   TELECTRE& s = Screen();
   for (int n : {4, 10, 1}) {
-    Choose(*s.ComboBox1, n - 1);
+    ASSERT_TRUE(Choose(*s.ComboBox1, n - 1));
     for (int j = 1; j <= 10; ++j) EXPECT_EQ(Direction(j)->Visible(), j <= n) << n << " " << j;
   }
 }
@@ -533,7 +534,7 @@ TEST_F(ElectreScreen, AFailedCalculateLeavesTheEarlierResultsOnScreen) {
   for (const FailedCalculate& c : cases) {
     SCOPED_TRACE(c.what);
     TELECTRE& s = Screen();
-    Size(2, 3);
+    ASSERT_NO_FATAL_FAILURE(Size(2, 3));
     Click(c.user_source ? *s.RadioButton2 : *s.RadioButton1);
     Fill(kThree);
     if (c.user_source) TypeWeights({"0.6", "0.4"});
@@ -568,7 +569,7 @@ TEST_F(ElectreScreen, ErrorSevenKeepsTheWeightsTheActionShowed) {
   const Texts weights = {FloatToStr(entropy.weight[1]), FloatToStr(entropy.weight[2])};
   ASSERT_NE(weights, (Texts{"0.5", "0.5"}));
   TELECTRE& s = Screen();
-  Size(2, 3);
+  ASSERT_NO_FATAL_FAILURE(Size(2, 3));
   Fill(kThree);
   Click(*s.Button2);
   ASSERT_EQ(Row(*s.StringGrid2, 1, 0, 1), (Texts{"0.5", "0.5"}));
@@ -584,7 +585,8 @@ TEST_F(ElectreScreen, ErrorSevenKeepsTheWeightsTheActionShowed) {
 
 TEST_F(ElectreScreen, ManyTiedPairsStillGiveOneErrorSeven) {
   TELECTRE& s = Screen();
-  CalculateWithUserWeights({{"3", "4"}, {"3", "4"}, {"3", "4"}}, "++", {"0.5", "0.5"});
+  ASSERT_NO_FATAL_FAILURE(
+      CalculateWithUserWeights({{"3", "4"}, {"3", "4"}, {"3", "4"}}, "++", {"0.5", "0.5"}));
   EXPECT_EQ(Take(),
             Events{Box("Error 7", "Devision By Zero on Calculating Disconcordance Matrix")});
   EXPECT_EQ(Shown(Results()), std::vector<bool>(16, false));
@@ -593,7 +595,7 @@ TEST_F(ElectreScreen, ManyTiedPairsStillGiveOneErrorSeven) {
 
 TEST_F(ElectreScreen, ZeroEntropyTotalSaysErrorTwoAndKeepsTheShownWeights) {
   TELECTRE& s = Screen();
-  Size(1, 2);
+  ASSERT_NO_FATAL_FAILURE(Size(1, 2));
   Fill({{"1"}, {"2"}});
   Click(*s.Button2);
   ASSERT_EQ(Take(), Events{});
@@ -636,7 +638,7 @@ TEST_F(ElectreScreen, UserWeightsMustAddUpToOneToTwoDecimals) {
     SCOPED_TRACE(::testing::PrintToString(c.weights));
     Rows typed;
     for (const Texts& row : rows) typed.push_back(Texts(row.begin(), row.begin() + n));
-    CalculateWithUserWeights(typed, "", c.weights);
+    ASSERT_NO_FATAL_FAILURE(CalculateWithUserWeights(typed, "", c.weights));
     const Events expected =
         c.passes
             ? Events{}
@@ -649,7 +651,7 @@ TEST_F(ElectreScreen, UserWeightsMustAddUpToOneToTwoDecimals) {
 
 TEST_F(ElectreScreen, MinusAndLettersAreRefusedInBothGrids) {
   TELECTRE& s = Screen();
-  CalculateWithUserWeights(kThree, "++", {"0.6", "0.4"});
+  ASSERT_NO_FATAL_FAILURE(CalculateWithUserWeights(kThree, "++", {"0.6", "0.4"}));
   Take();
   struct Case {
     StringGrid* grid;
@@ -696,7 +698,7 @@ TEST_F(ElectreScreen, UserSourceBeforeAnyCountShowsTheWeightsGridAtItsDesignPlac
 
 TEST_F(ElectreScreen, SwitchingTheSourceHidesResultsAndOnlyUserResetsTheScroll) {
   TELECTRE& s = Screen();
-  Size(2, 3);
+  ASSERT_NO_FATAL_FAILURE(Size(2, 3));
   Fill(kThree);
   Click(*s.Button2);
   ASSERT_TRUE(s.StringGrid3->Visible());
@@ -733,9 +735,9 @@ TEST_F(ElectreScreen, SwitchingTheSourceHidesResultsAndOnlyUserResetsTheScroll) 
 
 TEST_F(ElectreScreen, ACriterionChangeHidesResultsAndEmptiesEveryWeight) {
   TELECTRE& s = Screen();
-  CalculateWithUserWeights(kThree, "++", {"0.6", "0.4"});
+  ASSERT_NO_FATAL_FAILURE(CalculateWithUserWeights(kThree, "++", {"0.6", "0.4"}));
   ASSERT_TRUE(s.Label7->Visible());
-  Choose(*s.ComboBox1, 2);  // n = 3
+  ASSERT_TRUE(Choose(*s.ComboBox1, 2));  // n = 3
   EXPECT_EQ(Shown(Results()), std::vector<bool>(16, false));
   EXPECT_EQ(Row(*s.StringGrid2, 0, 0, 2), (Texts{"  W 1", "  W 2", "  W 3"}));
   EXPECT_EQ(Row(*s.StringGrid2, 1, 0, 9), Texts(10, ""));
@@ -756,14 +758,14 @@ TEST_F(ElectreScreen, AnAlternativeChangeHidesResultsAndGoesBackToTheTop) {
   for (const Case& c : {Case{"user", true}, Case{"entropy", false}}) {
     SCOPED_TRACE(c.source);
     TELECTRE& s = Screen();
-    Size(2, 3);
+    ASSERT_NO_FATAL_FAILURE(Size(2, 3));
     Click(c.user ? *s.RadioButton2 : *s.RadioButton1);
     Fill(kThree);
     if (c.user) TypeWeights({"0.6", "0.4"});
     Click(*s.Button2);
     ASSERT_GT(Bar().Position(), 0);
 
-    Choose(*s.ComboBox2, 0);  // m = 2
+    ASSERT_TRUE(Choose(*s.ComboBox2, 0));  // m = 2
     EXPECT_EQ(Shown(Results()), std::vector<bool>(16, false));
     EXPECT_EQ(Bar().Position(), 0);
     EXPECT_EQ(Row(*s.StringGrid2, 1, 0, 1), (Texts{"", ""}));
@@ -791,14 +793,14 @@ TEST_F(ElectreScreen, ClearHidesEveryResultLineAndKeepsTheSettings) {
   for (const Case& c : {Case{"user", true}, Case{"entropy", false}}) {
     SCOPED_TRACE(c.source);
     TELECTRE& s = Screen();
-    Size(2, 10);
+    ASSERT_NO_FATAL_FAILURE(Size(2, 10));
     Click(c.user ? *s.RadioButton2 : *s.RadioButton1);
     Fill(AntiDiagonal());
     if (c.user) TypeWeights({"0.5", "0.5"});
     Click(*s.Button2);
     ASSERT_EQ(Take(), Events{});
     ASSERT_EQ(LinesShown(), std::vector<bool>(10, true));
-    Choose(*s.comboC2, 1);
+    ASSERT_TRUE(Choose(*s.comboC2, 1));
     const int position = Bar().Position();
     const int range = Bar().Range();
 
@@ -828,13 +830,13 @@ TEST_F(ElectreScreen, ClearHidesEveryResultLineAndKeepsTheSettings) {
 
     Click(*s.Button2);
     EXPECT_EQ(Take(), (Events{kBeep, Box("Error 1", "Please fill in all of cells")}));
-    Choose(*s.comboC2, 0);
+    ASSERT_TRUE(Choose(*s.comboC2, 0));
   }
 }
 
 TEST_F(ElectreScreen, WheelScrollsByTenWithinTheRange) {
   TELECTRE& s = Screen();
-  CalculateWithUserWeights(AntiDiagonal(), "++", {"0.5", "0.5"});
+  ASSERT_NO_FATAL_FAILURE(CalculateWithUserWeights(AntiDiagonal(), "++", {"0.5", "0.5"}));
   ASSERT_EQ(Take(), Events{});
   const int bottom = Bar().Position();
   ASSERT_EQ(bottom, Bar().Range() - Bar().VisibleHeight());
@@ -861,7 +863,7 @@ TEST_F(ElectreScreen, WheelScrollsByTenWithinTheRange) {
 
 TEST_F(ElectreScreen, KeepsEverythingWhileTheUserIsElsewhere) {
   TELECTRE& s = Screen();
-  CalculateWithUserWeights(kFive, "++", {"0.5", "0.5"});
+  ASSERT_NO_FATAL_FAILURE(CalculateWithUserWeights(kFive, "++", {"0.5", "0.5"}));
   ASSERT_EQ(Take(), Events{});
   const Texts lines = LineTexts();
   const std::vector<Texts> dominance = Dominance(5);

@@ -16,14 +16,14 @@ const Rows kExample = {{"2", "10", "5"}, {"4", "20", "5"}, {"6", "30", "10"}};
 class EntropyScreen : public ScreenTest {
  protected:
   void SetUp() override {
-    ScreenTest::SetUp();
-    Open(*entropy);
+    ASSERT_NO_FATAL_FAILURE(ScreenTest::SetUp());
+    ASSERT_NO_FATAL_FAILURE(Open(*entropy));
   }
 
   // Picks n criteria and m alternatives through the selectors.
   void Size(int n, int m) {
-    Choose(*entropy->ComboBox1, n - 1);
-    Choose(*entropy->ComboBox2, m - 2);
+    ASSERT_TRUE(Choose(*entropy->ComboBox1, n - 1));
+    ASSERT_TRUE(Choose(*entropy->ComboBox2, m - 2));
   }
   void Fill(const Rows& rows) { TypeCells(*entropy->StringGrid1, 1, 1, rows); }
   void TypeWeights(const std::vector<std::string>& weights) {
@@ -41,7 +41,7 @@ class EntropyScreen : public ScreenTest {
   }
   // The example calculated with the box checked and user weights typed.
   void CalculateExampleWithUserWeights(const std::vector<std::string>& weights) {
-    Size(3, 3);
+    ASSERT_NO_FATAL_FAILURE(Size(3, 3));
     Fill(kExample);
     Click(*entropy->Button2);
     Click(*entropy->CheckBox1);
@@ -51,11 +51,12 @@ class EntropyScreen : public ScreenTest {
 };
 
 TEST_F(EntropyScreen, WorkedExampleShowsWeightsAndAdjustedWeights) {
-  Size(3, 3);
+  ASSERT_NO_FATAL_FAILURE(Size(3, 3));
   Fill(kExample);
   Click(*entropy->Button2);
   EXPECT_EQ(Take(), Events{});
-  EXPECT_EQ(Row(*entropy->StringGrid2, 0, 3), (std::vector<std::string>{"  W 1", "  W 2", "  W 3"}));
+  EXPECT_EQ(Row(*entropy->StringGrid2, 0, 3),
+            (std::vector<std::string>{"  W 1", "  W 2", "  W 3"}));
   EXPECT_EQ(Row(*entropy->StringGrid2, 1, 3),
             (std::vector<std::string>{"0.3738", "0.3738", "0.2525"}));
   EXPECT_EQ(entropy->StringGrid2->ColCount(), 3);
@@ -87,7 +88,7 @@ TEST_F(EntropyScreen, WorkedExampleShowsWeightsAndAdjustedWeights) {
 }
 
 TEST_F(EntropyScreen, EmptyCellsGiveOneErrorAndNoWeights) {
-  Size(3, 3);
+  ASSERT_NO_FATAL_FAILURE(Size(3, 3));
   Fill({{"2", "10", "5"}, {"4", "", "5"}, {"6", "30", ""}});
   Click(*entropy->Button2);
   EXPECT_EQ(Take(), (Events{kBeep, Box("Error 1", "Please fill in all of cells")}));
@@ -101,11 +102,11 @@ TEST_F(EntropyScreen, UserWeightSumMustRoundToOne) {
     bool passes;
   };
   const Case cases[] = {
-      {{"0.5", "0.3", "0.2"}, true},  {{"0.5", "0.3", "0.196"}, true},
+      {{"0.5", "0.3", "0.2"}, true},   {{"0.5", "0.3", "0.196"}, true},
       {{"0.5", "0.3", "0.19"}, false}, {{"0.5", "0.495", "0"}, false},
-      {{"0.5", "0.505", "0"}, true},  {{"1.2", "0", "0"}, false},
+      {{"0.5", "0.505", "0"}, true},   {{"1.2", "0", "0"}, false},
   };
-  CalculateExampleWithUserWeights({"1", "0", "0"});
+  ASSERT_NO_FATAL_FAILURE(CalculateExampleWithUserWeights({"1", "0", "0"}));
   for (const Case& c : cases) {
     for (int col = 0; col < 3; ++col) {
       ClickCell(*entropy->StringGrid3, col, 1);
@@ -115,15 +116,16 @@ TEST_F(EntropyScreen, UserWeightSumMustRoundToOne) {
     TypeWeights(c.weights);
     Click(*entropy->Button4);
     const Events expected = c.passes ? Events{}
-                                     : Events{kBeep, Box("Error 4", "The sum of User Defined "
-                                                                    "Weights is not equal to 1")};
+                                     : Events{kBeep, Box("Error 4",
+                                                         "The sum of User Defined "
+                                                         "Weights is not equal to 1")};
     EXPECT_EQ(Take(), expected) << c.weights[0] << " " << c.weights[1] << " " << c.weights[2];
     EXPECT_EQ(entropy->StringGrid4->Cell(0, 1).empty(), !c.passes);
   }
 }
 
 TEST_F(EntropyScreen, EmptyUserWeightsGiveOneErrorThreeAndTheViewGoesToTheTop) {
-  Size(3, 10);
+  ASSERT_NO_FATAL_FAILURE(Size(3, 10));
   Rows rows;
   for (int i = 1; i <= 10; ++i) rows.push_back({std::to_string(i), "2", std::to_string(11 - i)});
   Fill(rows);
@@ -159,17 +161,34 @@ TEST_F(EntropyScreen, FaultsAndBadTextsEndInTheErrorReport) {
     std::string report;
   };
   const Case cases[] = {
-      {"all weight on a zero-weight criterion", 2, 2, {{"1", "1"}, {"2", "1"}}, {"0", "1"},
+      {"all weight on a zero-weight criterion",
+       2,
+       2,
+       {{"1", "1"}, {"2", "1"}},
+       {"0", "1"},
        "Invalid floating point operation."},
       {"a zero entry", 2, 2, {{"1", "0"}, {"2", "1"}}, {}, "Floating point division by zero."},
-      {"an all-zero column", 2, 3, {{"0", "0"}, {"0", "1"}, {"0", "2"}}, {},
+      {"an all-zero column",
+       2,
+       3,
+       {{"0", "0"}, {"0", "1"}, {"0", "2"}},
+       {},
        "Invalid floating point operation."},
-      {"two points", 2, 2, {{"1.2.3", "1"}, {"2", "1"}}, {},
+      {"two points",
+       2,
+       2,
+       {{"1.2.3", "1"}, {"2", "1"}},
+       {},
        "'1.2.3' is not a valid floating point value."},
-      {"a lone point", 2, 2, {{"1", "1"}, {".", "1"}}, {}, "'.' is not a valid floating point value."},
+      {"a lone point",
+       2,
+       2,
+       {{"1", "1"}, {".", "1"}},
+       {},
+       "'.' is not a valid floating point value."},
   };
   for (const Case& c : cases) {
-    Size(c.n, c.m);
+    ASSERT_NO_FATAL_FAILURE(Size(c.n, c.m));
     Click(*entropy->Button3);
     Fill(c.rows);
     Click(*entropy->Button2);
@@ -201,7 +220,7 @@ TEST_F(EntropyScreen, ZeroEntropyTotalSaysErrorTwoAndStillLaysOutTheGrids) {
 }
 
 TEST_F(EntropyScreen, MinusAndLettersAreRefusedInBothGrids) {
-  CalculateExampleWithUserWeights({"0.5"});
+  ASSERT_NO_FATAL_FAILURE(CalculateExampleWithUserWeights({"0.5"}));
   struct Case {
     StringGrid* grid;
     int col, row;
@@ -212,8 +231,12 @@ TEST_F(EntropyScreen, MinusAndLettersAreRefusedInBothGrids) {
   const Case cases[] = {
       {entropy->StringGrid1, 1, 1, "-", {kBeep, Box("Error 5", "Input must be positive")}, "2"},
       {entropy->StringGrid1, 1, 1, "x", {kBeep}, "2"},
-      {entropy->StringGrid3, 0, 1, "-",
-       {kBeep, Box("Error 5", "Input Weights must be positive")}, "0.5"},
+      {entropy->StringGrid3,
+       0,
+       1,
+       "-",
+       {kBeep, Box("Error 5", "Input Weights must be positive")},
+       "0.5"},
       {entropy->StringGrid3, 0, 1, "e", {kBeep}, "0.5"},
   };
   for (const Case& c : cases) {
@@ -226,7 +249,7 @@ TEST_F(EntropyScreen, MinusAndLettersAreRefusedInBothGrids) {
 }
 
 TEST_F(EntropyScreen, CountsSizeTheGridAndKeepOnlyTheCellsInside) {
-  Size(5, 2);
+  ASSERT_NO_FATAL_FAILURE(Size(5, 2));
   EXPECT_EQ(entropy->StringGrid1->ColCount(), 6);
   EXPECT_EQ(entropy->StringGrid1->Width(), 5 * 42 + 42);
   EXPECT_EQ(entropy->StringGrid1->RowCount(), 3);
@@ -237,26 +260,26 @@ TEST_F(EntropyScreen, CountsSizeTheGridAndKeepOnlyTheCellsInside) {
   EXPECT_TRUE(entropy->Button2->Enabled());
   Fill({{"1", "2", "3", "4", "5"}, {"6", "7", "8", "9", "10"}});
 
-  Choose(*entropy->ComboBox1, 2);  // n = 3
-  Choose(*entropy->ComboBox1, 4);  // n = 5 again
+  ASSERT_TRUE(Choose(*entropy->ComboBox1, 2));  // n = 3
+  ASSERT_TRUE(Choose(*entropy->ComboBox1, 4));  // n = 5 again
   EXPECT_EQ(Row(*entropy->StringGrid1, 1, 6),
             (std::vector<std::string>{"  A 1", "1", "2", "3", "", ""}));
   EXPECT_EQ(Row(*entropy->StringGrid1, 2, 6),
             (std::vector<std::string>{"  A 2", "6", "7", "8", "", ""}));
 
-  Choose(*entropy->ComboBox2, 8);  // m = 10
+  ASSERT_TRUE(Choose(*entropy->ComboBox2, 8));  // m = 10
   EXPECT_EQ(entropy->StringGrid1->RowCount(), 11);
   EXPECT_EQ(entropy->StringGrid1->Height(), 297);
   EXPECT_EQ(entropy->StringGrid1->Cell(0, 10), "  A 10");
-  Choose(*entropy->ComboBox1, 9);  // n = 10
+  ASSERT_TRUE(Choose(*entropy->ComboBox1, 9));  // n = 10
   EXPECT_EQ(entropy->StringGrid1->Width(), 462);
   EXPECT_EQ(entropy->StringGrid1->Cell(10, 0), "  C 10");
-  Choose(*entropy->ComboBox1, 0);  // n = 1
+  ASSERT_TRUE(Choose(*entropy->ComboBox1, 0));  // n = 1
   EXPECT_EQ(entropy->StringGrid1->Width(), 84);
 }
 
 TEST_F(EntropyScreen, CriteriaBeforeAlternativesKeepTheGridDisabled) {
-  Choose(*entropy->ComboBox1, 3);
+  ASSERT_TRUE(Choose(*entropy->ComboBox1, 3));
   EXPECT_EQ(entropy->StringGrid1->ColCount(), 5);
   EXPECT_EQ(entropy->StringGrid1->Cell(4, 0), "  C 4");
   EXPECT_EQ(entropy->StringGrid1->RowCount(), 10);
@@ -271,7 +294,7 @@ TEST_F(EntropyScreen, ResultsFollowTheAlternativeCount) {
     int grid_top, checkbox_top, label8_top, range;
   };
   for (const Case& c : {Case{2, 180, 260, 346, 396}, Case{10, 396, 476, 562, 612}}) {
-    Size(2, c.m);
+    ASSERT_NO_FATAL_FAILURE(Size(2, c.m));
     Rows rows;
     for (int i = 1; i <= c.m; ++i) rows.push_back({std::to_string(i), std::to_string(i % 3 + 1)});
     Fill(rows);
@@ -287,14 +310,15 @@ TEST_F(EntropyScreen, ResultsFollowTheAlternativeCount) {
     EXPECT_EQ(entropy->Label7->Top(), c.m * 27 + 274);
     EXPECT_EQ(entropy->VertScrollBar().Range(), c.range);
     const int visible = entropy->VertScrollBar().VisibleHeight();
-    EXPECT_EQ(entropy->VertScrollBar().Position(), std::max(0, std::min(c.label8_top, c.range - visible)));
+    EXPECT_EQ(entropy->VertScrollBar().Position(),
+              std::max(0, std::min(c.label8_top, c.range - visible)));
     EXPECT_EQ(Take(), Events{});
   }
   EXPECT_GT(entropy->VertScrollBar().Position(), 0) << "m = 10 scrolls to the bottom";
 }
 
 TEST_F(EntropyScreen, CheckBoxMovesBetweenTheTwoWeightsShownStates) {
-  CalculateExampleWithUserWeights({"0.5", "0.3", "0.2"});
+  ASSERT_NO_FATAL_FAILURE(CalculateExampleWithUserWeights({"0.5", "0.3", "0.2"}));
   Click(*entropy->Button4);
   ASSERT_TRUE(entropy->StringGrid4->Visible());
   Click(*entropy->CheckBox1);  // unchecked: user and adjusted weights go
@@ -317,7 +341,7 @@ TEST_F(EntropyScreen, CheckBoxMovesBetweenTheTwoWeightsShownStates) {
 }
 
 TEST_F(EntropyScreen, ClearEmptiesCellsAndHidesResultsButKeepsTheSize) {
-  CalculateExampleWithUserWeights({"0.5", "0.3", "0.2"});
+  ASSERT_NO_FATAL_FAILURE(CalculateExampleWithUserWeights({"0.5", "0.3", "0.2"}));
   Click(*entropy->Button4);
   const int position = entropy->VertScrollBar().Position();
   Click(*entropy->Button3);
@@ -342,7 +366,7 @@ TEST_F(EntropyScreen, ClearEmptiesCellsAndHidesResultsButKeepsTheSize) {
 }
 
 TEST_F(EntropyScreen, WheelScrollsByTenWithinTheRange) {
-  Size(2, 10);
+  ASSERT_NO_FATAL_FAILURE(Size(2, 10));
   Rows rows;
   for (int i = 1; i <= 10; ++i) rows.push_back({std::to_string(i), "1"});
   Fill(rows);
@@ -353,8 +377,8 @@ TEST_F(EntropyScreen, WheelScrollsByTenWithinTheRange) {
   ASSERT_GT(bottom, 20);
   auto notch = [&](int delta) {
     QWheelEvent event(QPointF(200, 200), entropy->widget()->mapToGlobal(QPointF(200, 200)),
-                      QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
-                      Qt::NoScrollPhase, false);
+                      QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                      false);
     QApplication::sendEvent(entropy->content(), &event);
   };
   notch(-120);
@@ -369,7 +393,7 @@ TEST_F(EntropyScreen, WheelScrollsByTenWithinTheRange) {
 }
 
 TEST_F(EntropyScreen, KeepsEverythingWhileTheUserIsElsewhere) {
-  CalculateExampleWithUserWeights({"0.5", "0.3", "0.2"});
+  ASSERT_NO_FATAL_FAILURE(CalculateExampleWithUserWeights({"0.5", "0.3", "0.2"}));
   Click(*entropy->Button4);
   Click(*entropy->Button1);
   ASSERT_TRUE(form2->Visible());

@@ -89,7 +89,7 @@ bool HasFocus(const StringGrid& grid) {
 class Guide : public ScreenTest {
  protected:
   void SetUp() override {
-    ScreenTest::SetUp();
+    ASSERT_NO_FATAL_FAILURE(ScreenTest::SetUp());
     HideHint();
   }
   void TearDown() override {
@@ -98,8 +98,8 @@ class Guide : public ScreenTest {
   }
 
   static void Size(const Screen& s, int n, int m) {
-    Choose(*s.criteria, n - 1);
-    Choose(*s.alternatives, m - 2);
+    ASSERT_TRUE(Choose(*s.criteria, n - 1));
+    ASSERT_TRUE(Choose(*s.alternatives, m - 2));
   }
   // A 3 x 2 problem every method can compute with entropy or user weights.
   static void FillSmall(const Screen& s) {
@@ -109,13 +109,13 @@ class Guide : public ScreenTest {
   // screen has a weight source.
   void PrepareSmall(const Screen& s) {
     if (s.user_source != nullptr) Click(*s.user_source);
-    Size(s, 2, 3);
+    ASSERT_NO_FATAL_FAILURE(Size(s, 2, 3));
     FillSmall(s);
     if (s.user_source != nullptr) Fill(*s.weights, 0, 1, {{"0.6", "0.4"}});
     Take();
   }
   void CalculateSmall(const Screen& s) {
-    PrepareSmall(s);
+    ASSERT_NO_FATAL_FAILURE(PrepareSmall(s));
     Click(*s.calculate);
     ASSERT_EQ(Take(), Events{}) << s.name;
   }
@@ -135,10 +135,10 @@ TEST_F(Guide, ARefusedCharacterBeepsAndAHintBesideTheGridSaysWhy) {
       {"+", "Only digits and a point: values are positive without a plus sign"},
       {"e", "Only digits and a point: numbers cannot be typed in exponent form"},
   };
-  Open(*SAW);
+  ASSERT_NO_FATAL_FAILURE(Open(*SAW));
   const Screen s = AllScreens()[1];
   Click(*SAW->RadioButton2);
-  Size(s, 2, 2);
+  ASSERT_NO_FATAL_FAILURE(Size(s, 2, 2));
   for (StringGrid* grid : {SAW->StringGrid1, SAW->StringGrid2}) {
     for (const Case& c : cases) {
       SCOPED_TRACE(std::string(grid->Name()) + " '" + c.typed + "'");
@@ -160,10 +160,10 @@ TEST_F(Guide, ARefusedCharacterBeepsAndAHintBesideTheGridSaysWhy) {
 }
 
 TEST_F(Guide, AMinusKeepsItsBoxAndAcceptedKeysShowNoHint) {
-  Open(*TOPSIS);
+  ASSERT_NO_FATAL_FAILURE(Open(*TOPSIS));
   const Screen s = AllScreens()[2];
   Click(*TOPSIS->RadioButton2);
-  Size(s, 2, 2);
+  ASSERT_NO_FATAL_FAILURE(Size(s, 2, 2));
   TypeCell(*TOPSIS->StringGrid2, 0, 1, "-");
   EXPECT_EQ(Take(), (Events{kBeep, Box("Error 6", "Input Weights must be positive")}));
   EXPECT_EQ(CurrentHintText(), "");
@@ -175,8 +175,8 @@ TEST_F(Guide, AMinusKeepsItsBoxAndAcceptedKeysShowNoHint) {
 TEST_F(Guide, EveryScreensGridsHintAtRefusedCharacters) {
   for (const Screen& s : AllScreens()) {
     SCOPED_TRACE(s.name);
-    Open(*s.form);
-    Size(s, 2, 2);
+    ASSERT_NO_FATAL_FAILURE(Open(*s.form));
+    ASSERT_NO_FATAL_FAILURE(Size(s, 2, 2));
     HideHint();
     TypeCell(*s.matrix, 1, 1, ",");
     EXPECT_EQ(Take(), Events{kBeep});
@@ -222,10 +222,10 @@ TEST_F(Guide, TheSumUnderTheUserWeightsFollowsTyping) {
       {{"0.5", "1.2.3", "0.5"}, "Weight 2: '1.2.3' is not a number"},
       {{"0.5", ".", "0.5"}, "Weight 2: '.' is not a number"},
   };
-  Open(*SAW);
+  ASSERT_NO_FATAL_FAILURE(Open(*SAW));
   const Screen s = AllScreens()[1];
   Click(*SAW->RadioButton2);
-  Size(s, 3, 2);
+  ASSERT_NO_FATAL_FAILURE(Size(s, 3, 2));
   Label& sum = *SAW->Worksheet().WeightSumLabel();
   ASSERT_TRUE(sum.Visible());
   EXPECT_TRUE(SAW->Worksheet().NormaliseButton()->Visible());
@@ -245,9 +245,9 @@ TEST_F(Guide, TheSumUnderTheUserWeightsFollowsTyping) {
 }
 
 TEST_F(Guide, TheSumMakesWayForTheResultsAndComesBackWhenTheyGo) {
-  Open(*SAW);
+  ASSERT_NO_FATAL_FAILURE(Open(*SAW));
   const Screen s = AllScreens()[1];
-  CalculateSmall(s);
+  ASSERT_NO_FATAL_FAILURE(CalculateSmall(s));
   Label& sum = *SAW->Worksheet().WeightSumLabel();
   EXPECT_TRUE(SAW->StringGrid3->Visible());
   EXPECT_FALSE(sum.Visible());
@@ -275,13 +275,13 @@ TEST_F(Guide, NormaliseRescalesTheTypedWeightsToOne) {
       {{"1", "1", "1", "1", "1", "1", "0"},
        {"0.1666", "0.1666", "0.1666", "0.1666", "0.1666", "0.1666", "0.0004"}},
   };
-  Open(*ELECTRE);
+  ASSERT_NO_FATAL_FAILURE(Open(*ELECTRE));
   Click(*ELECTRE->RadioButton2);
-  Choose(*ELECTRE->ComboBox2, 0);
+  ASSERT_TRUE(Choose(*ELECTRE->ComboBox2, 0));
   for (const Case& c : cases) {
     const int n = static_cast<int>(c.typed.size());
     SCOPED_TRACE(n);
-    Choose(*ELECTRE->ComboBox1, n - 1);
+    ASSERT_TRUE(Choose(*ELECTRE->ComboBox1, n - 1));
     Fill(*ELECTRE->StringGrid2, 0, 1, {c.typed});
     Click(*ELECTRE->Worksheet().NormaliseButton());
     EXPECT_EQ(Row(*ELECTRE->StringGrid2, 1, 0, n - 1), c.rescaled);
@@ -300,10 +300,10 @@ TEST_F(Guide, NormaliseLeavesWeightsAloneWhenItCannotRescale) {
       {{"0", "0"}, "The weights add up to 0: there is nothing to rescale"},
       {{"1.2.3", "1"}, "Weight 1: '1.2.3' is not a number"},
   };
-  Open(*TOPSIS);
+  ASSERT_NO_FATAL_FAILURE(Open(*TOPSIS));
   const Screen s = AllScreens()[2];
   Click(*TOPSIS->RadioButton2);
-  Size(s, 2, 2);
+  ASSERT_NO_FATAL_FAILURE(Size(s, 2, 2));
   for (const Case& c : cases) {
     Fill(*TOPSIS->StringGrid2, 0, 1, {c.typed});
     HideHint();
@@ -315,18 +315,18 @@ TEST_F(Guide, NormaliseLeavesWeightsAloneWhenItCannotRescale) {
 }
 
 TEST_F(Guide, NormaliseFollowsTheWeightsInTheTabOrder) {
-  Open(*SAW);
+  ASSERT_NO_FATAL_FAILURE(Open(*SAW));
   Click(*SAW->RadioButton2);
-  Size(AllScreens()[1], 2, 2);
+  ASSERT_NO_FATAL_FAILURE(Size(AllScreens()[1], 2, 2));
   ClickCell(*SAW->StringGrid2, 1, 1);
   Press(Qt::Key_Tab);
   EXPECT_TRUE(SAW->Worksheet().NormaliseButton()->Focused());
 }
 
 TEST_F(Guide, TheEntropyScreensOwnWeightsHaveTheSumToo) {
-  Open(*entropy);
+  ASSERT_NO_FATAL_FAILURE(Open(*entropy));
   const Screen s = AllScreens()[0];
-  Size(s, 3, 3);
+  ASSERT_NO_FATAL_FAILURE(Size(s, 3, 3));
   Fill(*entropy->StringGrid1, 1, 1, {{"2", "10", "5"}, {"4", "20", "5"}, {"6", "30", "10"}});
   Click(*entropy->Button2);
   Label& sum = *entropy->Worksheet().WeightSumLabel();
@@ -352,8 +352,8 @@ TEST_F(Guide, TheEntropyScreensOwnWeightsHaveTheSumToo) {
 TEST_F(Guide, AfterError1TheFirstEmptyCellHasTheFocus) {
   for (const Screen& s : AllScreens()) {
     SCOPED_TRACE(s.name);
-    Open(*s.form);
-    PrepareSmall(s);
+    ASSERT_NO_FATAL_FAILURE(Open(*s.form));
+    ASSERT_NO_FATAL_FAILURE(PrepareSmall(s));
     Retype(*s.matrix, 2, 2, "");
     Retype(*s.matrix, 1, 3, "");
     Click(*s.calculate);
@@ -368,8 +368,8 @@ TEST_F(Guide, AfterError1TheFirstEmptyCellHasTheFocus) {
 TEST_F(Guide, AfterAConversionErrorTheUnreadableCellHasTheFocus) {
   for (const Screen& s : AllScreens()) {
     SCOPED_TRACE(s.name);
-    Open(*s.form);
-    PrepareSmall(s);
+    ASSERT_NO_FATAL_FAILURE(Open(*s.form));
+    ASSERT_NO_FATAL_FAILURE(PrepareSmall(s));
     Retype(*s.matrix, 1, 3, "1.2.3");
     Click(*s.calculate);
     EXPECT_EQ(Take(), Events{Report("'1.2.3' is not a valid floating point value.")});
@@ -383,8 +383,8 @@ TEST_F(Guide, AfterAConversionErrorTheUnreadableCellHasTheFocus) {
 TEST_F(Guide, AfterError3OrAnUnreadableWeightThatWeightHasTheFocus) {
   for (const Screen& s : AllScreens()) {
     SCOPED_TRACE(s.name);
-    Open(*s.form);
-    PrepareSmall(s);
+    ASSERT_NO_FATAL_FAILURE(Open(*s.form));
+    ASSERT_NO_FATAL_FAILURE(PrepareSmall(s));
     Button* action = s.calculate;
     if (s.user_source == nullptr) {
       Click(*entropy->Button2);
@@ -411,9 +411,9 @@ TEST_F(Guide, AfterError3OrAnUnreadableWeightThatWeightHasTheFocus) {
 }
 
 TEST_F(Guide, TheOffendingCellIsScrolledIntoView) {
-  Open(*SAW);
+  ASSERT_NO_FATAL_FAILURE(Open(*SAW));
   const Screen s = AllScreens()[1];
-  Size(s, 2, 10);
+  ASSERT_NO_FATAL_FAILURE(Size(s, 2, 10));
   Rows rows;
   for (int i = 1; i <= 10; ++i) rows.push_back({std::to_string(i), std::to_string(11 - i)});
   Fill(*SAW->StringGrid1, 1, 1, rows);
@@ -431,10 +431,10 @@ TEST_F(Guide, TheOffendingCellIsScrolledIntoView) {
 // ---- Error 7 ---------------------------------------------------------------
 
 TEST_F(Guide, Error7NamesTheTwoIdenticalAlternativesInAHint) {
-  Open(*ELECTRE);
+  ASSERT_NO_FATAL_FAILURE(Open(*ELECTRE));
   const Screen s = AllScreens()[3];
   Click(*ELECTRE->RadioButton2);
-  Size(s, 2, 4);
+  ASSERT_NO_FATAL_FAILURE(Size(s, 2, 4));
   Fill(*ELECTRE->StringGrid1, 1, 1, {{"1", "4"}, {"3", "2"}, {"5", "5"}, {"3", "2"}});
   Fill(*ELECTRE->StringGrid2, 0, 1, {{"0.5", "0.5"}});
   Take();
@@ -455,8 +455,8 @@ TEST_F(Guide, ResultsLeftByAFailedCalculateAreMarkedUntilTheNextGoodOne) {
   };
   const Failure failures[] = {{"empty cell", 1, 2, ""}, {"unreadable cell", 2, 1, "1..5"}};
   for (const Screen& s : AllScreens()) {
-    Open(*s.form);
-    CalculateSmall(s);
+    ASSERT_NO_FATAL_FAILURE(Open(*s.form));
+    ASSERT_NO_FATAL_FAILURE(CalculateSmall(s));
     Label& note = *s.worksheet->PreviousResultsNote();
     EXPECT_FALSE(note.Visible()) << s.name;
     EXPECT_FALSE(s.worksheet->LastCalculateFailed()) << s.name;
@@ -495,9 +495,9 @@ TEST_F(Guide, ResultsLeftByAFailedCalculateAreMarkedUntilTheNextGoodOne) {
 }
 
 TEST_F(Guide, AFailedWeightCheckOrError7MarksTheResultsToo) {
-  Open(*ELECTRE);
+  ASSERT_NO_FATAL_FAILURE(Open(*ELECTRE));
   const Screen s = AllScreens()[3];
-  CalculateSmall(s);
+  ASSERT_NO_FATAL_FAILURE(CalculateSmall(s));
   Fill(*ELECTRE->StringGrid2, 0, 1, {{"0.6", "0.3"}});
   Take();
   Click(*ELECTRE->Button2);
@@ -519,8 +519,8 @@ TEST_F(Guide, AFailedWeightCheckOrError7MarksTheResultsToo) {
 TEST_F(Guide, F1OpensTheHelpOfTheScreen) {
   for (const Screen& s : AllScreens()) {
     SCOPED_TRACE(s.name);
-    Open(*s.form);
-    Size(s, 2, 2);
+    ASSERT_NO_FATAL_FAILURE(Open(*s.form));
+    ASSERT_NO_FATAL_FAILURE(Size(s, 2, 2));
     ClickCell(*s.matrix, 1, 1);
     Press(Qt::Key_F1);
     HelpWindow* help = s.form->Help();
@@ -545,8 +545,8 @@ TEST_F(Guide, F1OpensTheHelpOfTheScreen) {
 TEST_F(Guide, CtrlReturnCalculatesFromInsideACell) {
   for (const Screen& s : AllScreens()) {
     SCOPED_TRACE(s.name);
-    Open(*s.form);
-    PrepareSmall(s);
+    ASSERT_NO_FATAL_FAILURE(Open(*s.form));
+    ASSERT_NO_FATAL_FAILURE(PrepareSmall(s));
     ClickCell(*s.matrix, 2, 3);
     ASSERT_TRUE(s.matrix->Editing());
     Press(Qt::Key_Return, Qt::ControlModifier);
@@ -561,15 +561,15 @@ TEST_F(Guide, CtrlReturnCalculatesFromInsideACell) {
 }
 
 TEST_F(Guide, CtrlReturnDoesNothingWhileCalculateIsDisabled) {
-  Open(*TOPSIS);
+  ASSERT_NO_FATAL_FAILURE(Open(*TOPSIS));
   Press(Qt::Key_Return, Qt::ControlModifier);
   EXPECT_EQ(Take(), Events{});
   EXPECT_FALSE(TOPSIS->Worksheet().LastCalculateFailed());
 }
 
 TEST_F(Guide, AltLeftGoesBackAndEscapeStaysACharacterForTheFilter) {
-  Open(*SAW);
-  Size(AllScreens()[1], 2, 2);
+  ASSERT_NO_FATAL_FAILURE(Open(*SAW));
+  ASSERT_NO_FATAL_FAILURE(Size(AllScreens()[1], 2, 2));
   TypeCell(*SAW->StringGrid1, 1, 1, "3");
   Press(Qt::Key_Escape);
   EXPECT_EQ(Take(), Events{kBeep});
@@ -585,8 +585,8 @@ TEST_F(Guide, AltLeftGoesBackAndEscapeStaysACharacterForTheFilter) {
 TEST_F(Guide, CtrlZAfterClearRestoresEverythingClearEmptied) {
   for (const Screen& s : AllScreens()) {
     SCOPED_TRACE(s.name);
-    Open(*s.form);
-    CalculateSmall(s);
+    ASSERT_NO_FATAL_FAILURE(Open(*s.form));
+    ASSERT_NO_FATAL_FAILURE(CalculateSmall(s));
     if (s.user_source == nullptr) {
       Click(*entropy->CheckBox1);
       Fill(*entropy->StringGrid3, 0, 1, {{"0.5", "0.5"}});
@@ -638,11 +638,11 @@ TEST_F(Guide, CtrlZAfterClearRestoresEverythingClearEmptied) {
 TEST_F(Guide, CtrlZAfterACountChangeThatEmptiedCellsRestoresCountsAndCells) {
   for (const Screen& s : AllScreens()) {
     SCOPED_TRACE(s.name);
-    Open(*s.form);
-    CalculateSmall(s);
+    ASSERT_NO_FATAL_FAILURE(Open(*s.form));
+    ASSERT_NO_FATAL_FAILURE(CalculateSmall(s));
     const Texts matrix = {s.matrix->Cell(1, 3), s.matrix->Cell(2, 3), s.matrix->Cell(2, 1)};
     const Texts weights = Row(*s.weights, 1, 0, 1);
-    Choose(*s.alternatives, 0);  // 3 -> 2 alternatives: row 3 goes
+    ASSERT_TRUE(Choose(*s.alternatives, 0));  // 3 -> 2 alternatives: row 3 goes
     EXPECT_EQ(s.matrix->Cell(1, 3), "");
     Press(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(s.alternatives->ItemIndex(), 1);
@@ -651,7 +651,7 @@ TEST_F(Guide, CtrlZAfterACountChangeThatEmptiedCellsRestoresCountsAndCells) {
     EXPECT_EQ((Texts{s.matrix->Cell(1, 3), s.matrix->Cell(2, 3), s.matrix->Cell(2, 1)}), matrix);
     EXPECT_EQ(Row(*s.weights, 1, 0, 1), weights);
 
-    Choose(*s.criteria, 0);  // 2 -> 1 criterion: column 2 goes
+    ASSERT_TRUE(Choose(*s.criteria, 0));  // 2 -> 1 criterion: column 2 goes
     EXPECT_EQ(s.matrix->Cell(2, 1), "");
     Press(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(s.criteria->ItemIndex(), 1);
@@ -666,14 +666,14 @@ TEST_F(Guide, CtrlZAfterACountChangeThatEmptiedCellsRestoresCountsAndCells) {
 }
 
 TEST_F(Guide, OnlyTheLastActionIsTakenBack) {
-  Open(*SAW);
+  ASSERT_NO_FATAL_FAILURE(Open(*SAW));
   const Screen s = AllScreens()[1];
-  Size(s, 2, 2);
+  ASSERT_NO_FATAL_FAILURE(Size(s, 2, 2));
   Fill(*SAW->StringGrid1, 1, 1, {{"1", "2"}, {"3", "4"}});
   // Growing a count empties nothing: no undo is offered for it, and the
   // Clear before it is not taken back behind its back.
   Click(*SAW->Button3);
-  Choose(*SAW->ComboBox2, 1);
+  ASSERT_TRUE(Choose(*SAW->ComboBox2, 1));
   Press(Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(SAW->ComboBox2->ItemIndex(), 1);
   EXPECT_EQ(SAW->StringGrid1->Cell(1, 1), "");
@@ -689,16 +689,16 @@ TEST_F(Guide, OnlyTheLastActionIsTakenBack) {
 // ---- Mend: scroll range, close order, labels --------------------------------
 
 TEST_F(Guide, TheScrollRangeAlwaysReachesEveryVisibleControl) {
-  Open(*SAW);
+  ASSERT_NO_FATAL_FAILURE(Open(*SAW));
   const Screen s = AllScreens()[1];
-  Size(s, 2, 2);
+  ASSERT_NO_FATAL_FAILURE(Size(s, 2, 2));
   Fill(*SAW->StringGrid1, 1, 1, {{"1", "2"}, {"2", "1"}});
   Click(*SAW->Button2);
   ASSERT_EQ(Take(), Events{});
   // The specified range stands where it already covers everything.
   EXPECT_EQ(SAW->VertScrollBar().Range(), 490);
   Click(*SAW->RadioButton2);
-  Choose(*SAW->ComboBox2, 8);
+  ASSERT_TRUE(Choose(*SAW->ComboBox2, 8));
   const int bottom = SAW->StringGrid2->Top() + SAW->StringGrid2->Height();
   ASSERT_EQ(SAW->StringGrid2->Top(), 10 * 27 + 196);
   ASSERT_TRUE(SAW->StringGrid2->Visible());
@@ -724,7 +724,7 @@ TEST_F(Guide, TheCloseBoxShowsTheMenuBeforeTheScreenHides) {
   form2->widget()->installEventFilter(&watch);
   for (const Screen& s : AllScreens()) {
     watch.screen = s.form;
-    Open(*s.form);
+    ASSERT_NO_FATAL_FAILURE(Open(*s.form));
     watch.screen_visible_when_menu_shown.clear();
     s.form->widget()->close();
     EXPECT_EQ(watch.screen_visible_when_menu_shown, std::vector<bool>{true}) << s.name;
@@ -750,9 +750,9 @@ TEST_F(Guide, CountLabelsSitAlikeOnEveryScreen) {
 }
 
 TEST_F(Guide, SourceLabelsEndBeforeTheirWeightGrids) {
-  Open(*entropy);
+  ASSERT_NO_FATAL_FAILURE(Open(*entropy));
   const Screen s = AllScreens()[0];
-  Size(s, 2, 2);
+  ASSERT_NO_FATAL_FAILURE(Size(s, 2, 2));
   Fill(*entropy->StringGrid1, 1, 1, {{"1", "2"}, {"2", "1"}});
   Click(*entropy->Button2);
   Click(*entropy->CheckBox1);
@@ -761,8 +761,8 @@ TEST_F(Guide, SourceLabelsEndBeforeTheirWeightGrids) {
     EXPECT_LT(label->Left() + label->Width(), entropy->StringGrid2->Left()) << label->Caption();
   }
   for (const Screen& w : {AllScreens()[1], AllScreens()[2], AllScreens()[3]}) {
-    Open(*w.form);
-    Size(w, 2, 2);
+    ASSERT_NO_FATAL_FAILURE(Open(*w.form));
+    ASSERT_NO_FATAL_FAILURE(Size(w, 2, 2));
     Fill(*w.matrix, 1, 1, {{"1", "2"}, {"2", "1"}});
     Click(*w.calculate);
     const Label* upper = w.source_label;

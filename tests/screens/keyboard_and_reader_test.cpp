@@ -51,6 +51,8 @@ Names TabWalk(const Named& controls) {
   Names reached = {start};
   for (int i = 0; i < 80; ++i) {
     Key(Qt::Key_Tab);
+    // Nowhere to press Tab: the walk ends where the focus was lost.
+    if (::testing::Test::HasFatalFailure()) break;
     const std::string now = FocusedName(controls);
     if (now == start) break;
     if (now != reached.back()) reached.push_back(now);
@@ -83,7 +85,7 @@ class KeyboardTest : public ScreenTest {};
 TEST_F(KeyboardTest, TheMethodScreensStartOnTheCriterionCount) {
   for (MethodForm* screen : std::vector<MethodForm*>{entropy, SAW, TOPSIS, ELECTRE}) {
     SCOPED_TRACE(screen->Caption());
-    Open(*screen);
+    ASSERT_NO_FATAL_FAILURE(Open(*screen));
     QWidget* focus = QApplication::focusWidget();
     ASSERT_NE(focus, nullptr);
     EXPECT_EQ(focus->objectName(), "ComboBox1");
@@ -110,9 +112,9 @@ TEST_F(KeyboardTest, TabFollowsTheLayoutOnTheWeightedScreens) {
        ELECTRE->RadioButton2}};
   for (const Screen& s : screens) {
     SCOPED_TRACE(s.form->Caption());
-    Open(*s.form);
-    Choose(*s.criteria, 2);
-    Choose(*s.alternatives, 0);
+    ASSERT_NO_FATAL_FAILURE(Open(*s.form));
+    ASSERT_TRUE(Choose(*s.criteria, 2));
+    ASSERT_TRUE(Choose(*s.alternatives, 0));
     Click(*s.user);
     s.criteria->SetFocus();
     EXPECT_EQ(TabWalk(s.controls),
@@ -123,9 +125,9 @@ TEST_F(KeyboardTest, TabFollowsTheLayoutOnTheWeightedScreens) {
 }
 
 TEST_F(KeyboardTest, TabFollowsTheLayoutOnTheEntropyScreen) {
-  Open(*entropy);
-  Choose(*entropy->ComboBox1, 1);
-  Choose(*entropy->ComboBox2, 0);
+  ASSERT_NO_FATAL_FAILURE(Open(*entropy));
+  ASSERT_TRUE(Choose(*entropy->ComboBox1, 1));
+  ASSERT_TRUE(Choose(*entropy->ComboBox2, 0));
   const Named controls = {{"ComboBox1", entropy->ComboBox1},
                           {"ComboBox2", entropy->ComboBox2},
                           {"StringGrid1", entropy->StringGrid1},
@@ -142,7 +144,7 @@ TEST_F(KeyboardTest, TabFollowsTheLayoutOnTheEntropyScreen) {
 
 TEST_F(KeyboardTest, WelcomeStartsOnNextAndTabReachesExitAndTheContactText) {
   Form1->Show();
-  Activate(*Form1);
+  ASSERT_NO_FATAL_FAILURE(Activate(*Form1));
   EXPECT_TRUE(Form1->SpeedButton1->Focused());
   const Named controls = {
       {"Next", Form1->SpeedButton1}, {"Exit", Form1->SpeedButton2}, {"Contact", Form1->Label8}};
@@ -158,25 +160,25 @@ TEST_F(KeyboardTest, WelcomeActsOnReturnAndSpace) {
     // Next leads to the menu.
     form2->Hide();
     Form1->Show();
-    Activate(*Form1);
+    ASSERT_NO_FATAL_FAILURE(Activate(*Form1));
     Form1->SpeedButton1->SetFocus();
-    Key(key);
+    ASSERT_NO_FATAL_FAILURE(Key(key));
     EXPECT_TRUE(form2->Visible());
     EXPECT_FALSE(Form1->Visible());
 
     // The contact text shows the contact box.
     form2->Hide();
     Form1->Show();
-    Activate(*Form1);
+    ASSERT_NO_FATAL_FAILURE(Activate(*Form1));
     Form1->Label8->SetFocus();
     ASSERT_TRUE(Form1->Label8->Focused());
-    Key(key);
+    ASSERT_NO_FATAL_FAILURE(Key(key));
     EXPECT_EQ(Take(), (Events{Box("Contact and Technical Support", SupportAddress().c_str())}));
 
     // Exit ends the program.
     App().ResetTerminated();
     Form1->SpeedButton2->SetFocus();
-    Key(key);
+    ASSERT_NO_FATAL_FAILURE(Key(key));
     EXPECT_TRUE(App().Terminated());
     App().ResetTerminated();
   }
@@ -184,7 +186,7 @@ TEST_F(KeyboardTest, WelcomeActsOnReturnAndSpace) {
 
 TEST_F(KeyboardTest, AFocusedFlatButtonShowsAFocusFrame) {
   Form1->Show();
-  Activate(*Form1);
+  ASSERT_NO_FATAL_FAILURE(Activate(*Form1));
   Form1->SpeedButton2->SetFocus();
   QWidget* exit = Form1->SpeedButton2->widget();
   const QImage focused = exit->grab().toImage();
@@ -196,33 +198,33 @@ TEST_F(KeyboardTest, AFocusedFlatButtonShowsAFocusFrame) {
 // From the welcome window to a TOPSIS ranking with keys alone.
 TEST_F(KeyboardTest, KeyboardOnlyFromWelcomeToATopsisResult) {
   Form1->Show();
-  Activate(*Form1);
-  Key(Qt::Key_Return);  // Next
+  ASSERT_NO_FATAL_FAILURE(Activate(*Form1));
+  ASSERT_NO_FATAL_FAILURE(Key(Qt::Key_Return));  // Next
   Activate(*form2);
   ASSERT_TRUE(form2->Button1->Focused());  // Entropy
   Key(Qt::Key_Tab, 2);                     // SAW, TOPSIS
   ASSERT_TRUE(form2->Button4->Focused());
-  Key(Qt::Key_Space);
-  Activate(*TOPSIS);
+  ASSERT_NO_FATAL_FAILURE(Key(Qt::Key_Space));
+  ASSERT_NO_FATAL_FAILURE(Activate(*TOPSIS));
 
-  Key(Qt::Key_Down, 3);  // 3 criteria
+  ASSERT_NO_FATAL_FAILURE(Key(Qt::Key_Down, 3));  // 3 criteria
   Key(Qt::Key_Tab);
-  Key(Qt::Key_Down, 3);  // 4 alternatives
-  Key(Qt::Key_Tab);      // the entropy source, as it stands
-  Key(Qt::Key_Tab, 3);   // to criterion 3's direction
+  ASSERT_NO_FATAL_FAILURE(Key(Qt::Key_Down, 3));  // 4 alternatives
+  Key(Qt::Key_Tab);                               // the entropy source, as it stands
+  Key(Qt::Key_Tab, 3);                            // to criterion 3's direction
   ASSERT_TRUE(TOPSIS->comboC3->Focused());
-  Key(Qt::Key_Down);  // "-"
+  ASSERT_NO_FATAL_FAILURE(Key(Qt::Key_Down));  // "-"
   EXPECT_EQ(TOPSIS->comboC3->Text(), "-");
-  Key(Qt::Key_Tab);
+  ASSERT_NO_FATAL_FAILURE(Key(Qt::Key_Tab));
   ASSERT_TRUE(TOPSIS->StringGrid1->Focused());
   const std::vector<std::string> cells = {"7", "9", "9", "8", "7", "8",
                                           "9", "6", "8", "6", "7", "8"};
   for (const std::string& value : cells) {
     Type(value);
-    Key(Qt::Key_Tab);
+    ASSERT_NO_FATAL_FAILURE(Key(Qt::Key_Tab));
   }
   ASSERT_TRUE(TOPSIS->Button2->Focused());
-  Key(Qt::Key_Space);  // Calculate
+  ASSERT_NO_FATAL_FAILURE(Key(Qt::Key_Space));  // Calculate
 
   EXPECT_EQ(Take(), Events{});
   EXPECT_EQ(TOPSIS->StringGrid3->Cell(0, 1), "0.6161");
@@ -265,15 +267,15 @@ TEST_F(ReaderTest, CountSelectorsAreNamedByTheirLabelsWithTheCountAsValue) {
     }
   }
   Open(*TOPSIS);
-  Choose(*TOPSIS->ComboBox1, 2);
+  ASSERT_TRUE(Choose(*TOPSIS->ComboBox1, 2));
   EXPECT_EQ(Of(*TOPSIS->ComboBox1)->text(QAccessible::Name), "Number Of Criteria");
   EXPECT_EQ(Of(*TOPSIS->ComboBox1)->text(QAccessible::Value), "3");
 }
 
 TEST_F(ReaderTest, DirectionSelectorsSayTheirCriterionAndSense) {
-  Open(*ELECTRE);
-  Choose(*ELECTRE->ComboBox1, 3);
-  Choose(*ELECTRE->comboC3, 1);
+  ASSERT_NO_FATAL_FAILURE(Open(*ELECTRE));
+  ASSERT_TRUE(Choose(*ELECTRE->ComboBox1, 3));
+  ASSERT_TRUE(Choose(*ELECTRE->comboC3, 1));
   EXPECT_EQ(Of(*ELECTRE->comboC3)->text(QAccessible::Name), "Criterion 3 direction");
   EXPECT_EQ(Of(*ELECTRE->comboC3)->text(QAccessible::Value), "cost (-)");
   EXPECT_EQ(Of(*ELECTRE->ComboC4)->text(QAccessible::Name), "Criterion 4 direction");
@@ -283,9 +285,9 @@ TEST_F(ReaderTest, DirectionSelectorsSayTheirCriterionAndSense) {
 }
 
 TEST_F(ReaderTest, GridsAreHeadedByTheirVisibleHeaders) {
-  Open(*SAW);
-  Choose(*SAW->ComboBox1, 2);
-  Choose(*SAW->ComboBox2, 1);
+  ASSERT_NO_FATAL_FAILURE(Open(*SAW));
+  ASSERT_TRUE(Choose(*SAW->ComboBox1, 2));
+  ASSERT_TRUE(Choose(*SAW->ComboBox2, 1));
   TypeCell(*SAW->StringGrid1, 3, 2, "0.5");
   QAccessibleTableInterface* matrix = Of(*SAW->StringGrid1)->tableInterface();
   ASSERT_NE(matrix, nullptr);
@@ -307,9 +309,9 @@ TEST_F(ReaderTest, GridsAreHeadedByTheirVisibleHeaders) {
 // Entropy weights sit in the disabled weights grid: read-only, yet as dark
 // as any other number on the screen.
 TEST_F(ReaderTest, EntropyWeightsInTheDisabledGridAreDrawnAtFullContrast) {
-  Open(*TOPSIS);
-  Choose(*TOPSIS->ComboBox1, 1);
-  Choose(*TOPSIS->ComboBox2, 0);
+  ASSERT_NO_FATAL_FAILURE(Open(*TOPSIS));
+  ASSERT_TRUE(Choose(*TOPSIS->ComboBox1, 1));
+  ASSERT_TRUE(Choose(*TOPSIS->ComboBox2, 0));
   TypeCells(*TOPSIS->StringGrid1, 1, 1, {{"1", "2"}, {"3", "5"}});
   Click(*TOPSIS->Button2);
   ASSERT_TRUE(TOPSIS->StringGrid2->Visible());

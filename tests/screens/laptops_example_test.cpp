@@ -43,16 +43,18 @@ class LaptopsExample : public ScreenTest {
  protected:
   template <typename Screen>
   void Describe(Screen& screen) {
-    Open(screen);
-    Choose(*screen.ComboBox1, 4 - 1);
-    Choose(*screen.ComboBox2, 4 - 2);
+    ASSERT_NO_FATAL_FAILURE(Open(screen));
+    ASSERT_TRUE(Choose(*screen.ComboBox1, 4 - 1));
+    ASSERT_TRUE(Choose(*screen.ComboBox2, 4 - 2));
     TypeCells(*screen.StringGrid1, 1, 1, kLaptops);
   }
 
   template <typename Screen>
   void Senses(Screen& screen) {
     ComboBox* directions[] = {screen.comboC1, screen.comboC2, screen.comboC3, screen.ComboC4};
-    for (int j = 0; j < 4; ++j) Choose(*directions[j], kSenses[j] == '-' ? 1 : 0);
+    for (int j = 0; j < 4; ++j) {
+      ASSERT_TRUE(Choose(*directions[j], kSenses[j] == '-' ? 1 : 0));
+    }
   }
 
   template <typename Screen>
@@ -63,7 +65,7 @@ class LaptopsExample : public ScreenTest {
 };
 
 TEST_F(LaptopsExample, Entropy) {
-  Describe(*entropy);
+  ASSERT_NO_FATAL_FAILURE(Describe(*entropy));
   Click(*entropy->Button2);
   ASSERT_EQ(Take(), Events{});
   EXPECT_EQ(Cells(*entropy->StringGrid2), kEntropyWeights);
@@ -77,8 +79,8 @@ TEST_F(LaptopsExample, Entropy) {
 }
 
 TEST_F(LaptopsExample, Saw) {
-  Describe(*SAW);
-  Senses(*SAW);
+  ASSERT_NO_FATAL_FAILURE(Describe(*SAW));
+  ASSERT_NO_FATAL_FAILURE(Senses(*SAW));
   Click(*SAW->Button2);
   ASSERT_EQ(Take(), Events{});
   EXPECT_EQ(Cells(*SAW->StringGrid2), kEntropyWeights);
@@ -90,8 +92,8 @@ TEST_F(LaptopsExample, Saw) {
 }
 
 TEST_F(LaptopsExample, Topsis) {
-  Describe(*TOPSIS);
-  Senses(*TOPSIS);
+  ASSERT_NO_FATAL_FAILURE(Describe(*TOPSIS));
+  ASSERT_NO_FATAL_FAILURE(Senses(*TOPSIS));
   Click(*TOPSIS->Button2);
   ASSERT_EQ(Take(), Events{});
   EXPECT_EQ(Cells(*TOPSIS->StringGrid2), kEntropyWeights);
@@ -102,8 +104,8 @@ TEST_F(LaptopsExample, Topsis) {
 }
 
 TEST_F(LaptopsExample, Electre) {
-  Describe(*ELECTRE);
-  Senses(*ELECTRE);
+  ASSERT_NO_FATAL_FAILURE(Describe(*ELECTRE));
+  ASSERT_NO_FATAL_FAILURE(Senses(*ELECTRE));
   UserWeights(*ELECTRE);
   Click(*ELECTRE->Button2);
   ASSERT_EQ(Take(), Events{});

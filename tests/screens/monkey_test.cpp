@@ -9,16 +9,16 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QWheelEvent>
-
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <random>
 #include <regex>
-#include <map>
 #include <set>
 #include <string>
 
 #include "screens/screen_fixture.h"
+#include "support/sanitized.h"
 
 namespace quorvel::testing {
 namespace {
@@ -28,7 +28,7 @@ struct ScreenProbe {
   const MatrixWorksheet* worksheet;
   std::vector<StringGrid*> typing_grids;  // matrix first
   std::vector<ComboBox*> combos;
-  std::vector<Button*> buttons;
+  std::vector<Button*> buttons;   // "Calculate" first
   std::vector<Control*> toggles;  // radio buttons and check boxes
 };
 
@@ -40,8 +40,12 @@ std::vector<ComboBox*> SelectorsOf(Screen* s) {
 
 template <typename Screen>
 ScreenProbe WeightedScreen(Screen* s) {
-  return {s, &s->Worksheet(), {s->StringGrid1, s->StringGrid2}, SelectorsOf(s),
-          {s->Button2, s->Button3}, {s->RadioButton1, s->RadioButton2}};
+  return {s,
+          &s->Worksheet(),
+          {s->StringGrid1, s->StringGrid2},
+          SelectorsOf(s),
+          {s->Button2, s->Button3},
+          {s->RadioButton1, s->RadioButton2}};
 }
 
 bool KnownEvent(const DialogEvent& event) {
@@ -58,6 +62,14 @@ bool KnownEvent(const DialogEvent& event) {
       {"Error 7", "Devision By Zero on Calculating Disconcordance Matrix"},
       {"Contact and Technical Support", SupportAddress()},
   };
+  // What a block paste may say in its own box, and its one question.
+  static const std::regex paste_boxes(
+      "The block of [0-9]+ × [0-9]+ values does not fit: the weights are one row\\.|"
+      "The block of [0-9]+ × [0-9]+ values does not fit: pasted at "
+      "(A [0-9]+, C [0-9]+|W [0-9]+|L \\([0-9]+\\)) it needs [0-9]+ alternatives × [0-9]+ "
+      "criteria, and the matrix holds at most 10 × 10\\.");
+  static const std::regex paste_question(
+      "Grow the matrix to [0-9]+ alternatives × [0-9]+ criteria\\?");
   static const std::regex reports(
       "Invalid floating point operation\\.|Floating point division by zero\\.|"
       "Floating point overflow\\.|'[0-9.]*' is not a valid floating point value\\.");
@@ -66,11 +78,12 @@ bool KnownEvent(const DialogEvent& event) {
       return true;
     case DialogEvent::Kind::Box:
       // A block too large to paste is refused in a box of its own.
-      return boxes.count({event.caption, event.text}) == 1 || event.caption == "Paste";
+      return boxes.count({event.caption, event.text}) == 1 ||
+             (event.caption == "Paste" && std::regex_match(event.text, paste_boxes));
     case DialogEvent::Kind::Report:
       return event.caption == "Quorvel" && std::regex_match(event.text, reports);
     case DialogEvent::Kind::Question:
-      return event.caption == "Paste";
+      return event.caption == "Paste" && std::regex_match(event.text, paste_question);
   }
   return false;
 }
@@ -82,17 +95,21 @@ bool OnlyNumberCharacters(const std::string& text) {
 class Monkey : public ScreenTest {
  protected:
   void SetUp() override {
-    ScreenTest::SetUp();
+    ASSERT_NO_FATAL_FAILURE(ScreenTest::SetUp());
     const char* seed = std::getenv("QUORVEL_MONKEY_SEED");
     seed_ = seed != nullptr ? static_cast<unsigned>(std::strtoul(seed, nullptr, 10)) : 20261215u;
     random_.seed(seed_);
     App().ResetTerminated();
-    screens_ = {{entropy, &entropy->Worksheet(), {entropy->StringGrid1, entropy->StringGrid3},
+    screens_ = {{entropy,
+                 &entropy->Worksheet(),
+                 {entropy->StringGrid1, entropy->StringGrid3},
                  {entropy->ComboBox1, entropy->ComboBox2},
                  {entropy->Button2, entropy->Button3, entropy->Button4},
                  {entropy->CheckBox1}},
-                WeightedScreen(SAW), WeightedScreen(TOPSIS), WeightedScreen(ELECTRE)};
-    ShowActive(*Form1);
+                WeightedScreen(SAW),
+                WeightedScreen(TOPSIS),
+                WeightedScreen(ELECTRE)};
+    ASSERT_TRUE(ShowActive(*Form1));
   }
   void TearDown() override {
     QApplication::clipboard()->clear();
@@ -107,7 +124,8 @@ class Monkey : public ScreenTest {
     static const std::string alphabet = "0123456789012345678901234567890123456789....-a +,e";
     std::string text;
     const int length = 1 + Pick(4);
-    for (int i = 0; i < length; ++i) text.push_back(alphabet[Pick(static_cast<int>(alphabet.size()))]);
+    for (int i = 0; i < length; ++i)
+      text.push_back(alphabet[Pick(static_cast<int>(alphabet.size()))]);
     return text;
   }
 
@@ -168,9 +186,9 @@ class Monkey : public ScreenTest {
   }
 
   static Form* Visible() {
-    for (Form* form : {static_cast<Form*>(Form1), static_cast<Form*>(form2),
-                       static_cast<Form*>(entropy), static_cast<Form*>(SAW),
-                       static_cast<Form*>(TOPSIS), static_cast<Form*>(ELECTRE)}) {
+    for (Form* form :
+         {static_cast<Form*>(Form1), static_cast<Form*>(form2), static_cast<Form*>(entropy),
+          static_cast<Form*>(SAW), static_cast<Form*>(TOPSIS), static_cast<Form*>(ELECTRE)}) {
       if (form->Visible()) return form;
     }
     return nullptr;
@@ -196,9 +214,9 @@ class Monkey : public ScreenTest {
   }
 
   void ActOnMenu() {
-    Button* buttons[] = {form2->Button1, form2->Button3, form2->Button4, form2->Button5,
-                         form2->Button1, form2->Button3, form2->Button4, form2->Button5,
-                         form2->Button2};
+    Button* buttons[] = {form2->Button1, form2->Button3, form2->Button4,
+                         form2->Button5, form2->Button1, form2->Button3,
+                         form2->Button4, form2->Button5, form2->Button2};
     if (Chance(2)) {
       form2->widget()->close();
       return;
@@ -209,8 +227,8 @@ class Monkey : public ScreenTest {
   // A user filling the whole grid at once: mostly plain numbers, now and
   // then a zero or a text that is not a number.
   void FillGrid(StringGrid& grid) {
-    static const char* values[] = {"1", "2", "3", "5", "7", "10", "0.5", "12.25", "4", "9",
-                                   "6", "8", "0", "1.2.3", "."};
+    static const char* values[] = {"1", "2", "3", "5", "7", "10",    "0.5", "12.25",
+                                   "4", "9", "6", "8", "0", "1.2.3", "."};
     const int first_col = grid.FixedCols();
     for (int row = 1; row < grid.RowCount(); ++row) {
       for (int col = first_col; col < grid.ColCount(); ++col) {
@@ -265,10 +283,19 @@ class Monkey : public ScreenTest {
       }
     } else if (action < 50) {
       ComboBox* combo = s.combos[Chance(60) ? Pick(2) : Pick(static_cast<int>(s.combos.size()))];
-      if (combo->Visible()) Choose(*combo, Pick(combo->ItemCount()));
+      if (combo->Visible()) {
+        ASSERT_TRUE(Choose(*combo, Pick(combo->ItemCount())));
+      }
     } else if (action < 75) {
       Button* button = s.buttons[Pick(static_cast<int>(s.buttons.size()))];
-      if (button->Visible() && button->Enabled()) Click(*button);
+      if (button->Visible() && button->Enabled()) {
+        const std::size_t before = dialogs().Events().size();
+        Click(*button);
+        // A Calculate that ends without a box or a report has shown results.
+        if (button == s.buttons.front() && dialogs().Events().size() == before) {
+          ++outcomes_["a calculation that succeeded"];
+        }
+      }
     } else if (action < 85) {
       Control* toggle = s.toggles[Pick(static_cast<int>(s.toggles.size()))];
       if (toggle->Visible()) Click(*toggle);
@@ -283,6 +310,7 @@ class Monkey : public ScreenTest {
   void Check(int step) {
     for (const DialogEvent& event : Take()) {
       ++seen_[event.caption + (event.kind == DialogEvent::Kind::Report ? ": " + event.text : "")];
+      ++outcomes_[OutcomeOf(event)];
       ASSERT_TRUE(KnownEvent(event)) << "step " << step << ": " << event;
     }
     for (const ScreenProbe& s : screens_) {
@@ -296,8 +324,8 @@ class Monkey : public ScreenTest {
         for (int row = 1; row < grid->RowCount(); ++row) {
           for (int col = first_col; col < grid->ColCount(); ++col) {
             ASSERT_TRUE(OnlyNumberCharacters(grid->Cell(col, row)))
-                << "step " << step << " " << s.form->Caption() << " " << grid->Name() << " ["
-                << col << "," << row << "] = '" << grid->Cell(col, row) << "'";
+                << "step " << step << " " << s.form->Caption() << " " << grid->Name() << " [" << col
+                << "," << row << "] = '" << grid->Cell(col, row) << "'";
           }
         }
       }
@@ -315,7 +343,23 @@ class Monkey : public ScreenTest {
     ASSERT_LE(editors, grids) << "step " << step;
   }
 
+  static std::string OutcomeOf(const DialogEvent& event) {
+    switch (event.kind) {
+      case DialogEvent::Kind::Beep:
+        return "a beep";
+      case DialogEvent::Kind::Box:
+        if (event.caption == "Paste") return "a block refused in a box";
+        return event.caption.rfind("Error ", 0) == 0 ? "a failed check's box" : "another box";
+      case DialogEvent::Kind::Report:
+        return "an error report";
+      case DialogEvent::Kind::Question:
+        return "the question before a block grows the counts";
+    }
+    return "?";
+  }
+
   std::map<std::string, int> seen_;
+  std::map<std::string, int> outcomes_;
   unsigned seed_ = 0;
   std::mt19937 random_;
   std::vector<ScreenProbe> screens_;
@@ -323,14 +367,16 @@ class Monkey : public ScreenTest {
 
 TEST_F(Monkey, ThousandsOfRandomActionsLeaveEveryScreenConsistent) {
   const char* requested = std::getenv("QUORVEL_MONKEY_ACTIONS");
-  const int actions = requested != nullptr ? std::atoi(requested) : 10000;
+  // Under the sanitizers a quarter of the run; it still reaches every outcome.
+  const int standard = kSanitized ? 2500 : 10000;
+  const int actions = requested != nullptr ? std::atoi(requested) : standard;
   std::printf("monkey seed %u (QUORVEL_MONKEY_SEED), %d actions\n", seed_, actions);
   for (int step = 0; step < actions; ++step) {
     // Qt deletes a closed cell editor only once deferred deletions are
     // processed, as its message loop does between events.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     if (step % 100 == 0) {
-      CheckEditorsAreDeleted(step);
+      ASSERT_NO_FATAL_FAILURE(CheckEditorsAreDeleted(step));
       if (HasFatalFailure()) return;
     }
     if (App().Terminated()) {
@@ -354,13 +400,24 @@ TEST_F(Monkey, ThousandsOfRandomActionsLeaveEveryScreenConsistent) {
       ActOnMenu();
     } else {
       for (ScreenProbe& s : screens_) {
-        if (s.form == visible) ActOnScreen(s);
+        if (s.form == visible) {
+          ASSERT_NO_FATAL_FAILURE(ActOnScreen(s));
+        }
       }
     }
     Check(step);
     if (HasFatalFailure()) return;
   }
   for (const auto& [what, count] : seen_) std::printf("%6d  %s\n", count, what.c_str());
+  for (const auto& [what, count] : outcomes_) std::printf("%6d  %s\n", count, what.c_str());
+  // A run that never got past the checks, or never met a fault, would prove
+  // little: the standard run reaches every kind of outcome.
+  if (actions < standard) return;
+  for (const char* outcome :
+       {"a calculation that succeeded", "a failed check's box", "an error report", "a beep",
+        "a block refused in a box", "the question before a block grows the counts"}) {
+    EXPECT_GT(outcomes_[outcome], 0) << "seed " << seed_ << " never reached " << outcome;
+  }
 }
 
 }  // namespace

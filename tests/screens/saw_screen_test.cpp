@@ -39,8 +39,8 @@ struct Results {
 class SawScreen : public ScreenTest {
  protected:
   void SetUp() override {
-    ScreenTest::SetUp();
-    Open(*SAW);
+    ASSERT_NO_FATAL_FAILURE(ScreenTest::SetUp());
+    ASSERT_NO_FATAL_FAILURE(Open(*SAW));
   }
 
   static std::array<ComboBox*, 10> Directions() {
@@ -50,13 +50,13 @@ class SawScreen : public ScreenTest {
 
   // Picks n criteria and m alternatives through the selectors.
   void Size(int n, int m) {
-    Choose(*SAW->ComboBox1, n - 1);
-    Choose(*SAW->ComboBox2, m - 2);
+    ASSERT_TRUE(Choose(*SAW->ComboBox1, n - 1));
+    ASSERT_TRUE(Choose(*SAW->ComboBox2, m - 2));
   }
   // One "+" or "-" per criterion, picked from the selectors above the matrix.
   void Senses(const std::string& senses) {
     for (std::size_t j = 0; j < senses.size(); ++j) {
-      Choose(*Directions()[j], senses[j] == '-' ? 1 : 0);
+      ASSERT_TRUE(Choose(*Directions()[j], senses[j] == '-' ? 1 : 0));
     }
   }
   // Empties the cell the way a user does, then types text into it.
@@ -125,7 +125,7 @@ class SawScreen : public ScreenTest {
   }
   // A problem of m alternatives whose results reach the bottom of the screen.
   void CalculateTall(int m) {
-    Size(2, m);
+    ASSERT_NO_FATAL_FAILURE(Size(2, m));
     Rows rows;
     for (int i = 1; i <= m; ++i) rows.push_back({std::to_string(i), std::to_string(i % 3 + 1)});
     Fill(rows);
@@ -135,8 +135,8 @@ class SawScreen : public ScreenTest {
   // The mixed-directions example with user weights, calculated.
   void CalculateMixed() {
     Click(*SAW->RadioButton2);
-    Size(2, 2);
-    Senses("+-");
+    ASSERT_NO_FATAL_FAILURE(Size(2, 2));
+    ASSERT_NO_FATAL_FAILURE(Senses("+-"));
     Fill({{"2", "4"}, {"4", "2"}});
     Weigh({"0.5", "0.5"});
     Click(*SAW->Button2);
@@ -217,7 +217,7 @@ TEST_F(SawScreen, OpensWithTheControlsAtTheirDesignPlaces) {
 }
 
 TEST_F(SawScreen, CountsSizeTheGridsAndShowTheirDirectionSelectors) {
-  Size(3, 4);
+  ASSERT_NO_FATAL_FAILURE(Size(3, 4));
   EXPECT_EQ(SAW->StringGrid1->ColCount(), 4);
   EXPECT_EQ(SAW->StringGrid1->RowCount(), 5);
   EXPECT_EQ(SAW->StringGrid1->Width(), 3 * 42 + 42);
@@ -278,8 +278,8 @@ TEST_F(SawScreen, WorkedExamplesScoreAndRankTheAlternatives) {
     const int n = static_cast<int>(c.senses.size());
     const int m = static_cast<int>(c.rows.size());
     Click(c.weights.empty() ? *SAW->RadioButton1 : *SAW->RadioButton2);
-    Size(n, m);
-    Senses(c.senses);
+    ASSERT_NO_FATAL_FAILURE(Size(n, m));
+    ASSERT_NO_FATAL_FAILURE(Senses(c.senses));
     Fill(c.rows);
     Weigh(c.weights);
     Click(*SAW->Button2);
@@ -302,8 +302,8 @@ TEST_F(SawScreen, WorkedExamplesScoreAndRankTheAlternatives) {
 }
 
 TEST_F(SawScreen, EntropyWeightsAreShownReadOnlyBesideTheirSource) {
-  Size(2, 3);
-  Senses("+-");
+  ASSERT_NO_FATAL_FAILURE(Size(2, 3));
+  ASSERT_NO_FATAL_FAILURE(Senses("+-"));
   Fill({{"3", "200"}, {"5", "100"}, {"4", "150"}});
   Click(*SAW->Button2);
   EXPECT_EQ(Take(), Events{});
@@ -320,7 +320,7 @@ TEST_F(SawScreen, EntropyWeightsAreShownReadOnlyBesideTheirSource) {
 
 TEST_F(SawScreen, ScoresAreShownUnrounded) {
   Click(*SAW->RadioButton2);
-  Size(1, 2);
+  ASSERT_NO_FATAL_FAILURE(Size(1, 2));
   Fill({{"1"}, {"3"}});
   Weigh({"1"});
   Click(*SAW->Button2);
@@ -334,7 +334,7 @@ TEST_F(SawScreen, ResultsMoveWithTheAlternativeCountAndTheViewEndsAtThem) {
   };
   for (const Case& c :
        {Case{2, 313, 345, 390, 420, 440, 490}, Case{10, 529, 561, 606, 636, 656, 706}}) {
-    CalculateTall(c.m);
+    ASSERT_NO_FATAL_FAILURE(CalculateTall(c.m));
     EXPECT_EQ(SAW->StringGrid3->Top(), c.grid) << c.m;
     EXPECT_EQ(SAW->Label3->Top(), c.result) << c.m;
     EXPECT_EQ(SAW->Label4->Top(), c.best) << c.m;
@@ -457,8 +457,8 @@ TEST_F(SawScreen, FailedCalculateReportsAndLeavesTheEarlierResults) {
   };
   for (const Case& c : cases) {
     Click(c.user ? *SAW->RadioButton2 : *SAW->RadioButton1);
-    Size(static_cast<int>(c.senses.size()), c.m);
-    Senses(c.senses);
+    ASSERT_NO_FATAL_FAILURE(Size(static_cast<int>(c.senses.size()), c.m));
+    ASSERT_NO_FATAL_FAILURE(Senses(c.senses));
     Fill(c.good);
     Weigh(c.good_weights);
     Click(*SAW->Button2);
@@ -475,7 +475,7 @@ TEST_F(SawScreen, FailedCalculateReportsAndLeavesTheEarlierResults) {
 }
 
 TEST_F(SawScreen, ZeroEntropyTotalKeepsTheLastWeightsShown) {
-  Size(1, 2);
+  ASSERT_NO_FATAL_FAILURE(Size(1, 2));
   Fill({{"1"}, {"2"}});
   Click(*SAW->Button2);
   ASSERT_EQ(SAW->StringGrid2->Cell(0, 1), "1");
@@ -502,7 +502,7 @@ TEST_F(SawScreen, UserWeightSumIsCheckedToTwoDecimals) {
       {{"0.5", "0.51", "0"}, false},
   };
   Click(*SAW->RadioButton2);
-  Size(3, 2);
+  ASSERT_NO_FATAL_FAILURE(Size(3, 2));
   for (const Case& c : cases) {
     Click(*SAW->Button3);  // Clear: the results go, the matrix too
     Fill({{"1", "2", "3"}, {"3", "2", "1"}});
@@ -515,7 +515,7 @@ TEST_F(SawScreen, UserWeightSumIsCheckedToTwoDecimals) {
 }
 
 TEST_F(SawScreen, KeyFilterRefusesMinusAndLettersInBothGrids) {
-  CalculateMixed();
+  ASSERT_NO_FATAL_FAILURE(CalculateMixed());
   struct Case {
     StringGrid* grid;
     int col, row;
@@ -563,7 +563,7 @@ TEST_F(SawScreen, UserSourceBeforeAnyCountShowsTheGridAtItsDesignPlace) {
   EXPECT_TRUE(SAW->StringGrid2->Enabled());
   EXPECT_EQ(SAW->StringGrid2->Top(), 249);
 
-  Size(2, 5);
+  ASSERT_NO_FATAL_FAILURE(Size(2, 5));
   EXPECT_TRUE(SAW->StringGrid2->Enabled());
   EXPECT_EQ(SAW->StringGrid2->Top(), 5 * 27 + 196);
   EXPECT_EQ(SAW->Label5->Top(), 5 * 27 + 208);
@@ -571,7 +571,7 @@ TEST_F(SawScreen, UserSourceBeforeAnyCountShowsTheGridAtItsDesignPlace) {
 }
 
 TEST_F(SawScreen, SwitchingSourcesHidesResultsAndMovesTheWeights) {
-  CalculateTall(10);
+  ASSERT_NO_FATAL_FAILURE(CalculateTall(10));
   ASSERT_GT(SAW->VertScrollBar().Position(), 0);
   const Texts entropy_weights = Row(*SAW->StringGrid2, 1, 0, 1);
 
@@ -609,9 +609,10 @@ TEST_F(SawScreen, SwitchingSourcesHidesResultsAndMovesTheWeights) {
 
 TEST_F(SawScreen, DirectionAboveTheCriterionCountTakesNoPart) {
   Click(*SAW->RadioButton2);
-  Size(2, 2);
-  Senses("+-");
-  Choose(*SAW->ComboBox1, 0);  // one criterion: "-" stays on the hidden second selector
+  ASSERT_NO_FATAL_FAILURE(Size(2, 2));
+  ASSERT_NO_FATAL_FAILURE(Senses("+-"));
+  ASSERT_TRUE(
+      Choose(*SAW->ComboBox1, 0));  // one criterion: "-" stays on the hidden second selector
   EXPECT_FALSE(SAW->comboC2->Visible());
   EXPECT_EQ(SAW->comboC2->Text(), "-");
   Fill({{"2"}, {"4"}});
@@ -622,7 +623,7 @@ TEST_F(SawScreen, DirectionAboveTheCriterionCountTakesNoPart) {
   EXPECT_EQ(Row(*SAW->StringGrid3, 1, 0, 1), (Texts{"0.5", "1"}));
   EXPECT_EQ(SAW->Label7->Caption(), "A2 > A1");
 
-  Choose(*SAW->ComboBox1, 1);
+  ASSERT_TRUE(Choose(*SAW->ComboBox1, 1));
   EXPECT_TRUE(SAW->comboC2->Visible());
   EXPECT_EQ(SAW->comboC2->Text(), "-");
 }
@@ -630,7 +631,7 @@ TEST_F(SawScreen, DirectionAboveTheCriterionCountTakesNoPart) {
 TEST_F(SawScreen, CountChangesHideTheResultsAndEmptyTheWeights) {
   // User source: the labels stay with the weights grid.
   CalculateMixed();
-  Choose(*SAW->ComboBox1, 2);  // three criteria
+  ASSERT_TRUE(Choose(*SAW->ComboBox1, 2));  // three criteria
   EXPECT_EQ(ShownResults(), std::vector<bool>(5, false));
   EXPECT_EQ(Row(*SAW->StringGrid2, 1, 0, 9), Texts(10, ""));
   EXPECT_EQ(Row(*SAW->StringGrid2, 0, 0, 2), (Texts{"  W 1", "  W 2", "  W 3"}));
@@ -642,7 +643,7 @@ TEST_F(SawScreen, CountChangesHideTheResultsAndEmptyTheWeights) {
   Fill({{"2", "4", "1"}, {"4", "2", "1"}});
   Click(*SAW->Button2);
   ASSERT_EQ(Take(), Events{});
-  Choose(*SAW->ComboBox2, 1);  // three alternatives
+  ASSERT_TRUE(Choose(*SAW->ComboBox2, 1));  // three alternatives
   EXPECT_EQ(ShownResults(), std::vector<bool>(5, false));
   EXPECT_EQ(Row(*SAW->StringGrid2, 1, 0, 2), Texts(3, ""));
   EXPECT_EQ(Row(*SAW->StringGrid1, 2, 0, 3), (Texts{"  A 2", "4", "2", "1"}));
@@ -660,7 +661,7 @@ TEST_F(SawScreen, CountChangesHideTheResultsAndEmptyTheWeights) {
   for (ComboBox* count : {SAW->ComboBox2, SAW->ComboBox1}) {
     Click(*SAW->Button2);
     ASSERT_EQ(ShownResults(), std::vector<bool>(5, true));
-    Choose(*count, 1);
+    ASSERT_TRUE(Choose(*count, 1));
     EXPECT_EQ(ShownResults(), std::vector<bool>(5, false)) << count->Name();
     EXPECT_EQ(Shown({SAW->StringGrid2, SAW->Label5, SAW->Label6}), std::vector<bool>(3, false))
         << count->Name();
@@ -676,8 +677,8 @@ TEST_F(SawScreen, ClearEmptiesTheCellsAndHidesTheResultsButKeepsTheSettings) {
   };
   for (const Case& c : {Case{"entropy source", false}, Case{"user source", true}}) {
     Click(c.user ? *SAW->RadioButton2 : *SAW->RadioButton1);
-    Size(2, 10);
-    Senses("-+");
+    ASSERT_NO_FATAL_FAILURE(Size(2, 10));
+    ASSERT_NO_FATAL_FAILURE(Senses("-+"));
     Rows rows;
     for (int i = 1; i <= 10; ++i) rows.push_back({std::to_string(i), std::to_string(11 - i)});
     Fill(rows);
@@ -718,7 +719,7 @@ TEST_F(SawScreen, ClearEmptiesTheCellsAndHidesTheResultsButKeepsTheSettings) {
 }
 
 TEST_F(SawScreen, WheelScrollsByTenWithinTheRange) {
-  CalculateTall(10);
+  ASSERT_NO_FATAL_FAILURE(CalculateTall(10));
   ScrollBar& bar = SAW->VertScrollBar();
   const int bottom = bar.Position();
   ASSERT_EQ(bottom, bar.Range() - bar.VisibleHeight());
@@ -745,7 +746,7 @@ TEST_F(SawScreen, WheelScrollsByTenWithinTheRange) {
 }
 
 TEST_F(SawScreen, KeepsEverythingWhileTheUserIsElsewhere) {
-  CalculateMixed();
+  ASSERT_NO_FATAL_FAILURE(CalculateMixed());
   const Results results = Read();
   const int position = SAW->VertScrollBar().Position();
   Click(*SAW->Button1);

@@ -34,7 +34,7 @@ class ScreenTest : public ::testing::Test {
     form2->Show();
     screen.Show();
     form2->Hide();
-    ShowActive(screen);
+    ASSERT_TRUE(ShowActive(screen));
   }
 
   RecordingDialogs& dialogs() { return *dialogs_; }
@@ -44,7 +44,9 @@ class ScreenTest : public ::testing::Test {
   static DialogEvent Box(const char* caption, const char* text) {
     return DialogEvent::Box(caption, text);
   }
-  static DialogEvent Report(const std::string& text) { return DialogEvent::Report("Quorvel", text); }
+  static DialogEvent Report(const std::string& text) {
+    return DialogEvent::Report("Quorvel", text);
+  }
 
  private:
   RecordingDialogs* dialogs_ = nullptr;

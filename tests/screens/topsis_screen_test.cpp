@@ -40,14 +40,14 @@ std::ostream& operator<<(std::ostream& out, const Results& r) {
 class TopsisScreenTest : public ScreenTest {
  protected:
   void SetUp() override {
-    ScreenTest::SetUp();
-    Open(*TOPSIS);
+    ASSERT_NO_FATAL_FAILURE(ScreenTest::SetUp());
+    ASSERT_NO_FATAL_FAILURE(Open(*TOPSIS));
   }
 
   // Picks n criteria and m alternatives through the selectors.
   static void Size(int n, int m) {
-    Choose(*TOPSIS->ComboBox1, n - 1);
-    Choose(*TOPSIS->ComboBox2, m - 2);
+    ASSERT_TRUE(Choose(*TOPSIS->ComboBox1, n - 1));
+    ASSERT_TRUE(Choose(*TOPSIS->ComboBox2, m - 2));
   }
   static ComboBox* Direction(int j) {
     ComboBox* const selectors[] = {
@@ -58,7 +58,7 @@ class TopsisScreenTest : public ScreenTest {
   // "+" or "-" for criteria 1, 2, ... in order.
   static void Directions(const std::string& senses) {
     for (std::size_t j = 0; j < senses.size(); ++j) {
-      Choose(*Direction(static_cast<int>(j) + 1), senses[j] == '-' ? 1 : 0);
+      ASSERT_TRUE(Choose(*Direction(static_cast<int>(j) + 1), senses[j] == '-' ? 1 : 0));
     }
   }
   static void Fill(const Rows& rows) { TypeCells(*TOPSIS->StringGrid1, 1, 1, rows); }
@@ -92,8 +92,8 @@ class TopsisScreenTest : public ScreenTest {
 
   // The worked example typed in; user weights when given, entropy otherwise.
   void EnterExample(const Texts& user_weights) {
-    Size(3, 4);
-    Directions("++-");
+    ASSERT_NO_FATAL_FAILURE(Size(3, 4));
+    ASSERT_NO_FATAL_FAILURE(Directions("++-"));
     if (!user_weights.empty()) {
       UseUserWeights();
       TypeWeights(user_weights);
@@ -153,8 +153,8 @@ class TopsisWorkedExample : public TopsisScreenTest,
 
 TEST_P(TopsisWorkedExample, ShowsRatiosBestAlternativeAndRanking) {
   const Example& e = GetParam();
-  Size(e.n, e.m);
-  Directions(e.senses);
+  ASSERT_NO_FATAL_FAILURE(Size(e.n, e.m));
+  ASSERT_NO_FATAL_FAILURE(Directions(e.senses));
   if (!e.user_weights.empty()) {
     UseUserWeights();
     TypeWeights(e.user_weights);
@@ -294,7 +294,7 @@ TEST_F(TopsisScreenTest, OpensWithTheWorksheetEmptyAndTheResultsHidden) {
 // Checks and faults
 
 TEST_F(TopsisScreenTest, EmptyMatrixCellsGiveOneErrorOneAndKeepEarlierResults) {
-  EnterExample(kExampleWeights);
+  ASSERT_NO_FATAL_FAILURE(EnterExample(kExampleWeights));
   Calculate();
   const Results before = Seen();
   const int position = Bar().Position();
@@ -320,7 +320,7 @@ TEST_F(TopsisScreenTest, UserWeightChecksStopBeforeTheEvaluation) {
       {{"0.333", "0.333", "0.333"}, {}},
       {{"1", "0", "0"}, {}},
   };
-  EnterExample(kExampleWeights);
+  ASSERT_NO_FATAL_FAILURE(EnterExample(kExampleWeights));
   for (const Case& c : cases) {
     const std::string what = c.weights[0] + " " + c.weights[1] + " " + c.weights[2];
     Calculate();  // the example's results on screen, the view at their end
@@ -355,7 +355,7 @@ class TopsisFault : public TopsisScreenTest, public ::testing::WithParamInterfac
 
 TEST_P(TopsisFault, EndsInTheErrorReportAndKeepsEarlierResults) {
   const Fault& f = GetParam();
-  Size(2, 2);
+  ASSERT_NO_FATAL_FAILURE(Size(2, 2));
   if (f.user) {
     UseUserWeights();
     TypeWeights({"0.5", "0.5"});
@@ -430,7 +430,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<Fault>& info) { return std::string(info.param.name); });
 
 TEST_F(TopsisScreenTest, ZeroEntropyTotalSaysErrorTwoWithoutBeepAndLaysOutTheWeights) {
-  Size(1, 2);
+  ASSERT_NO_FATAL_FAILURE(Size(1, 2));
   Fill({{"3"}, {"5"}});
   Calculate();
   const Results before = Seen();
@@ -451,7 +451,7 @@ TEST_F(TopsisScreenTest, ZeroEntropyTotalSaysErrorTwoWithoutBeepAndLaysOutTheWei
 }
 
 TEST_F(TopsisScreenTest, MinusAndLettersAreRefusedInBothGrids) {
-  Size(3, 4);
+  ASSERT_NO_FATAL_FAILURE(Size(3, 4));
   UseUserWeights();
   Fill({{"7"}});
   TypeWeights({"0.5"});
@@ -493,7 +493,7 @@ TEST_F(TopsisScreenTest, ResultsMoveWithTheAlternativeCountAndTheViewEndsAtThem)
   };
   for (const Case& c : {Case{2, 85, 313, 325, 350, 390, 420, 440, 490},
                         Case{10, 421, 529, 541, 566, 606, 636, 656, 706}}) {
-    Size(2, c.m);
+    ASSERT_NO_FATAL_FAILURE(Size(2, c.m));
     Click(*TOPSIS->Button3);
     Rows rows;
     for (int i = 1; i <= c.m; ++i) rows.push_back({std::to_string(i), std::to_string(i % 3 + 1)});
@@ -535,7 +535,7 @@ TEST_F(TopsisScreenTest, ResultsMoveWithTheAlternativeCountAndTheViewEndsAtThem)
 }
 
 TEST_F(TopsisScreenTest, WheelScrollsByTenWithinTheRange) {
-  Size(2, 10);
+  ASSERT_NO_FATAL_FAILURE(Size(2, 10));
   Rows rows;
   for (int i = 1; i <= 10; ++i) rows.push_back({std::to_string(i), "1"});
   Fill(rows);
@@ -580,7 +580,7 @@ TEST_F(TopsisScreenTest, UserSourceBeforeAnyCountShowsTheWeightsGridAtItsDesignP
 }
 
 TEST_F(TopsisScreenTest, SwitchingSourcesOffersEntropyWeightsForEditingThenEmptiesThem) {
-  EnterExample({});
+  ASSERT_NO_FATAL_FAILURE(EnterExample({}));
   Calculate();
   const Results entropy_results = Seen();
   const Texts entropy_weights = Row(*TOPSIS->StringGrid2, 1, 0, 2);
@@ -613,9 +613,9 @@ TEST_F(TopsisScreenTest, SwitchingSourcesOffersEntropyWeightsForEditingThenEmpti
 }
 
 TEST_F(TopsisScreenTest, DirectionLeftOnACriterionBeyondTheCountHasNoEffect) {
-  Size(4, 4);
-  Choose(*TOPSIS->ComboC4, 1);
-  EnterExample(kExampleWeights);  // three criteria
+  ASSERT_NO_FATAL_FAILURE(Size(4, 4));
+  ASSERT_TRUE(Choose(*TOPSIS->ComboC4, 1));
+  ASSERT_NO_FATAL_FAILURE(EnterExample(kExampleWeights));  // three criteria
   EXPECT_FALSE(TOPSIS->ComboC4->Visible());
   EXPECT_EQ(TOPSIS->ComboC4->Text(), "-");
   Calculate();
@@ -623,7 +623,7 @@ TEST_F(TopsisScreenTest, DirectionLeftOnACriterionBeyondTheCountHasNoEffect) {
   EXPECT_EQ(Seen(), (Results{{"0.5096", "0.5715", "0.6188", "0.1817"},
                              "Best Alternative Is A3",
                              "A3 > A2 > A1 > A4"}));
-  Choose(*TOPSIS->ComboBox1, 3);
+  ASSERT_TRUE(Choose(*TOPSIS->ComboBox1, 3));
   EXPECT_TRUE(TOPSIS->ComboC4->Visible());
   EXPECT_EQ(TOPSIS->ComboC4->Text(), "-") << "a hidden selector keeps its sense";
 }
@@ -634,7 +634,7 @@ TEST_F(TopsisScreenTest, DirectionLeftOnACriterionBeyondTheCountHasNoEffect) {
 TEST_F(TopsisScreenTest, ClearEmptiesTheCellsAndHidesTheResultsButKeepsTheProblemsShape) {
   for (const bool user : {false, true}) {
     SCOPED_TRACE(user ? "user weights" : "entropy weights");
-    EnterExample(user ? kExampleWeights : Texts{});
+    ASSERT_NO_FATAL_FAILURE(EnterExample(user ? kExampleWeights : Texts{}));
     Calculate();
     const int position = Bar().Position();
     const int range = Bar().Range();
@@ -702,9 +702,9 @@ TEST_F(TopsisScreenTest, CountChangesHideTheResultsAndEmptyTheWeights) {
     const int position = Bar().Position();
     ASSERT_GT(position, 0);
     if (c.criteria) {
-      Choose(*TOPSIS->ComboBox1, 1);  // n = 2
+      ASSERT_TRUE(Choose(*TOPSIS->ComboBox1, 1));  // n = 2
     } else {
-      Choose(*TOPSIS->ComboBox2, 1);  // m = 3
+      ASSERT_TRUE(Choose(*TOPSIS->ComboBox2, 1));  // m = 3
     }
     const int n = c.criteria ? 2 : 3;
     const int m = c.criteria ? 4 : 3;
@@ -737,7 +737,7 @@ TEST_F(TopsisScreenTest, CountChangesHideTheResultsAndEmptyTheWeights) {
 // Navigation
 
 TEST_F(TopsisScreenTest, KeepsEverythingWhileTheUserIsElsewhere) {
-  EnterExample(kExampleWeights);
+  ASSERT_NO_FATAL_FAILURE(EnterExample(kExampleWeights));
   Calculate();
   const Results results = Seen();
   const int position = Bar().Position();

@@ -23,15 +23,15 @@ using Texts = std::vector<std::string>;
 class WhatIfScreenTest : public ScreenTest {
  protected:
   void SetUp() override {
-    ScreenTest::SetUp();
-    Open(*TOPSIS);
+    ASSERT_NO_FATAL_FAILURE(ScreenTest::SetUp());
+    ASSERT_NO_FATAL_FAILURE(Open(*TOPSIS));
   }
 
   // The TOPSIS worked example with user weights 0.5, 0.3, 0.2.
   static void CalculateExample(const Texts& weights) {
-    Choose(*TOPSIS->ComboBox1, 2);
-    Choose(*TOPSIS->ComboBox2, 2);
-    Choose(*TOPSIS->comboC3, 1);
+    ASSERT_TRUE(Choose(*TOPSIS->ComboBox1, 2));
+    ASSERT_TRUE(Choose(*TOPSIS->ComboBox2, 2));
+    ASSERT_TRUE(Choose(*TOPSIS->comboC3, 1));
     Click(*TOPSIS->RadioButton2);
     TypeCells(*TOPSIS->StringGrid2, 0, 1, {weights});
     TypeCells(*TOPSIS->StringGrid1, 1, 1,
@@ -65,7 +65,7 @@ class WhatIfScreenTest : public ScreenTest {
 };
 
 TEST_F(WhatIfScreenTest, SlidersChangeTheTabButNeverTheScreen) {
-  CalculateExample({"0.5", "0.3", "0.2"});
+  ASSERT_NO_FATAL_FAILURE(CalculateExample({"0.5", "0.3", "0.2"}));
   const Texts before = ScreenResults();
   WhatIfPage* page = OpenWhatIf();
   ASSERT_NE(page, nullptr);
@@ -88,13 +88,13 @@ TEST_F(WhatIfScreenTest, SlidersChangeTheTabButNeverTheScreen) {
 
 // A new calculation reaches the tab while the window is open.
 TEST_F(WhatIfScreenTest, ANewCalculationResetsTheTab) {
-  CalculateExample({"0.5", "0.3", "0.2"});
+  ASSERT_NO_FATAL_FAILURE(CalculateExample({"0.5", "0.3", "0.2"}));
   WhatIfPage* page = OpenWhatIf();
   ASSERT_NE(page, nullptr);
   page->Slider(2)->setFocus();
   QTest::keyClick(page->Slider(2), Qt::Key_End);
 
-  ShowActive(*TOPSIS);
+  ASSERT_TRUE(ShowActive(*TOPSIS));
   const Texts weights = {"0.2", "0.3", "0.5"};
   for (int col = 0; col < 3; ++col) {
     ClickCell(*TOPSIS->StringGrid2, col, 1);

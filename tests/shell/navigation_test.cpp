@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QPaintEvent>
 #include <QTest>
 
 #include "shell/forms.h"
@@ -60,13 +61,19 @@ TEST_F(Navigation, StartsWithTheSplashAloneAndItsTimerSetForThreeSeconds) {
 }
 
 TEST_F(Navigation, SplashGivesWayToTheWelcomeWindowOnceAfterItsInterval) {
-  ASSERT_TRUE(QTest::qWaitFor([] { return Form1->Visible(); }, 6000));
+  // The test shortens the period so that waiting several of them is quick;
+  // the three seconds themselves are checked where the splash starts.
+  constexpr int kPeriod = 20;
+  Form7->Timer1->SetInterval(kPeriod);
+  ASSERT_TRUE(testing::WaitUntil([] { return Form1->Visible(); }, 2000));
   EXPECT_EQ(OnlyVisible(), Form1);
   EXPECT_FALSE(Form7->Timer1->Enabled());
-  // Back on the welcome window later, the splash must not come back.
+  // Back on the welcome window later, the splash must not come back: a tick
+  // that came again would have done so within a few periods.
   Click(*Form1->SpeedButton1);
-  QTest::qWait(50);
+  QTest::qWait(10 * kPeriod);
   EXPECT_EQ(OnlyVisible(), form2);
+  EXPECT_FALSE(Form7->Timer1->Enabled());
 }
 
 TEST_F(Navigation, WindowsHaveTheirCaptionsSizesAndBorders) {
@@ -100,7 +107,7 @@ TEST_F(Navigation, WindowsHaveTheirCaptionsSizesAndBorders) {
 }
 
 TEST_F(Navigation, MenuOpensEveryMethodScreenAndBackReturnsToTheMenu) {
-  PastSplash();
+  ASSERT_NO_FATAL_FAILURE(PastSplash());
   const std::pair<Button*, MethodForm*> routes[] = {{form2->Button1, entropy},
                                                     {form2->Button3, SAW},
                                                     {form2->Button4, TOPSIS},
@@ -119,7 +126,7 @@ TEST_F(Navigation, MenuOpensEveryMethodScreenAndBackReturnsToTheMenu) {
 }
 
 TEST_F(Navigation, ClosingAMethodScreenReturnsToTheMenuAndKeepsRunning) {
-  PastSplash();
+  ASSERT_NO_FATAL_FAILURE(PastSplash());
   Click(*Form1->SpeedButton1);
   for (MethodForm* screen : {static_cast<MethodForm*>(entropy), static_cast<MethodForm*>(SAW),
                              static_cast<MethodForm*>(TOPSIS), static_cast<MethodForm*>(ELECTRE)}) {
@@ -155,7 +162,7 @@ TEST_F(Navigation, ExitAndClosingTheWelcomeOrMenuEndTheProgram) {
 }
 
 TEST_F(Navigation, HiddenNextButtonLeadsToTheMenuToo) {
-  PastSplash();
+  ASSERT_NO_FATAL_FAILURE(PastSplash());
   EXPECT_FALSE(Form1->Button1->Visible());
   EXPECT_FALSE(Form1->Exit->Visible());
   static_cast<QAbstractButton*>(Form1->Button1->widget())->click();
@@ -163,25 +170,28 @@ TEST_F(Navigation, HiddenNextButtonLeadsToTheMenuToo) {
 }
 
 TEST_F(Navigation, FlatButtonsGrowUnderThePointerAndShrinkOnlyOverTheBackground) {
-  PastSplash();
-  testing::ShowActive(*Form1);
+  ASSERT_NO_FATAL_FAILURE(PastSplash());
+  ASSERT_TRUE(testing::ShowActive(*Form1));
   EXPECT_EQ(Form1->SpeedButton1->FontSize(), 12);
   QTest::mouseMove(Form1->SpeedButton1->widget(), QPoint(10, 10));
-  QTRY_COMPARE(Form1->SpeedButton1->FontSize(), 16);
+  EXPECT_TRUE(testing::WaitUntil([] { return Form1->SpeedButton1->FontSize() == 16; }));
+  EXPECT_EQ(Form1->SpeedButton1->FontSize(), 16);
   QTest::mouseMove(Form1->SpeedButton2->widget(), QPoint(10, 10));
-  QTRY_COMPARE(Form1->SpeedButton2->FontSize(), 16);
+  EXPECT_TRUE(testing::WaitUntil([] { return Form1->SpeedButton2->FontSize() == 16; }));
+  EXPECT_EQ(Form1->SpeedButton2->FontSize(), 16);
   EXPECT_EQ(Form1->SpeedButton1->FontSize(), 16) << "only the background resets";
   // Leaving for the menu and coming back keeps the sizes.
   Click(*Form1->SpeedButton1);
   Click(*form2->Button2);
   EXPECT_EQ(Form1->SpeedButton1->FontSize(), 16);
   QTest::mouseMove(Form1->content(), QPoint(500, 150));
-  QTRY_COMPARE(Form1->SpeedButton1->FontSize(), 12);
+  EXPECT_TRUE(testing::WaitUntil([] { return Form1->SpeedButton1->FontSize() == 12; }));
+  EXPECT_EQ(Form1->SpeedButton1->FontSize(), 12);
   EXPECT_EQ(Form1->SpeedButton2->FontSize(), 12);
 }
 
 TEST_F(Navigation, ContactLabelShowsTheSupportAddress) {
-  PastSplash();
+  ASSERT_NO_FATAL_FAILURE(PastSplash());
   EXPECT_EQ(Form1->Label8->Caption(), "Contact and Technical Support");
   EXPECT_EQ(Form1->Label8->Left(), 376);
   EXPECT_EQ(Form1->Label8->Top(), 320);
@@ -193,9 +203,9 @@ TEST_F(Navigation, ContactLabelShowsTheSupportAddress) {
 }
 
 TEST_F(Navigation, MenuStartsWithTheFocusOnEntropy) {
-  PastSplash();
+  ASSERT_NO_FATAL_FAILURE(PastSplash());
   Click(*Form1->SpeedButton1);
-  testing::ShowActive(*form2);
+  ASSERT_TRUE(testing::ShowActive(*form2));
   EXPECT_TRUE(form2->Button1->Focused());
 }
 
@@ -234,7 +244,7 @@ TEST_F(StartUp, TheOtherWindowsAreBuiltOnceTheSplashHasBeenDrawn) {
     }
   } spy;
   Form7->Image1->widget()->installEventFilter(&spy);
-  ASSERT_TRUE(QTest::qWaitFor([] { return Form1 != nullptr; }, 2000));
+  ASSERT_TRUE(testing::WaitUntil([] { return Form1 != nullptr; }, 2000));
   Form7->Image1->widget()->removeEventFilter(&spy);
   EXPECT_TRUE(spy.drawn_alone);
   for (Form* form : std::vector<Form*>{form2, entropy, SAW, TOPSIS, ELECTRE, Form1}) {
@@ -254,10 +264,18 @@ TEST_F(StartUp, TheSplashTimerFindsTheWelcomeWindowEvenIfTheSplashWasNeverDrawn)
   ASSERT_NE(Form1, nullptr);
   EXPECT_TRUE(Form1->Visible());
   EXPECT_FALSE(Form7->Visible());
-  // The drawing that comes later builds nothing twice.
+  // A drawing of the splash that arrives now (it was already on its way when
+  // the timer ticked) builds nothing twice: it is delivered, and the building
+  // it queues is run, before the windows are compared.
   const Tform2* menu = form2;
-  QTest::qWait(50);
+  const Tentropy* entropy_screen = entropy;
+  const TForm1* welcome = Form1;
+  QPaintEvent late(Form7->Image1->widget()->rect());
+  QApplication::sendEvent(Form7->Image1->widget(), &late);
+  QCoreApplication::sendPostedEvents();
   EXPECT_EQ(form2, menu);
+  EXPECT_EQ(entropy, entropy_screen);
+  EXPECT_EQ(Form1, welcome);
 }
 
 }  // namespace

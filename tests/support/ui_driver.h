@@ -4,23 +4,27 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
+#include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
-
 #include <string>
 #include <vector>
 
 #include "platform/toolkit/toolkit.h"
+#include "support/wait.h"
 
 namespace quorvel::testing {
 
-inline void ShowActive(Form& form) {
+// Shows the form and waits until its window is the active one, so that the
+// keyboard focus behaves as for a user. Call as ASSERT_TRUE(ShowActive(form)).
+[[nodiscard]] inline ::testing::AssertionResult ShowActive(Form& form) {
   form.Show();
   QApplication::setActiveWindow(form.widget());
-  ASSERT_TRUE(QTest::qWaitForWindowActive(form.widget()));
+  if (QTest::qWaitForWindowActive(form.widget())) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << form.Name() << " did not become the active window";
 }
 
 // A left click in the middle of the control.
@@ -31,23 +35,47 @@ inline void Click(Control& control) {
 
 // Opens the drop-down list and picks the item with the keyboard, as a user
 // does (a click straight after opening is taken by Qt as the end of the click
-// that opened the list).
-inline void Choose(ComboBox& combo, int index) {
+// that opened the list). Call as ASSERT_TRUE(Choose(combo, index)): a pick
+// that did not happen leaves the rest of the test meaningless.
+[[nodiscard]] inline ::testing::AssertionResult Choose(ComboBox& combo, int index) {
   auto* box = static_cast<QComboBox*>(combo.widget());
+  if (index < 0 || index >= box->count()) {
+    return ::testing::AssertionFailure()
+           << combo.Name() << " has no item " << index << " (it has " << box->count() << ")";
+  }
+  // A user reaches the selector through its window, which a click makes the
+  // active one; the list then hands the activation back to it.
+  if (QApplication::activeWindow() != box->window()) {
+    QApplication::setActiveWindow(box->window());
+    if (!QTest::qWaitForWindowActive(box->window())) {
+      return ::testing::AssertionFailure() << combo.Name() << "'s window did not become active";
+    }
+  }
   box->setFocus();
   box->showPopup();
   QAbstractItemView* list = box->view();
-  ASSERT_TRUE(list->window()->isVisible());
+  if (!list->window()->isVisible()) {
+    return ::testing::AssertionFailure() << combo.Name() << "'s list did not open";
+  }
+  // Qt announces the pick (also of the item already shown) with "activated".
+  QSignalSpy picked(box, &QComboBox::activated);
   QTest::keyClick(list, Qt::Key_Home);
   for (int i = 0; i < index; ++i) QTest::keyClick(list, Qt::Key_Down);
   QTest::keyClick(list, Qt::Key_Return);
-  // The list closes and hands the focus back to its window.
-  for (int i = 0; i < 500 && (list->window()->isVisible() ||
-                              QApplication::activeWindow() != box->window());
-       ++i) {
-    QTest::qWait(1);
+  // The list closes and hands the activation back to the selector's window.
+  const bool closed = WaitUntil([&] {
+    return !picked.isEmpty() && !list->window()->isVisible() &&
+           QApplication::activeWindow() == box->window();
+  });
+  if (!closed) {
+    return ::testing::AssertionFailure()
+           << combo.Name() << ": item " << index << " was not picked, or its list stayed open";
   }
-  ASSERT_FALSE(list->window()->isVisible());
+  if (box->currentIndex() != index) {
+    return ::testing::AssertionFailure()
+           << combo.Name() << " shows item " << box->currentIndex() << " instead of " << index;
+  }
+  return ::testing::AssertionSuccess();
 }
 
 // Clicks cell (col, row) of the grid, which opens its editor there.

@@ -21,7 +21,7 @@ QString Name(QAccessibleInterface* iface) {
 class AccessibilityTest : public ToolkitTest {
  protected:
   void SetUp() override {
-    ToolkitTest::SetUp();
+    ASSERT_NO_FATAL_FAILURE(ToolkitTest::SetUp());
     form_.SetCaption("TOPSIS");
     form_.SetClientSize(400, 200);
   }
@@ -51,7 +51,7 @@ class AccessibilityTest : public ToolkitTest {
 TEST_F(AccessibilityTest, AWindowAnswersOnlyForTheChildrenItHasNow) {
   auto* far = new Button(&form_, "Button1");
   far->SetBounds(10, 900, 75, 25);
-  ShowActive(form_);
+  ASSERT_TRUE(ShowActive(form_));
   ASSERT_TRUE(form_.widget()->findChild<QScrollBar*>() != nullptr);
   ASSERT_TRUE(static_cast<QAbstractScrollArea*>(form_.widget())->verticalScrollBar()->isVisible());
 
@@ -125,7 +125,7 @@ TEST_F(AccessibilityTest, AGridIsATableOfItsDataCellsHeadedByItsFixedCells) {
 // cell's place.
 TEST_F(AccessibilityTest, TheCellEditorIsNamedByTheCellsHeaders) {
   StringGrid* grid = Matrix(3, 2);
-  ShowActive(form_);
+  ASSERT_TRUE(ShowActive(form_));
   grid->SetFocus();
   grid->SetCurrentCell(3, 2);
   ASSERT_NE(grid->editor(), nullptr);
@@ -260,7 +260,7 @@ TEST_F(AccessibilityTest, ADisabledGridDrawsItsTextAtFullContrast) {
   weights->SetBounds(10, 10, 85, 54);
   weights->SetCell(0, 0, "  W 1");
   weights->SetCell(0, 1, "0.5347");
-  ShowActive(form_);
+  ASSERT_TRUE(ShowActive(form_));
   QTableWidget* table = weights->table();
   const QRect cell = table->visualRect(table->model()->index(1, 0)).adjusted(1, 1, -1, -1);
   const QRect header = table->visualRect(table->model()->index(0, 0)).adjusted(1, 1, -1, -1);

@@ -40,7 +40,7 @@ TEST_F(GuardTest, AFaultEndsTheHandlerAndIsReportedOnceUnderTheTitle) {
   };
   auto* button = new Button(&form_, "Button2");
   button->SetBounds(10, 10, 75, 25);
-  ShowActive(form_);
+  ASSERT_TRUE(ShowActive(form_));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     bool after_fault = false;
@@ -76,7 +76,7 @@ TEST_F(GuardTest, EveryKindOfHandlerRunsInsideTheGuard) {
   timer->OnTimer = fault;
   form_.OnClose = fault;
   form_.OnMouseWheelDown = fault;
-  ShowActive(form_);
+  ASSERT_TRUE(ShowActive(form_));
 
   const std::vector<std::pair<const char*, std::function<void()>>> triggers = {
       {"combo",

@@ -60,7 +60,7 @@ TEST(ParseBlockTest, TsvAndHtmlCarryTheSameCells) {
 class ClipboardGridTest : public ToolkitTest {
  protected:
   void SetUp() override {
-    ToolkitTest::SetUp();
+    ASSERT_NO_FATAL_FAILURE(ToolkitTest::SetUp());
     form_.SetClientSize(400, 300);
     grid_ = new StringGrid(&form_, "StringGrid1");
     grid_->SetBounds(10, 10, 4 * 42 + 1, 4 * 27);
@@ -80,7 +80,7 @@ class ClipboardGridTest : public ToolkitTest {
         grid_->SetCell(col, row, std::to_string(row) + std::to_string(col));
       }
     }
-    ShowActive(form_);
+    ASSERT_TRUE(ShowActive(form_));
   }
   void TearDown() override {
     HideHint();
@@ -129,7 +129,7 @@ TEST_F(ClipboardGridTest, CtrlCCopiesTheCellsSelectedByDraggingAsTsvAndHtml) {
 }
 
 TEST_F(ClipboardGridTest, ShiftArrowsExtendTheSelectionAndCtrlASelectsEveryDataCell) {
-  EditCell(2, 2);
+  ASSERT_NO_FATAL_FAILURE(EditCell(2, 2));
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right, Qt::ShiftModifier);
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down, Qt::ShiftModifier);
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
@@ -151,7 +151,7 @@ TEST_F(ClipboardGridTest, ShiftArrowsExtendTheSelectionAndCtrlASelectsEveryDataC
 }
 
 TEST_F(ClipboardGridTest, APastedBackspaceIsARefusedCharacterNotText) {
-  EditCell(1, 1);
+  ASSERT_NO_FATAL_FAILURE(EditCell(1, 1));
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
   QApplication::clipboard()->setText("12\b3");
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
@@ -165,7 +165,7 @@ TEST_F(ClipboardGridTest, APastedBackspaceIsARefusedCharacterNotText) {
 }
 
 TEST_F(ClipboardGridTest, APasteThatCannotFitIsRefusedAtOnceUnjudged) {
-  EditCell(1, 1);
+  ASSERT_NO_FATAL_FAILURE(EditCell(1, 1));
   seen_.clear();
   const std::string huge(4 * 1024 * 1024, '7');
   QApplication::clipboard()->setText(QString::fromStdString(huge));
@@ -194,7 +194,7 @@ TEST_F(ClipboardGridTest, APasteThatCannotFitIsRefusedAtOnceUnjudged) {
 TEST_F(ClipboardGridTest, SeveralValuesGoToTheBlockHandlerOnEveryPasteRoute) {
   std::vector<std::string> blocks;
   grid_->OnPasteBlock = [&](const std::string& text) { blocks.push_back(text); };
-  EditCell(1, 1);
+  ASSERT_NO_FATAL_FAILURE(EditCell(1, 1));
   QApplication::clipboard()->setText("1\t2\n3\t4\n");
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Insert, Qt::ShiftModifier);

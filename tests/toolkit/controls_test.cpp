@@ -18,7 +18,7 @@ namespace {
 class ControlsTest : public ToolkitTest {
  protected:
   void SetUp() override {
-    ToolkitTest::SetUp();
+    ASSERT_NO_FATAL_FAILURE(ToolkitTest::SetUp());
     form_.SetClientSize(400, 300);
   }
 
@@ -59,7 +59,7 @@ TEST_F(ControlsTest, GeometryVisibilityAndEnabledState) {
   EXPECT_FALSE(button->Visible());
   button->SetEnabled(false);
   EXPECT_FALSE(button->Enabled());
-  ShowActive(form_);
+  ASSERT_TRUE(ShowActive(form_));
   EXPECT_FALSE(button->widget()->isVisible());
   button->Show();
   EXPECT_TRUE(button->widget()->isVisible());
@@ -71,7 +71,7 @@ TEST_F(ControlsTest, ButtonClicksRunTheHandlerButNotWhenDisabled) {
   button->SetBounds(10, 10, 75, 25);
   int clicks = 0;
   button->OnClick = [&] { ++clicks; };
-  ShowActive(form_);
+  ASSERT_TRUE(ShowActive(form_));
   QTest::mouseClick(button->widget(), Qt::LeftButton);
   button->SetFocus();
   QTest::keyClick(button->widget(), Qt::Key_Space);
@@ -93,7 +93,7 @@ TEST_F(ControlsTest, ARadioButtonReportsOnlyWhenItBecomesSelected) {
   entropy->OnClick = [&] { clicks.push_back("entropy"); };
   user->OnClick = [&] { clicks.push_back("user"); };
   entropy->SetChecked(true);
-  ShowActive(form_);
+  ASSERT_TRUE(ShowActive(form_));
 
   QTest::mouseClick(user->widget(), Qt::LeftButton);
   QTest::mouseClick(user->widget(), Qt::LeftButton);
@@ -115,7 +115,7 @@ TEST_F(ControlsTest, ACheckBoxReportsUserTogglesWithTheNewState) {
   box->SetBounds(10, 10, 200, 20);
   std::vector<bool> states;
   box->OnClick = [&] { states.push_back(box->Checked()); };
-  ShowActive(form_);
+  ASSERT_TRUE(ShowActive(form_));
   QTest::mouseClick(box->widget(), Qt::LeftButton);
   box->SetFocus();
   QTest::keyClick(box->widget(), Qt::Key_Space);
@@ -138,7 +138,7 @@ TEST_F(ControlsTest, AComboBoxReportsEveryUserChoiceAndNoProgrammaticOne) {
   combo->SetItemIndex(0);
   EXPECT_TRUE(choices.empty());
 
-  ShowActive(form_);
+  ASSERT_TRUE(ShowActive(form_));
   combo->SetFocus();
   QTest::keyClick(combo->widget(), Qt::Key_Down);
   QTest::keyClick(combo->widget(), Qt::Key_4);
@@ -183,7 +183,7 @@ TEST_F(ControlsTest, AClickableLabel) {
   contact->SetFontColor(Qt::blue);
   int clicks = 0;
   contact->OnClick = [&] { ++clicks; };
-  ShowActive(form_);
+  ASSERT_TRUE(ShowActive(form_));
   QTest::mouseClick(contact->widget(), Qt::LeftButton);
   EXPECT_EQ(clicks, 1);
   EXPECT_EQ(contact->widget()->cursor().shape(), Qt::PointingHandCursor);
@@ -201,7 +201,7 @@ TEST_F(ControlsTest, ASpeedButtonReportsHoverAndClickWithoutTakingTheFocus) {
   next->OnMouseMove = [&] { next->SetFontSize(16); };
   int clicks = 0;
   next->OnClick = [&] { ++clicks; };
-  ShowActive(form_);
+  ASSERT_TRUE(ShowActive(form_));
   other->SetFocus();
 
   QTest::mouseMove(next->widget(), QPoint(10, 10));

@@ -28,7 +28,7 @@ constexpr int kUp = 120;
 class FormTest : public ToolkitTest {
  protected:
   void SetUp() override {
-    ToolkitTest::SetUp();
+    ASSERT_NO_FATAL_FAILURE(ToolkitTest::SetUp());
     form_.SetClientSize(300, 200);
     form_.OnMouseWheelDown = [this] { ++wheel_downs_; };
     form_.OnMouseWheelUp = [this] { ++wheel_ups_; };
@@ -69,7 +69,7 @@ TEST_F(FormTest, PositionScrollsTheContentAndSurvivesHidingAndShowing) {
   auto* label = new Label(&form_, "Label1");
   label->SetTop(400);
   form_.VertScrollBar().SetRange(700);
-  ShowActive(form_);
+  ASSERT_TRUE(ShowActive(form_));
   form_.VertScrollBar().SetPosition(420);
   EXPECT_EQ(form_.content()->y(), -420);
   EXPECT_EQ(label->Top(), 400);
@@ -155,7 +155,7 @@ TEST_F(FormTest, MovingTheFocusNeverScrolls) {
   auto* far = new Button(&form_, "Button2");
   far->SetBounds(10, 600, 75, 25);
   form_.VertScrollBar().SetRange(700);
-  ShowActive(form_);
+  ASSERT_TRUE(ShowActive(form_));
   first->SetFocus();
   QTest::keyClick(form_.widget(), Qt::Key_Tab);
   ASSERT_TRUE(far->Focused());
@@ -176,7 +176,7 @@ TEST_F(FormTest, AFocusedGridTakesTheWheelRowByRow) {
   combo->SetBounds(150, 10, 60, 24);
   form_.VertScrollBar().SetRange(600);
   form_.VertScrollBar().SetPosition(50);
-  ShowActive(form_);
+  ASSERT_TRUE(ShowActive(form_));
   grid->SetFocus();
   grid->SetCurrentCell(2, 1);
 
@@ -213,7 +213,7 @@ TEST_F(FormTest, OtherwiseTheWheelGoesToTheFormsHandlersOnlyOncePerNotch) {
   int changes = 0;
   combo->OnChange = [&] { ++changes; };
   form_.VertScrollBar().SetRange(600);
-  ShowActive(form_);
+  ASSERT_TRUE(ShowActive(form_));
   button->SetFocus();
 
   Wheel(button->widget(), kDown);
@@ -243,7 +243,7 @@ TEST_F(FormTest, ClosingHidesTheWindowBeforeTheHandlerRuns) {
     visible_in_handler = form_.Visible();
     ++closes;
   };
-  ShowActive(form_);
+  ASSERT_TRUE(ShowActive(form_));
   form_.widget()->close();
   EXPECT_EQ(closes, 1);
   EXPECT_FALSE(visible_in_handler);
@@ -261,7 +261,7 @@ TEST_F(FormTest, PointerMovesCountOnlyOverTheBackground) {
   picture->SetBounds(150, 100, 100, 80);
   int moves = 0;
   form_.OnMouseMove = [&] { ++moves; };
-  ShowActive(form_);
+  ASSERT_TRUE(ShowActive(form_));
 
   QTest::mouseMove(form_.content(), QPoint(200, 20));
   EXPECT_EQ(moves, 1);

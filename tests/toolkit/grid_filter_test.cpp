@@ -24,7 +24,7 @@ const DialogEvent kMinusBox = DialogEvent::Box("Error 5", "Input must be positiv
 class GridFilterTest : public ToolkitTest {
  protected:
   void SetUp() override {
-    ToolkitTest::SetUp();
+    ASSERT_NO_FATAL_FAILURE(ToolkitTest::SetUp());
     form_.SetClientSize(400, 300);
     grid_ = new StringGrid(&form_, "StringGrid1");
     grid_->SetBounds(10, 10, 5 * 42 + 1, 4 * 27);
@@ -39,7 +39,7 @@ class GridFilterTest : public ToolkitTest {
     };
     button_ = new Button(&form_, "Button1");
     button_->SetBounds(300, 250, 75, 25);
-    ShowActive(form_);
+    ASSERT_TRUE(ShowActive(form_));
   }
 
   // The grid has the focus with its editor open on cell (col, row).
@@ -51,7 +51,7 @@ class GridFilterTest : public ToolkitTest {
 
   // Types text into an editor that holds "7", with the cursor after the 7.
   void PrepareEditorWithSeven() {
-    EditCell(1, 1);
+    ASSERT_NO_FATAL_FAILURE(EditCell(1, 1));
     QTest::keyClicks(grid_->widget(), "7");
     QTest::keyClick(grid_->widget(), Qt::Key_End);
     seen_.clear();
@@ -78,7 +78,7 @@ TEST_F(GridFilterTest, TypedCharactersPassTheFilterOneByOne) {
   int row = 1;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
-    EditCell(1, row);
+    ASSERT_NO_FATAL_FAILURE(EditCell(1, row));
     QTest::keyClicks(grid_->widget(), c.typed);
     // Read while the editor is still open: the cell is what the user sees.
     ASSERT_TRUE(grid_->Editing());
@@ -90,7 +90,7 @@ TEST_F(GridFilterTest, TypedCharactersPassTheFilterOneByOne) {
 }
 
 TEST_F(GridFilterTest, KeypadDigitsAreCharactersLikeAnyOther) {
-  EditCell(2, 1);
+  ASSERT_NO_FATAL_FAILURE(EditCell(2, 1));
   for (Qt::Key key : {Qt::Key_4, Qt::Key_Period, Qt::Key_2}) {
     QTest::keyClick(grid_->widget(), key, Qt::KeypadModifier);
   }
@@ -120,7 +120,7 @@ TEST_F(GridFilterTest, TheFirstKeyOnACellWithoutEditorIsFilteredToo) {
 }
 
 TEST_F(GridFilterTest, EnterBackspaceAndEscapeAreCharactersForTheFilter) {
-  EditCell(1, 1);
+  ASSERT_NO_FATAL_FAILURE(EditCell(1, 1));
   QTest::keyClicks(grid_->widget(), "123");
   QTest::keyClick(grid_->widget(), Qt::Key_Return);
   QTest::keyClick(grid_->widget(), Qt::Key_Enter, Qt::KeypadModifier);
@@ -136,7 +136,7 @@ TEST_F(GridFilterTest, EnterBackspaceAndEscapeAreCharactersForTheFilter) {
 
 TEST_F(GridFilterTest, EnterThatPassesConfirmsTheCellWhereItIs) {
   grid_->OnKeyPress = [this](char32_t& key) { seen_.push_back(key); };
-  EditCell(1, 1);
+  ASSERT_NO_FATAL_FAILURE(EditCell(1, 1));
   QTest::keyClicks(grid_->widget(), "42");
   QTest::keyClick(grid_->widget(), Qt::Key_Return);
   EXPECT_EQ(seen_, U"42\r");
@@ -147,7 +147,7 @@ TEST_F(GridFilterTest, EnterThatPassesConfirmsTheCellWhereItIs) {
 }
 
 TEST_F(GridFilterTest, KeysWithoutACharacterKeepTheirEffectAndBypassTheFilter) {
-  EditCell(1, 1);
+  ASSERT_NO_FATAL_FAILURE(EditCell(1, 1));
   QTest::keyClicks(grid_->widget(), "123");
   seen_.clear();
   QTest::keyClick(grid_->widget(), Qt::Key_Home);
@@ -169,7 +169,7 @@ TEST_F(GridFilterTest, KeysWithoutACharacterKeepTheirEffectAndBypassTheFilter) {
 TEST_F(GridFilterTest, TabWalksTheCellsAndLeavesTheGridAfterTheLast) {
   grid_->SetColCount(3);
   grid_->SetRowCount(3);
-  EditCell(1, 1);
+  ASSERT_NO_FATAL_FAILURE(EditCell(1, 1));
   const std::vector<std::pair<int, int>> walk = {{2, 1}, {1, 2}, {2, 2}};
   for (const auto& [col, row] : walk) {
     QTest::keyClick(grid_->widget(), Qt::Key_Tab);
@@ -198,7 +198,7 @@ TEST_F(GridFilterTest, AMessageBoxTakingTheFocusLeavesTheEditorAsItWas) {
     QApplication::setActiveWindow(form_.widget());
     box.hide();
   };
-  EditCell(1, 1);
+  ASSERT_NO_FATAL_FAILURE(EditCell(1, 1));
   QTest::keyClicks(grid_->widget(), "1-");
   ASSERT_TRUE(grid_->Editing());
   QTest::keyClicks(grid_->editor(), "2");
@@ -283,7 +283,7 @@ TEST_F(GridFilterTest, APasteIsJudgedAsAWholeOnEveryRoute) {
   for (const PasteRoute& route : kPasteRoutes) {
     for (const Case& c : cases) {
       SCOPED_TRACE(std::string(route.name) + " of \"" + c.text + "\"");
-      PrepareEditorWithSeven();
+      ASSERT_NO_FATAL_FAILURE(PrepareEditorWithSeven());
       route.paste(*grid_, QString::fromUtf8(c.text));
       EXPECT_EQ(grid_->Cell(1, 1), c.cell);
       EXPECT_EQ(seen_, c.seen);
@@ -321,7 +321,7 @@ TEST_F(GridFilterTest, APasteOnACellWithoutEditorIsJudgedToo) {
 }
 
 TEST_F(GridFilterTest, NoShortcutSmugglesInARefusedCharacter) {
-  EditCell(1, 1);
+  ASSERT_NO_FATAL_FAILURE(EditCell(1, 1));
   QTest::keyClicks(grid_->widget(), "12");
   QApplication::clipboard()->setText("-a");
   for (Qt::KeyboardModifiers modifiers :
@@ -343,7 +343,7 @@ TEST_F(GridFilterTest, AFilterThatFaultsLetsNothingThroughAndReportsOnce) {
   grid_->OnKeyPress = [](char32_t& key) {
     if (key == U'5') throw ConvertError("5");
   };
-  EditCell(1, 1);
+  ASSERT_NO_FATAL_FAILURE(EditCell(1, 1));
   QTest::keyClicks(grid_->widget(), "454");
   EXPECT_EQ(grid_->Cell(1, 1), "44");
   EXPECT_EQ(dialogs().Events(),
@@ -354,7 +354,7 @@ TEST_F(GridFilterTest, AFilterMayReplaceTheCharacter) {
   grid_->OnKeyPress = [](char32_t& key) {
     if (key == U',') key = U'.';
   };
-  EditCell(1, 1);
+  ASSERT_NO_FATAL_FAILURE(EditCell(1, 1));
   QTest::keyClicks(grid_->widget(), "1,5");
   EXPECT_EQ(grid_->Cell(1, 1), "1.5");
   QApplication::clipboard()->setText(",25");

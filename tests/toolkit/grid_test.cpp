@@ -14,7 +14,7 @@ namespace {
 class GridTest : public ToolkitTest {
  protected:
   void SetUp() override {
-    ToolkitTest::SetUp();
+    ASSERT_NO_FATAL_FAILURE(ToolkitTest::SetUp());
     form_.SetClientSize(500, 400);
     grid_ = new StringGrid(&form_, "StringGrid1");
     grid_->SetBounds(10, 10, 4 * 42, 4 * 27);
@@ -78,7 +78,7 @@ TEST_F(GridTest, ColumnsOfFortyPixelsAndALineFitTheDesignWidths) {
   // n*42+42 wide and m*27+27 high) must show every cell in full.
   const Case cases[] = {
       {1, 2, 43, 57}, {2, 2, 85, 57}, {10, 2, 421, 57}, {2, 3, 84, 81}, {11, 11, 462, 297}};
-  ShowActive(form_);
+  ASSERT_TRUE(ShowActive(form_));
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.cols << "x" << c.rows);
     grid_->SetColCount(c.cols);
@@ -102,7 +102,7 @@ TEST_F(GridTest, AWideTextShowsInFullAsTheCellsTooltip) {
 }
 
 TEST_F(GridTest, FixedCellsAreNeverCurrentNorEditable) {
-  ShowActive(form_);
+  ASSERT_TRUE(ShowActive(form_));
   grid_->SetFocus();
   EXPECT_EQ(grid_->CurrentCol(), 1);
   EXPECT_EQ(grid_->CurrentRow(), 1);
@@ -130,7 +130,7 @@ TEST_F(GridTest, FixedCellsAreNeverCurrentNorEditable) {
 TEST_F(GridTest, WithoutFixedCellsEveryCellIsData) {
   grid_->SetFixedCols(0);
   grid_->SetRowCount(2);
-  ShowActive(form_);
+  ASSERT_TRUE(ShowActive(form_));
   grid_->SetFocus();
   grid_->SetCurrentCell(0, 1);
   ASSERT_TRUE(grid_->Editing());
@@ -141,7 +141,7 @@ TEST_F(GridTest, WithoutFixedCellsEveryCellIsData) {
 TEST_F(GridTest, TheEditorFollowsTheFocusAndTheCurrentCell) {
   grid_->SetCell(1, 1, "11");
   grid_->SetCell(2, 2, "22");
-  ShowActive(form_);
+  ASSERT_TRUE(ShowActive(form_));
   other_->SetFocus();
   EXPECT_FALSE(grid_->Editing());
   grid_->SetCurrentCell(2, 2);
@@ -163,7 +163,7 @@ TEST_F(GridTest, TheEditorFollowsTheFocusAndTheCurrentCell) {
 }
 
 TEST_F(GridTest, WritingTheCellBeingEditedUpdatesTheEditor) {
-  ShowActive(form_);
+  ASSERT_TRUE(ShowActive(form_));
   grid_->SetFocus();
   QTest::keyClicks(grid_->widget(), "12");
   grid_->SetCell(1, 1, "");
@@ -178,7 +178,7 @@ TEST_F(GridTest, ANonEditableGridTakesNoText) {
   grid_->SetCell(1, 1, "0.5");
   int filtered = 0;
   grid_->OnKeyPress = [&](char32_t&) { ++filtered; };
-  ShowActive(form_);
+  ASSERT_TRUE(ShowActive(form_));
   grid_->SetFocus();
   EXPECT_FALSE(grid_->Editing());
   QTest::keyClicks(grid_->widget(), "12");

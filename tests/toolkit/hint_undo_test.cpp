@@ -12,7 +12,7 @@ namespace {
 class HintUndoTest : public ToolkitTest {
  protected:
   void SetUp() override {
-    ToolkitTest::SetUp();
+    ASSERT_NO_FATAL_FAILURE(ToolkitTest::SetUp());
     form_.SetClientSize(400, 300);
     grid_ = new StringGrid(&form_, "StringGrid1");
     grid_->SetBounds(10, 10, 3 * 42 + 1, 3 * 27);
@@ -21,7 +21,7 @@ class HintUndoTest : public ToolkitTest {
     grid_->SetEditable(true);
     button_ = new Button(&form_, "Button1");
     button_->SetBounds(300, 250, 75, 25);
-    ShowActive(form_);
+    ASSERT_TRUE(ShowActive(form_));
   }
   void TearDown() override {
     HideHint();
@@ -40,7 +40,7 @@ class HintUndoTest : public ToolkitTest {
 };
 
 TEST_F(HintUndoTest, AHintShowsBesideTheControlWithoutTakingTheFocus) {
-  EditCell(1, 1);
+  ASSERT_NO_FATAL_FAILURE(EditCell(1, 1));
   QWidget* focused = QApplication::focusWidget();
   ShowHint(*grid_, "use a point as the decimal separator");
 
@@ -81,7 +81,7 @@ TEST_F(HintUndoTest, AHintWithoutRoomOnTheRightGoesBelowTheControl) {
 }
 
 TEST_F(HintUndoTest, CtrlZRunsTheStepOnceThenTheEditorUndoesItsOwnTyping) {
-  EditCell(1, 1);
+  ASSERT_NO_FATAL_FAILURE(EditCell(1, 1));
   QTest::keyClicks(QApplication::focusWidget(), "45");
   grid_->SetCell(2, 2, "7");
   int runs = 0;
@@ -117,7 +117,7 @@ TEST_F(HintUndoTest, CtrlZWorksAnywhereOnTheFormAndANewStepReplacesTheOld) {
 TEST_F(HintUndoTest, TypingIntoAGridAfterTheStepDropsIt) {
   int runs = 0;
   RecordUndo(form_, "Undo paste", [&] { ++runs; });
-  EditCell(1, 2);
+  ASSERT_NO_FATAL_FAILURE(EditCell(1, 2));
   // Moving around keeps the step; a typed character drops it.
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
   EXPECT_TRUE(CanUndo(form_));

@@ -26,10 +26,12 @@ class ToolkitTest : public ::testing::Test {
 
   // Shows the form and waits until its window is the active one, so that
   // keyboard focus behaves as for a user.
-  static void ShowActive(Form& form) {
+  // Call as ASSERT_TRUE(ShowActive(form)).
+  [[nodiscard]] static ::testing::AssertionResult ShowActive(Form& form) {
     form.Show();
     QApplication::setActiveWindow(form.widget());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form.widget()));
+    if (QTest::qWaitForWindowActive(form.widget())) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << form.Name() << " did not become the active window";
   }
 
   RecordingDialogs& dialogs() { return *dialogs_; }
