@@ -1,0 +1,300 @@
+// The charts of the Steps window: which bar the document marks best, the
+// weights it draws, the arrows of the ELECTRE graph, and that the drawing
+// shows the bar and the arrows the document asks for.
+#include "insight/charts.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <algorithm>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "insight/steps_document.h"
+#include "methods/method_inputs.h"
+
+namespace quorvel {
+namespace {
+
+using inputs::Numbered;
+using inputs::Problem;
+using inputs::Rows;
+using inputs::Senses;
+
+template <typename Item>
+const Item* FindChart(const StepsDocument& document, const QString& title) {
+  for (const StepsItem& item : document.items) {
+    if (const auto* chart = std::get_if<Item>(&item); chart && chart->title == title) return chart;
+  }
+  return nullptr;
+}
+
+enum class Scored { Saw, Topsis };
+
+struct ScoredSteps {
+  StepsDocument document;
+  int best = 0;       // the method's own best, 1-based
+  Vector values{};    // the values the bars stand for
+  const char* chart;  // the title of the chart of those values
+};
+
+ScoredSteps Describe(Scored method, const Rows& rows, const char* senses,
+                     const std::vector<double>& weights) {
+  const WeightedInputs in{Problem(rows), Senses(senses), Numbered(weights), WeightSource::User};
+  if (method == Scored::Saw) {
+    const SawResult r = EvaluateSaw(in.problem, in.senses, in.weight);
+    return {DescribeSteps(SawCalculation{in, r}), r.best, r.score, "Scores S(i)"};
+  }
+  const TopsisResult r = EvaluateTopsis(in.problem, in.senses, in.weight);
+  return {DescribeSteps(TopsisCalculation{in, r}), r.best, r.ratio, "Similarity ratios C(i)"};
+}
+
+const char* Name(Scored method) {
+  return method == Scored::Saw ? "SAW" : "TOPSIS";
+}
+
+// In each matrix one alternative dominates: no worse on any criterion
+// (larger on "+", smaller on "-") and better on some, so it is best under
+// either method and any positive weights.
+struct DominatedCase {
+  Rows rows;
+  const char* senses;
+  std::vector<double> weights;
+  int dominant;
+};
+const DominatedCase kDominated[] = {
+    {{{6, 4, 7}, {8, 5, 5}, {9, 3, 8}, {7, 6, 6}}, "+-+", {0.3, 0.3, 0.4}, 3},
+    {{{3, 2}, {5, 1}, {4, 3}}, "+-", {0.5, 0.5}, 2},
+    {{{25, 3}, {22, 5}, {21, 4}, {20, 2}, {30, 3}}, "--", {0.7, 0.3}, 4},
+    {{{1, 9, 2}, {2, 8, 3}, {3, 7, 1}, {2, 6, 2}, {4, 9, 4}}, "+++", {0.2, 0.2, 0.6}, 5},
+};
+
+TEST(StepsChartBars, MarksTheBarOfTheBestAlternative) {
+  for (Scored method : {Scored::Saw, Scored::Topsis}) {
+    for (const DominatedCase& c : kDominated) {
+      SCOPED_TRACE(std::string(Name(method)) + " A" + std::to_string(c.dominant));
+      const ScoredSteps steps = Describe(method, c.rows, c.senses, c.weights);
+      ASSERT_EQ(steps.best, c.dominant);
+      const auto* chart = FindChart<StepsBarChart>(steps.document, steps.chart);
+      ASSERT_NE(chart, nullptr);
+      const int m = static_cast<int>(c.rows.size());
+      ASSERT_EQ(chart->values.size(), static_cast<std::size_t>(m));
+      ASSERT_EQ(chart->labels.size(), m);
+      for (int i = 1; i <= m; ++i) {
+        EXPECT_EQ(chart->labels[i - 1], "A" + QString::number(i));
+        EXPECT_EQ(chart->values[static_cast<std::size_t>(i - 1)], steps.values[i]);
+      }
+      ASSERT_GE(chart->best, 0);
+      ASSERT_LT(chart->best, m);
+      EXPECT_EQ(chart->labels[chart->best], "A" + QString::number(c.dominant));
+      EXPECT_EQ(chart->values[static_cast<std::size_t>(chart->best)],
+                *std::max_element(chart->values.begin(), chart->values.end()));
+      // The bar and the table name the same alternative.
+      const StepsTable* table = steps.document.FindTable("Best alternative and ranking");
+      ASSERT_NE(table, nullptr);
+      EXPECT_EQ(table->Cell("Best alternative", "Result"), chart->labels[chart->best]);
+    }
+  }
+}
+
+// Two alternatives share the highest value: the screen names the first of
+// them best, and that is the one bar marked.
+TEST(StepsChartBars, OfTwoEqualHighestBarsMarksTheFirstAsTheScreenDoes) {
+  // A2 and A4 are the same row, and better than A1 and A3 on both criteria.
+  const Rows rows = {{5, 5}, {8, 9}, {6, 4}, {8, 9}};
+  for (Scored method : {Scored::Saw, Scored::Topsis}) {
+    SCOPED_TRACE(Name(method));
+    const ScoredSteps steps = Describe(method, rows, "++", {0.5, 0.5});
+    const auto* chart = FindChart<StepsBarChart>(steps.document, steps.chart);
+    ASSERT_NE(chart, nullptr);
+    ASSERT_EQ(chart->values.size(), 4u);
+    ASSERT_EQ(chart->values[1], chart->values[3]);
+    EXPECT_EQ(*std::max_element(chart->values.begin(), chart->values.end()), chart->values[1]);
+    EXPECT_EQ(steps.best, 2);
+    EXPECT_EQ(chart->best, 1);
+    EXPECT_EQ(steps.document.FindTable("Best alternative and ranking")
+                  ->Cell("Best alternative", "Result"),
+              "A2");
+  }
+}
+
+TEST(StepsChartBars, WeightsAreDrawnCriterionByCriterionWithNoBarMarked) {
+  const Rows rows = {{6, 4, 7}, {8, 5, 5}, {9, 3, 8}};
+  const std::vector<double> weights = {0.25, 0.6, 0.15};
+  const WeightedInputs in{Problem(rows), Senses("+-+"), Numbered(weights), WeightSource::User};
+  const Calculation calculations[] = {
+      SawCalculation{in, EvaluateSaw(in.problem, in.senses, in.weight)},
+      TopsisCalculation{in, EvaluateTopsis(in.problem, in.senses, in.weight)},
+      ElectreCalculation{in, EvaluateElectre(in.problem, in.senses, in.weight)},
+  };
+  for (const Calculation& calculation : calculations) {
+    const StepsDocument document = DescribeSteps(calculation);
+    SCOPED_TRACE(document.title.toStdString());
+    const auto* chart = FindChart<StepsBarChart>(document, "Weights");
+    ASSERT_NE(chart, nullptr);
+    EXPECT_EQ(chart->category_axis, "Criterion");
+    EXPECT_EQ(chart->value_axis, "Weight");
+    EXPECT_EQ(chart->labels, (QStringList{"C1", "C2", "C3"}));
+    EXPECT_EQ(chart->values, weights);
+    EXPECT_EQ(chart->best, -1);
+  }
+}
+
+TEST(StepsChartBars, EntropyDrawsTheWeightsItComputed) {
+  const DecisionProblem problem = Problem({{2, 10, 5}, {4, 20, 5}, {6, 30, 10}});
+  const double k = EntropyConstant(problem.m);
+  EntropyCalculation calculation;
+  calculation.problem = problem;
+  calculation.k = k;
+  calculation.result = ComputeEntropyWeights(problem, k);
+  const StepsDocument document = DescribeSteps(calculation);
+  const auto* chart = FindChart<StepsBarChart>(document, "Entropy weights w(j)");
+  ASSERT_NE(chart, nullptr);
+  EXPECT_EQ(chart->labels, (QStringList{"C1", "C2", "C3"}));
+  EXPECT_EQ(chart->values,
+            (std::vector<double>{calculation.result.weight[1], calculation.result.weight[2],
+                                 calculation.result.weight[3]}));
+  EXPECT_EQ(chart->best, -1);
+}
+
+using Arrows = std::set<std::pair<int, int>>;
+
+// Whether Ak outranks Al, read from the aggregate dominance matrix E.
+Arrows Outranking(const ElectreResult& result, int m) {
+  Arrows arrows;
+  for (int k = 1; k <= m; ++k) {
+    for (int l = 1; l <= m; ++l) {
+      if (k != l && result.dominance.aggregate[k][l] == 1) arrows.insert({k, l});
+    }
+  }
+  return arrows;
+}
+
+TEST(StepsChartArrows, HasAnArrowFromAkToAlExactlyWhenAkOutranksAl) {
+  struct Case {
+    Rows rows;
+    const char* senses;
+    std::vector<double> weights;
+  };
+  const Case cases[] = {
+      {{{6, 4, 7}, {8, 5, 5}, {9, 3, 8}, {7, 6, 6}}, "+-+", {0.3, 0.3, 0.4}},
+      {{{7, 9, 9}, {8, 7, 8}, {9, 6, 8}, {6, 7, 8}}, "+++", {0.3, 0.3, 0.4}},
+      {{{1, 5}, {2, 4}, {3, 3}, {4, 2}, {5, 1}}, "+-", {0.5, 0.5}},
+  };
+  bool one_way_seen = false;
+  for (const Case& c : cases) {
+    const int m = static_cast<int>(c.rows.size());
+    SCOPED_TRACE(m);
+    const WeightedInputs in{Problem(c.rows), Senses(c.senses), Numbered(c.weights),
+                            WeightSource::User};
+    const ElectreResult result = EvaluateElectre(in.problem, in.senses, in.weight);
+    ASSERT_EQ(result.outcome(), DiscordanceOutcome::Computed);
+    const Arrows expected = Outranking(result, m);
+    ASSERT_FALSE(expected.empty());
+    for (const auto& [k, l] : expected) one_way_seen |= expected.count({l, k}) == 0;
+
+    const StepsDocument document = DescribeSteps(ElectreCalculation{in, result});
+    const auto* graph = FindChart<StepsOutrankingGraph>(
+        document, "Outranking graph: an arrow from Ak to Al when Ak outranks Al");
+    ASSERT_NE(graph, nullptr);
+    EXPECT_EQ(graph->m, m);
+    Arrows drawn;
+    for (const AlternativePair& pair : graph->pairs) {
+      EXPECT_TRUE(drawn.insert({pair.k, pair.l}).second) << pair.k << " > " << pair.l << " twice";
+    }
+    EXPECT_EQ(drawn, expected);
+
+    // The list above the graph names the same pairs.
+    const StepsTable* list = document.FindTable("Outranking pairs");
+    ASSERT_NE(list, nullptr);
+    Arrows listed;
+    for (const QStringList& row : list->rows) {
+      const QStringList ends = row.value(1).split(" > ");
+      ASSERT_EQ(ends.size(), 2) << row.join(" | ").toStdString();
+      listed.insert({ends[0].mid(1).toInt(), ends[1].mid(1).toInt()});
+    }
+    EXPECT_EQ(listed, expected);
+  }
+  // Otherwise a graph with every arrow reversed would pass unnoticed.
+  EXPECT_TRUE(one_way_seen);
+}
+
+// ---- What the drawing shows ------------------------------------------------
+
+const QRgb kBarColour = qRgb(70, 110, 190);
+const QRgb kBestColour = qRgb(230, 130, 20);
+
+// Left to right, the colour of each bar: the runs of columns of the image
+// that hold pixels of a bar's solid fill.
+std::vector<QRgb> BarColours(const QImage& image) {
+  std::vector<QRgb> bars;
+  bool in_bar = false;
+  for (int x = 0; x < image.width(); ++x) {
+    QRgb found = 0;
+    for (int y = 0; y < image.height() && found == 0; ++y) {
+      const QRgb pixel = image.pixel(x, y) | 0xff000000u;
+      if (pixel == kBarColour || pixel == kBestColour) found = pixel;
+    }
+    if (found != 0 && !in_bar) bars.push_back(found);
+    in_bar = found != 0;
+  }
+  return bars;
+}
+
+TEST(DrawChart, FillsTheMarkedBarAndOnlyThatOneInTheBestColour) {
+  for (int best : {-1, 0, 2, 3}) {
+    SCOPED_TRACE(best);
+    const StepsBarChart chart{
+        "Scores S(i)",        "Alternative", "Score", {"A1", "A2", "A3", "A4"},
+        {0.4, 0.7, 0.9, 0.5}, best};
+    const std::vector<QRgb> bars = BarColours(DrawChart(chart, QApplication::font(), 1.0));
+    ASSERT_EQ(bars.size(), 4u);
+    for (int b = 0; b < 4; ++b) {
+      EXPECT_EQ(bars[static_cast<std::size_t>(b)], b == best ? kBestColour : kBarColour)
+          << "bar " << b;
+    }
+  }
+}
+
+// Two alternatives: A1 at the top, A2 at the bottom, on one vertical line.
+// An arrowhead is a solid triangle at the end of its arrow; counting solid
+// pixels in each half tells which way the arrows point.
+TEST(DrawChart, PointsEachArrowAtTheOutrankedAlternative) {
+  struct Case {
+    std::vector<AlternativePair> pairs;
+    bool head_at_a1;
+    bool head_at_a2;
+  };
+  const Case cases[] = {
+      {{{1, 2}}, false, true},
+      {{{2, 1}}, true, false},
+      {{{1, 2}, {2, 1}}, true, true},
+      {{}, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pairs.size());
+    const StepsOutrankingGraph graph{"Outranking graph", 2, c.pairs};
+    const QImage image = DrawChart(graph, QApplication::font(), 1.0);
+    const int middle = image.height() / 2 + 4;
+    int upper = 0;
+    int lower = 0;
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) {
+        if ((image.pixel(x, y) | 0xff000000u) == kBarColour) ++(y < middle ? upper : lower);
+      }
+    }
+    // A head fills some forty pixels in the solid colour; a shaft, 1.4
+    // pixels wide and smoothed, leaves hardly any.
+    constexpr int kHead = 12;
+    EXPECT_EQ(upper >= kHead, c.head_at_a1) << upper << " solid pixels near A1";
+    EXPECT_EQ(lower >= kHead, c.head_at_a2) << lower << " solid pixels near A2";
+  }
+}
+
+}  // namespace
+}  // namespace quorvel
