@@ -1,0 +1,122 @@
+// The parts of the four method screens that shared behaviour is tested
+// through, so that one test can run on every screen it applies to. Read it
+// only after the windows exist (inside a test, after SetUp).
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "shell/forms.h"
+#include "support/grid_driver.h"
+
+namespace quorvel::testing {
+
+enum class ScreenId { Entropy, Saw, Topsis, Electre };
+
+struct ScreenParts {
+  ScreenId id;
+  const char* name;  // also the window's caption
+  MethodForm* form;
+  MatrixWorksheet* worksheet;
+  ComboBox* criteria;      // ComboBox1
+  ComboBox* alternatives;  // ComboBox2
+  StringGrid* matrix;      // StringGrid1
+  Button* calculate;       // Button2
+  Button* clear;           // Button3
+  RadioButton* entropy_source;  // RadioButton1; nullptr on the Entropy screen
+  RadioButton* user_source;     // RadioButton2; nullptr on the Entropy screen
+  StringGrid* weights;          // the grid the user types weights into
+  Label* criteria_label;        // Label1
+  Label* alternatives_label;    // Label2
+  Label* source_label;          // "using Entropy" beside the entropy weights
+  std::array<ComboBox*, 10> directions;  // all nullptr on the Entropy screen
+
+  bool Weighted() const { return user_source != nullptr; }
+};
+
+template <typename S>
+ScreenParts WeightedParts(ScreenId id, const char* name, S* s) {
+  return {id,
+          name,
+          s,
+          &s->Worksheet(),
+          s->ComboBox1,
+          s->ComboBox2,
+          s->StringGrid1,
+          s->Button2,
+          s->Button3,
+          s->RadioButton1,
+          s->RadioButton2,
+          s->StringGrid2,
+          s->Label1,
+          s->Label2,
+          s->Label5,
+          {s->comboC1, s->comboC2, s->comboC3, s->ComboC4, s->ComboC5, s->ComboC6, s->ComboC7,
+           s->ComboC8, s->ComboC9, s->ComboC10}};
+}
+
+inline ScreenParts PartsOf(ScreenId id) {
+  switch (id) {
+    case ScreenId::Entropy:
+      return {id,
+              "Entropy",
+              entropy,
+              &entropy->Worksheet(),
+              entropy->ComboBox1,
+              entropy->ComboBox2,
+              entropy->StringGrid1,
+              entropy->Button2,
+              entropy->Button3,
+              nullptr,
+              nullptr,
+              entropy->StringGrid3,
+              entropy->Label1,
+              entropy->Label2,
+              entropy->Label4,
+              {}};
+    case ScreenId::Saw:
+      return WeightedParts(id, "SAW", SAW);
+    case ScreenId::Topsis:
+      return WeightedParts(id, "TOPSIS", TOPSIS);
+    case ScreenId::Electre:
+      return WeightedParts(id, "ELECTRE", ELECTRE);
+  }
+  return {};
+}
+
+inline std::vector<ScreenParts> AllScreens() {
+  return {PartsOf(ScreenId::Entropy), PartsOf(ScreenId::Saw), PartsOf(ScreenId::Topsis),
+          PartsOf(ScreenId::Electre)};
+}
+
+// For the names of parameterised tests: "Entropy", "SAW", …
+inline std::string ScreenName(const ::testing::TestParamInfo<ScreenId>& info) {
+  static const char* const names[] = {"Entropy", "SAW", "TOPSIS", "ELECTRE"};
+  return names[static_cast<int>(info.param)];
+}
+
+// Picks n criteria and m alternatives through the selectors.
+[[nodiscard]] inline ::testing::AssertionResult Size(const ScreenParts& s, int n, int m) {
+  if (::testing::AssertionResult picked = Choose(*s.criteria, n - 1); !picked) return picked;
+  return Choose(*s.alternatives, m - 2);
+}
+
+// One "+" or "-" per criterion, picked from the selectors above the matrix.
+[[nodiscard]] inline ::testing::AssertionResult Senses(const ScreenParts& s,
+                                                       const std::string& senses) {
+  for (std::size_t j = 0; j < senses.size(); ++j) {
+    if (s.directions[j] == nullptr) {
+      return ::testing::AssertionFailure() << s.name << " has no direction selector " << j + 1;
+    }
+    if (::testing::AssertionResult picked = Choose(*s.directions[j], senses[j] == '-' ? 1 : 0);
+        !picked) {
+      return picked;
+    }
+  }
+  return ::testing::AssertionSuccess();
+}
+
+}  // namespace quorvel::testing
