@@ -251,33 +251,27 @@ class Calculate : public FullSizeScreen, public ::testing::WithParamInterface<Sc
   // Entropy weights of the ten columns, then the adjusted weights with ten
   // weights of the user's.
   void EntropyScreen() {
+    // Each weights grid spans the ten criteria and shows them all.
+    const auto expect_ten = [](const StringGrid& grid, const Texts& headers, const Texts& values) {
+      EXPECT_TRUE(grid.Visible());
+      EXPECT_EQ(grid.ColCount(), 10);
+      EXPECT_EQ(grid.Width(), 42 * 10 + 1);
+      EXPECT_EQ(Row(grid, 0), headers);
+      EXPECT_EQ(Row(grid, 1), values);
+    };
     Click(*entropy->Button2);
     EXPECT_EQ(Take(), Events{});
     // Ten columns alike up to scale carry equal information: 0.1 each.
-    for (StringGrid* grid : {entropy->StringGrid2}) {
-      EXPECT_TRUE(grid->Visible());
-      EXPECT_EQ(grid->ColCount(), 10);
-      EXPECT_EQ(grid->Width(), 42 * 10 + 1);
-      EXPECT_EQ(Row(*grid, 0), Numbered("  W "));
-      EXPECT_EQ(Row(*grid, 1), Texts(10, "0.1"));
-    }
+    expect_ten(*entropy->StringGrid2, Numbered("  W "), Texts(10, "0.1"));
 
     Click(*entropy->CheckBox1);
-    StringGrid& user = *entropy->StringGrid3;
-    ASSERT_TRUE(user.Visible());
-    EXPECT_EQ(user.ColCount(), 10);
-    EXPECT_EQ(user.Width(), 42 * 10 + 1);
-    EXPECT_EQ(Row(user, 0), Numbered(" L (", ")"));
-    Fill(user, 0, 1, {kWeights});
+    ASSERT_TRUE(entropy->StringGrid3->Visible());
+    expect_ten(*entropy->StringGrid3, Numbered(" L (", ")"), Texts(10));
+    Fill(*entropy->StringGrid3, 0, 1, {kWeights});
     Click(*entropy->Button4);
     EXPECT_EQ(Take(), Events{});
     // With equal entropy weights P = 0.1 and a(j) = L(j) * 0.1 / P = L(j).
-    StringGrid& adjusted = *entropy->StringGrid4;
-    EXPECT_TRUE(adjusted.Visible());
-    EXPECT_EQ(adjusted.ColCount(), 10);
-    EXPECT_EQ(adjusted.Width(), 42 * 10 + 1);
-    EXPECT_EQ(Row(adjusted, 0), Numbered(" W ` "));
-    EXPECT_EQ(Row(adjusted, 1), kWeights);
+    expect_ten(*entropy->StringGrid4, Numbered(" W ` "), kWeights);
   }
 
   static void ExpectResults(ScreenId id, bool cost_last) {
