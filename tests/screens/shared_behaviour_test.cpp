@@ -789,11 +789,20 @@ TEST_P(EveryScreen, ClearEmptiesTheCellsAndHidesTheResultsButKeepsTheSettings) {
   // On the Entropy screen the user's weights are those the adjusted weights combine.
   for (const bool user : {false, true}) {
     SCOPED_TRACE(user ? "user weights" : "entropy weights");
-    const Problem p = {"-+", Tall(), user ? Texts{"0.25", "0.75"} : Texts{}};
+    // Every pair outranks on ELECTRE: all ten ranking lines are shown.
+    const Problem p = {"++", Tall(), user ? Texts{"0.5", "0.5"} : Texts{}};
     ASSERT_TRUE(Enter(s_, p));
     Calculate(s_, p.weights);
     ASSERT_EQ(Take(), Events{});
-    ASSERT_TRUE(s_.result_grid->Visible());
+    if (s_.Weighted() || user) {
+      ASSERT_EQ(Shown(s_.results), std::vector<bool>(s_.results.size(), true));
+    } else {
+      ASSERT_TRUE(s_.result_grid->Visible());
+    }
+    // A direction changed after the calculation is a setting too.
+    if (s_.Weighted()) {
+      ASSERT_TRUE(Choose(*s_.directions[0], 1));
+    }
     const int position = Bar().Position();
     const int range = Bar().Range();
 
@@ -806,8 +815,8 @@ TEST_P(EveryScreen, ClearEmptiesTheCellsAndHidesTheResultsButKeepsTheSettings) {
     }
     EXPECT_EQ(Row(*s_.matrix, 0, 0, n), (Texts{"", "  C 1", "  C 2"}));
     for (int i = 1; i <= m; ++i) {
-      EXPECT_EQ(Row(*s_.matrix, i, 0, n), (Texts{"  A " + std::to_string(i), "", ""}))
-          << "row " << i;
+      EXPECT_EQ(s_.matrix->Cell(0, i), "  A " + std::to_string(i));
+      EXPECT_EQ(Row(*s_.matrix, i, 1, n), Texts(n, "")) << "row " << i;
     }
     EXPECT_EQ(s_.matrix->ColCount(), n + 1);
     EXPECT_EQ(s_.matrix->RowCount(), m + 1);
@@ -821,7 +830,7 @@ TEST_P(EveryScreen, ClearEmptiesTheCellsAndHidesTheResultsButKeepsTheSettings) {
     EXPECT_EQ(Row(*s_.weights, 1, 0, 9), Texts(10, ""));
     EXPECT_EQ(Row(*s_.weights, 0, 0, n - 1), WeightHeaders(s_, n));
     if (s_.Weighted()) {
-      EXPECT_EQ(DirectionTexts(s_, n), p.senses);
+      EXPECT_EQ(DirectionTexts(s_, n), "-+");
       EXPECT_EQ(DirectionsShown(s_, n + 1), (std::vector<bool>{true, true, false}));
       EXPECT_EQ(s_.user_source->Checked(), user);
       EXPECT_EQ(s_.weights->Visible(), user);
@@ -862,6 +871,8 @@ TEST_P(WeightedScreen, CountChangesHideTheResultsAndEmptyTheWeights) {
     Click(*s_.calculate);
     ASSERT_EQ(Take(), Events{});
     ASSERT_TRUE(s_.result_grid->Visible());
+    ASSERT_TRUE(s_.ranking->Visible());
+    ASSERT_TRUE(s_.weights->Visible());
     const int position = Bar().Position();
     ASSERT_GT(position, 0);
 
@@ -887,7 +898,9 @@ TEST_P(WeightedScreen, CountChangesHideTheResultsAndEmptyTheWeights) {
         EXPECT_EQ(s_.matrix->Cell(0, i), "  A " + std::to_string(i));
       }
     }
-    for (int j = 1; j <= n; ++j) EXPECT_EQ(s_.matrix->Cell(j, 0), "  C " + std::to_string(j));
+    Texts headers = {""};
+    for (int j = 1; j <= n; ++j) headers.push_back("  C " + std::to_string(j));
+    EXPECT_EQ(Row(*s_.matrix, 0, 0, n), headers);
 
     StringGrid& weights = *s_.weights;
     EXPECT_EQ(weights.ColCount(), n);
