@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -139,10 +140,19 @@ inline std::vector<ScreenParts> AllScreens() {
           PartsOf(ScreenId::Electre)};
 }
 
+inline const char* NameOf(ScreenId id) {
+  static const char* const names[] = {"Entropy", "SAW", "TOPSIS", "ELECTRE"};
+  return names[static_cast<int>(id)];
+}
+
 // For the names of parameterised tests: "Entropy", "SAW", …
 inline std::string ScreenName(const ::testing::TestParamInfo<ScreenId>& info) {
-  static const char* const names[] = {"Entropy", "SAW", "TOPSIS", "ELECTRE"};
-  return names[static_cast<int>(info.param)];
+  return NameOf(info.param);
+}
+
+// So that a failing parameterised test names its screen.
+inline void PrintTo(ScreenId id, std::ostream* os) {
+  *os << NameOf(id);
 }
 
 // Picks n criteria and m alternatives through the selectors.

@@ -177,7 +177,7 @@ const auto& RowOf(const Table& table, ScreenId id) {
   for (const auto& row : table) {
     if (row.screen == id) return row;
   }
-  ADD_FAILURE() << "no row for screen " << static_cast<int>(id);
+  ADD_FAILURE() << "no row for screen " << NameOf(id);
   return table[0];
 }
 
