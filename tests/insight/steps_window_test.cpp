@@ -18,6 +18,7 @@
 
 #include "insight/steps_page.h"
 #include "screens/screen_fixture.h"
+#include "support/entropy_constants.h"
 
 namespace quorvel::testing {
 namespace {
@@ -106,8 +107,8 @@ TEST_F(StepsWindowTest, EntropyShowsEveryStepAndTheAdjustedWeights) {
   EXPECT_EQ(Cell(steps, "Column sums", "S(j)", "C3"), "20");
   EXPECT_EQ(Cell(steps, "Proportions", "A1", "C1"), "0.166666666666667");
   EXPECT_EQ(Cell(steps, "Proportions", "A3", "C3"), "0.5");
-  const double e1 = Entropy(0.9102, {2, 4, 6});
-  const double e3 = Entropy(0.9102, {5, 5, 10});
+  const double e1 = Entropy(ExpectedEntropyConstant(3), {2, 4, 6});
+  const double e3 = Entropy(ExpectedEntropyConstant(3), {5, 5, 10});
   EXPECT_NEAR(Value(steps, "Entropy of each criterion", "e(j)", "C1"), e1, 1e-14);
   EXPECT_NEAR(Value(steps, "Entropy of each criterion", "e(j)", "C3"), e3, 1e-14);
   EXPECT_EQ(Cell(steps, "Entropy of each criterion", "e(j) against 1", "C2"), "below 1");

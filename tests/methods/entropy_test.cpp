@@ -10,6 +10,7 @@
 
 #include "method_inputs.h"
 #include "platform/numbers/format.h"
+#include "support/entropy_constants.h"
 
 namespace quorvel {
 namespace {
@@ -24,7 +25,6 @@ using ::testing::ElementsAreArray;
 struct ConstantCase {
   std::string name;
   int m;
-  double constant;  // the exact double, not merely the nearest to the text
   std::string shown;
   double times_ln_m;  // k * ln m to seven decimals
   friend void PrintTo(const ConstantCase& row, std::ostream* os) { *os << row.name; }
@@ -35,22 +35,23 @@ class EntropyConstantTable : public ::testing::TestWithParam<ConstantCase> {};
 TEST_P(EntropyConstantTable, IsTheRoundedReciprocalOfLnM) {
   const ConstantCase& row = GetParam();
   const double k = EntropyConstant(row.m);
-  EXPECT_EQ(k, row.constant);
+  // The exact double, not merely the nearest to the text.
+  EXPECT_EQ(k, testing::ExpectedEntropyConstant(row.m));
   EXPECT_EQ(FloatToStr(k), row.shown);
   EXPECT_NEAR(k * std::log(static_cast<double>(row.m)), row.times_ln_m, 5e-8);
 }
 
 INSTANTIATE_TEST_SUITE_P(methods, EntropyConstantTable,
                          ::testing::ValuesIn(std::vector<ConstantCase>{
-                             {"m2", 2, 1.4427, "1.4427", 1.0000034},
-                             {"m3", 3, 0.9102, "0.9102", 0.9999569},
-                             {"m4", 4, 0.7213, "0.7213", 0.9999341},
-                             {"m5", 5, 0.6213000000000001, "0.6213", 0.9999438},
-                             {"m6", 6, 0.5581, "0.5581", 0.9999810},
-                             {"m7", 7, 0.5139, "0.5139", 1.0000032},
-                             {"m8", 8, 0.48090000000000005, "0.4809", 1.0000034},
-                             {"m9", 9, 0.4551, "0.4551", 0.9999569},
-                             {"m10", 10, 0.4343, "0.4343", 1.0000127},
+                             {"m2", 2, "1.4427", 1.0000034},
+                             {"m3", 3, "0.9102", 0.9999569},
+                             {"m4", 4, "0.7213", 0.9999341},
+                             {"m5", 5, "0.6213", 0.9999438},
+                             {"m6", 6, "0.5581", 0.9999810},
+                             {"m7", 7, "0.5139", 1.0000032},
+                             {"m8", 8, "0.4809", 1.0000034},
+                             {"m9", 9, "0.4551", 0.9999569},
+                             {"m10", 10, "0.4343", 1.0000127},
                          }));
 
 struct WeightsCase {

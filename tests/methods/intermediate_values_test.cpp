@@ -11,6 +11,7 @@
 #include "methods/entropy.h"
 #include "methods/saw.h"
 #include "methods/topsis.h"
+#include "support/entropy_constants.h"
 
 namespace quorvel {
 namespace {
@@ -23,9 +24,10 @@ TEST(IntermediateValues, EntropyKeepsEachWeightBeforeRounding) {
   // Columns (1, 2, 3) and (4, 4, 4): d(2) is |1 - k ln 3| for a uniform column.
   const EntropyResult result =
       ComputeEntropyWeights(Problem({{1, 4}, {2, 4}, {3, 4}}), EntropyConstant(3));
-  const double uniform = std::abs(1.0 - 0.9102 * std::log(3.0));
-  const double spread = std::abs(1.0 + 0.9102 * (std::log(1.0 / 6) / 6 + std::log(2.0 / 6) * 2 / 6 +
-                                                 std::log(3.0 / 6) * 3 / 6));
+  const double k = testing::ExpectedEntropyConstant(3);
+  const double uniform = std::abs(1.0 - k * std::log(3.0));
+  const double spread = std::abs(
+      1.0 + k * (std::log(1.0 / 6) / 6 + std::log(2.0 / 6) * 2 / 6 + std::log(3.0 / 6) * 3 / 6));
   EXPECT_NEAR(result.share[1], spread / (spread + uniform), 1e-12);
   EXPECT_NEAR(result.share[2], uniform / (spread + uniform), 1e-12);
   EXPECT_EQ(FloatToStr(result.weight[1]), "0.9995");

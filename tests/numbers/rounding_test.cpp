@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/numbers/format.h"
+#include "support/entropy_constants.h"
 
 namespace quorvel {
 namespace {
@@ -53,24 +54,8 @@ TEST(RoundTo, QuotientIsRoundedTo64BitsBeforeTheInteger) {
   }
 }
 
-struct ConstantRow {
-  int m;
-  double k;
-};
-
 TEST(Round4, EntropyConstantsMatchTheirTableBitForBit) {
-  const ConstantRow rows[] = {
-      {2, 1.4427},
-      {3, 0.9102},
-      {4, 0.7213},
-      {5, 0.6213000000000001},
-      {6, 0.5581},
-      {7, 0.5139},
-      {8, 0.48090000000000005},
-      {9, 0.4551},
-      {10, 0.4343},
-  };
-  for (const auto& row : rows) {
+  for (const auto& row : testing::kEntropyConstants) {
     const double reciprocal = 1.0 / std::log(static_cast<double>(row.m));
     EXPECT_EQ(Round4(reciprocal), row.k) << "m = " << row.m;
   }

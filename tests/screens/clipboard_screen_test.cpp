@@ -7,61 +7,19 @@
 #include <QMimeData>
 #include <QTableWidget>
 #include <QTest>
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "screens/screen_fixture.h"
+#include "screens/screen_parts.h"
+#include "support/grid_driver.h"
 
 namespace quorvel::testing {
 namespace {
 
-using Rows = std::vector<std::vector<std::string>>;
-
 // m = 4, n = 3.
 const Rows kExample = {{"7", "9", "9"}, {"8", "7", "8"}, {"9", "6", "8"}, {"6", "7", "8"}};
 const char* const kExampleTsv = "7\t9\t9\n8\t7\t8\n9\t6\t8\n6\t7\t8\n";
-
-// What the four screens share for these tests.
-struct Screen {
-  const char* name;
-  std::function<Form*()> form;
-  std::function<StringGrid*()> matrix;
-  std::function<StringGrid*()> weights;  // the user's weights grid, or nullptr
-  std::function<ComboBox*()> criteria;
-  std::function<ComboBox*()> alternatives;
-  std::function<Button*()> calculate;
-  std::function<RadioButton*()> user_source;  // nullptr on the Entropy screen
-};
-
-template <typename T>
-Screen Describe(const char* name, T** screen) {
-  return {name,
-          [screen] { return static_cast<Form*>(*screen); },
-          [screen] { return (*screen)->StringGrid1; },
-          [screen]() -> StringGrid* {
-            if constexpr (requires { (*screen)->RadioButton2; }) {
-              return (*screen)->StringGrid2;
-            } else {
-              return nullptr;
-            }
-          },
-          [screen] { return (*screen)->ComboBox1; },
-          [screen] { return (*screen)->ComboBox2; },
-          [screen] { return (*screen)->Button2; },
-          [screen]() -> RadioButton* {
-            if constexpr (requires { (*screen)->RadioButton2; }) {
-              return (*screen)->RadioButton2;
-            } else {
-              return nullptr;
-            }
-          }};
-}
-
-std::vector<Screen> AllScreens() {
-  return {Describe("Entropy", &entropy), Describe("SAW", &SAW), Describe("TOPSIS", &TOPSIS),
-          Describe("ELECTRE", &ELECTRE)};
-}
 
 class ClipboardScreenTest : public ScreenTest {
  protected:
@@ -71,10 +29,6 @@ class ClipboardScreenTest : public ScreenTest {
     ScreenTest::TearDown();
   }
 
-  static void Size(const Screen& s, int n, int m) {
-    ASSERT_TRUE(Choose(*s.criteria(), n - 1));
-    ASSERT_TRUE(Choose(*s.alternatives(), m - 2));
-  }
   // Clicks the cell and pastes text there with Ctrl+V.
   static void PasteAt(StringGrid& grid, int col, int row, const std::string& text) {
     ClickCell(grid, col, row);
@@ -100,9 +54,9 @@ class ClipboardScreenTest : public ScreenTest {
 };
 
 TEST_F(ClipboardScreenTest, ASpreadsheetBlockFillsFromTheCurrentCellAndUndoesInOneStep) {
-  const Screen s = Describe("TOPSIS", &TOPSIS);
+  const ScreenParts s = PartsOf(ScreenId::Topsis);
   ASSERT_NO_FATAL_FAILURE(Open(*TOPSIS));
-  ASSERT_NO_FATAL_FAILURE(Size(s, 3, 4));
+  ASSERT_TRUE(Size(s, 3, 4));
   for (const char* text : {"1\t2\n3\t4", "1\t2\r\n3\t4\r\n", "1\t2\n3\t4\n"}) {
     SCOPED_TRACE(text);
     TOPSIS->StringGrid1->SetCell(1, 1, "5");
@@ -123,7 +77,7 @@ TEST_F(ClipboardScreenTest, ASpreadsheetBlockFillsFromTheCurrentCellAndUndoesInO
 
 TEST_F(ClipboardScreenTest, ABlockWithARefusedValuePastesNothingAndSaysWhere) {
   struct Case {
-    const char* screen;
+    ScreenId screen;
     bool weights;
     int col, row;
     const char* text;
@@ -131,42 +85,42 @@ TEST_F(ClipboardScreenTest, ABlockWithARefusedValuePastesNothingAndSaysWhere) {
     const char* hint;
   };
   const Case cases[] = {
-      {"SAW",
+      {ScreenId::Saw,
        false,
        1,
        1,
        "1\t2\t3\n4\t5\t7,5\n",
        {kBeep},
        "\"7,5\" in A 2, C 3: use a point as the decimal separator"},
-      {"SAW",
+      {ScreenId::Saw,
        false,
        2,
        1,
        "1\t-4\n",
        {kBeep, Box("Error 5", "Input must be positive")},
        "\"-4\" in A 1, C 3: values must be positive"},
-      {"TOPSIS",
+      {ScreenId::Topsis,
        false,
        1,
        2,
        "1\t2\nabc\t3\n",
        {kBeep},
        "\"abc\" in A 3, C 1: only digits and a point can be entered"},
-      {"TOPSIS",
+      {ScreenId::Topsis,
        true,
        0,
        1,
        "0.5\t-0.5\n",
        {kBeep, Box("Error 6", "Input Weights must be positive")},
        "\"-0.5\" in W 2: values must be positive"},
-      {"ELECTRE",
+      {ScreenId::Electre,
        false,
        1,
        1,
        "1\t12\b3\n",
        {kBeep},
        "\"12\u24083\" in A 1, C 2: a pasted value cannot hold control characters"},
-      {"Entropy",
+      {ScreenId::Entropy,
        false,
        1,
        1,
@@ -175,30 +129,27 @@ TEST_F(ClipboardScreenTest, ABlockWithARefusedValuePastesNothingAndSaysWhere) {
        "\"1 000\" in A 1, C 1: only digits and a point can be entered"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.screen) + " " + c.text);
-    Screen s;
-    for (const Screen& each : AllScreens()) {
-      if (std::string(each.name) == c.screen) s = each;
-    }
-    Open(*s.form());
-    ASSERT_NO_FATAL_FAILURE(Size(s, 3, 4));
-    if (c.weights) Click(*s.user_source());
-    StringGrid& grid = c.weights ? *s.weights() : *s.matrix();
+    const ScreenParts s = PartsOf(c.screen);
+    SCOPED_TRACE(std::string(s.name) + " " + c.text);
+    ASSERT_NO_FATAL_FAILURE(Open(*s.form));
+    ASSERT_TRUE(Size(s, 3, 4));
+    if (c.weights) Click(*s.user_source);
+    StringGrid& grid = c.weights ? *s.weights : *s.matrix;
     const Rows before = Cells(grid, 0, 0, 3, 4);
     Take();
     PasteAt(grid, c.col, c.row, c.text);
     EXPECT_EQ(Cells(grid, 0, 0, 3, 4), before);
     EXPECT_EQ(Take(), c.events);
     EXPECT_EQ(CurrentHintText(), c.hint);
-    EXPECT_FALSE(CanUndo(*s.form()));
-    s.form()->Hide();
+    EXPECT_FALSE(CanUndo(*s.form));
+    s.form->Hide();
   }
 }
 
 TEST_F(ClipboardScreenTest, ABlockBeyondTheCountsGrowsThemOnlyAfterYes) {
   ASSERT_NO_FATAL_FAILURE(Open(*TOPSIS));
-  const Screen s = Describe("TOPSIS", &TOPSIS);
-  ASSERT_NO_FATAL_FAILURE(Size(s, 2, 2));
+  const ScreenParts s = PartsOf(ScreenId::Topsis);
+  ASSERT_TRUE(Size(s, 2, 2));
   TOPSIS->StringGrid1->SetCell(1, 1, "9");
   const char* block = "1\t2\t3\n4\t5\t6\n";
 
@@ -236,8 +187,8 @@ TEST_F(ClipboardScreenTest, ABlockBeyondTheCountsGrowsThemOnlyAfterYes) {
 
 TEST_F(ClipboardScreenTest, UserWeightGridsTakeARowOfValuesAndGiveItBackOnUndo) {
   ASSERT_NO_FATAL_FAILURE(Open(*entropy));
-  const Screen s = Describe("Entropy", &entropy);
-  ASSERT_NO_FATAL_FAILURE(Size(s, 3, 4));
+  const ScreenParts s = PartsOf(ScreenId::Entropy);
+  ASSERT_TRUE(Size(s, 3, 4));
   TypeCells(*entropy->StringGrid1, 1, 1, kExample);
   Click(*entropy->Button2);
   Click(*entropy->CheckBox1);
@@ -259,8 +210,8 @@ TEST_F(ClipboardScreenTest, UserWeightGridsTakeARowOfValuesAndGiveItBackOnUndo) 
 
 TEST_F(ClipboardScreenTest, ABlockThatCannotFitTenByTenIsRefusedWithAMessage) {
   ASSERT_NO_FATAL_FAILURE(Open(*SAW));
-  const Screen s = Describe("SAW", &SAW);
-  ASSERT_NO_FATAL_FAILURE(Size(s, 3, 4));
+  const ScreenParts s = PartsOf(ScreenId::Saw);
+  ASSERT_TRUE(Size(s, 3, 4));
   std::string eleven_rows;
   for (int i = 0; i < 11; ++i) eleven_rows += "1\t2\n";
   PasteAt(*SAW->StringGrid1, 1, 1, eleven_rows);
@@ -276,8 +227,8 @@ TEST_F(ClipboardScreenTest, ABlockThatCannotFitTenByTenIsRefusedWithAMessage) {
 
 TEST_F(ClipboardScreenTest, ASelectionAndCtrlACopyAsTsvAndHtml) {
   ASSERT_NO_FATAL_FAILURE(Open(*SAW));
-  const Screen s = Describe("SAW", &SAW);
-  ASSERT_NO_FATAL_FAILURE(Size(s, 3, 4));
+  const ScreenParts s = PartsOf(ScreenId::Saw);
+  ASSERT_TRUE(Size(s, 3, 4));
   TypeCells(*SAW->StringGrid1, 1, 1, kExample);
   ClickCell(*SAW->StringGrid1, 2, 2);
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down, Qt::ShiftModifier);
@@ -292,7 +243,7 @@ TEST_F(ClipboardScreenTest, ASelectionAndCtrlACopyAsTsvAndHtml) {
 
 TEST_F(ClipboardScreenTest, AMatrixCopiedOnSawPastesIdenticallyOnTopsis) {
   ASSERT_NO_FATAL_FAILURE(Open(*SAW));
-  ASSERT_NO_FATAL_FAILURE(Size(Describe("SAW", &SAW), 3, 4));
+  ASSERT_TRUE(Size(PartsOf(ScreenId::Saw), 3, 4));
   TypeCells(*SAW->StringGrid1, 1, 1, kExample);
   ClickCell(*SAW->StringGrid1, 1, 1);
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
@@ -300,7 +251,7 @@ TEST_F(ClipboardScreenTest, AMatrixCopiedOnSawPastesIdenticallyOnTopsis) {
   SAW->Hide();
 
   ASSERT_NO_FATAL_FAILURE(Open(*TOPSIS));
-  ASSERT_NO_FATAL_FAILURE(Size(Describe("TOPSIS", &TOPSIS), 2, 2));
+  ASSERT_TRUE(Size(PartsOf(ScreenId::Topsis), 2, 2));
   ClickCell(*TOPSIS->StringGrid1, 1, 1);
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
   EXPECT_EQ(
@@ -313,18 +264,18 @@ TEST_F(ClipboardScreenTest, AMatrixCopiedOnSawPastesIdenticallyOnTopsis) {
 }
 
 TEST_F(ClipboardScreenTest, CopyResultsHoldsTheWholeCalculationAndMarksAFailedOne) {
-  for (const Screen& s : AllScreens()) {
+  for (const ScreenParts& s : AllScreens()) {
     SCOPED_TRACE(s.name);
-    ASSERT_NO_FATAL_FAILURE(Open(*s.form()));
-    ASSERT_NO_FATAL_FAILURE(Size(s, 3, 4));
-    TypeCells(*s.matrix(), 1, 1, kExample);
-    Click(*s.calculate());
+    ASSERT_NO_FATAL_FAILURE(Open(*s.form));
+    ASSERT_TRUE(Size(s, 3, 4));
+    TypeCells(*s.matrix, 1, 1, kExample);
+    Click(*s.calculate);
     ASSERT_TRUE(Take().empty());
 
     CtrlShiftC();
     const std::string copied = ClipboardText();
-    EXPECT_EQ(copied.rfind(std::string(s.form()->Caption()) + "\nNumber Of Criteria: 3\n"
-                                                              "Number Of Alternatives: 4\n",
+    EXPECT_EQ(copied.rfind(std::string(s.form->Caption()) + "\nNumber Of Criteria: 3\n"
+                                                            "Number Of Alternatives: 4\n",
                            0),
               0u)
         << copied;
@@ -333,10 +284,7 @@ TEST_F(ClipboardScreenTest, CopyResultsHoldsTheWholeCalculationAndMarksAFailedOn
     EXPECT_EQ(copied.find("previous calculation"), std::string::npos);
     EXPECT_NE(ClipboardHtml().find("<th>A 4</th><td>6</td>"), std::string::npos);
     // The result grid with its full values and headers, and every line shown.
-    StringGrid* result = s.name == std::string("Entropy")  ? entropy->StringGrid2
-                         : s.name == std::string("SAW")    ? SAW->StringGrid3
-                         : s.name == std::string("TOPSIS") ? TOPSIS->StringGrid3
-                                                           : ELECTRE->StringGrid3;
+    StringGrid* result = s.result_grid;
     const auto shown_values = [result] {
       std::string values;
       for (int col = result->FixedCols(); col < result->ColCount(); ++col) {
@@ -346,16 +294,13 @@ TEST_F(ClipboardScreenTest, CopyResultsHoldsTheWholeCalculationAndMarksAFailedOn
     };
     const std::string values = shown_values();
     EXPECT_NE(copied.find(values + "\n"), std::string::npos) << values << "\n" << copied;
-    if (s.user_source()) {
+    if (s.user_source) {
       EXPECT_NE(copied.find("Directions\n\tC 1\tC 2\tC 3\nDirection\t+\t+\t+\n"),
                 std::string::npos);
       EXPECT_NE(copied.find("Weights (using Entropy method)\nW 1\tW 2\tW 3\n"), std::string::npos)
           << copied;
     }
-    for (const Label* line : {s.name == std::string("SAW")       ? SAW->Label4
-                              : s.name == std::string("TOPSIS")  ? TOPSIS->Label4
-                              : s.name == std::string("ELECTRE") ? ELECTRE->Label7
-                                                                 : nullptr}) {
+    for (const Label* line : {s.id == ScreenId::Electre ? s.ranking : s.best}) {
       if (line != nullptr) {
         std::string caption = line->Caption();
         caption.erase(caption.find_last_not_of(' ') + 1);
@@ -364,17 +309,17 @@ TEST_F(ClipboardScreenTest, CopyResultsHoldsTheWholeCalculationAndMarksAFailedOn
     }
 
     // A failed Calculate leaves the results; the copy says whose they are.
-    ClickCell(*s.matrix(), 2, 2);
+    ClickCell(*s.matrix, 2, 2);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
-    Click(*s.calculate());
+    Click(*s.calculate);
     EXPECT_EQ(Take(), (Events{kBeep, Box("Error 1", "Please fill in all of cells")}));
     // This time from the context menu of the result grid.
-    QWidget* viewport = s.matrix()->table()->viewport();
+    QWidget* viewport = s.matrix->table()->viewport();
     QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(2, 2),
                               viewport->mapToGlobal(QPoint(2, 2)));
     QApplication::sendEvent(
-        s.matrix()->editor() ? static_cast<QWidget*>(s.matrix()->editor()) : viewport, &request);
+        s.matrix->editor() ? static_cast<QWidget*>(s.matrix->editor()) : viewport, &request);
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     ASSERT_NE(menu, nullptr);
     QAction* copy_results = menu->findChild<QAction*>("grid-item-Copy results");
@@ -389,23 +334,23 @@ TEST_F(ClipboardScreenTest, CopyResultsHoldsTheWholeCalculationAndMarksAFailedOn
     // What the screen still shows (the Entropy screen empties its weights
     // before it checks the matrix).
     EXPECT_NE(again.find(shown_values() + "\n"), std::string::npos);
-    if (s.user_source()) {
+    if (s.user_source) {
       EXPECT_EQ(shown_values(), values);
     }
     EXPECT_NE(again.find("A 2\t8\t\t8\n"), std::string::npos) << again;
-    s.form()->Hide();
+    s.form->Hide();
   }
 }
 
 TEST_F(ClipboardScreenTest, APastedBackspaceNeverReachesACellOfAnyTypingGrid) {
-  for (const Screen& s : AllScreens()) {
+  for (const ScreenParts& s : AllScreens()) {
     SCOPED_TRACE(s.name);
-    ASSERT_NO_FATAL_FAILURE(Open(*s.form()));
-    ASSERT_NO_FATAL_FAILURE(Size(s, 3, 4));
-    std::vector<StringGrid*> grids = {s.matrix()};
-    if (s.user_source()) {
-      Click(*s.user_source());
-      grids.push_back(s.weights());
+    ASSERT_NO_FATAL_FAILURE(Open(*s.form));
+    ASSERT_TRUE(Size(s, 3, 4));
+    std::vector<StringGrid*> grids = {s.matrix};
+    if (s.user_source) {
+      Click(*s.user_source);
+      grids.push_back(s.weights);
     }
     for (StringGrid* grid : grids) {
       const int col = grid->FixedCols();
@@ -415,7 +360,7 @@ TEST_F(ClipboardScreenTest, APastedBackspaceNeverReachesACellOfAnyTypingGrid) {
       PasteAt(*grid, col, 1, "12.3");
       EXPECT_EQ(grid->Cell(col, 1), "12.3");
     }
-    s.form()->Hide();
+    s.form->Hide();
   }
 }
 

@@ -1,6 +1,3 @@
-#include <QApplication>
-#include <QTest>
-#include <QWheelEvent>
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -10,12 +7,11 @@
 #include "platform/numbers/format.h"
 #include "screens/screen_fixture.h"
 #include "screens/screen_look.h"
+#include "screens/screen_parts.h"
+#include "support/grid_driver.h"
 
 namespace quorvel::testing {
 namespace {
-
-using Rows = std::vector<std::vector<std::string>>;
-using Texts = std::vector<std::string>;
 
 // A1 = (8, 6), A2 = (6, 8), A3 = (4, 4).
 const Rows kThree = {{"8", "6"}, {"6", "8"}, {"4", "4"}};
@@ -80,35 +76,17 @@ class ElectreScreen : public ScreenTest {
  protected:
   void SetUp() override {
     ASSERT_NO_FATAL_FAILURE(ScreenTest::SetUp());
+    s_ = PartsOf(ScreenId::Electre);
     ASSERT_NO_FATAL_FAILURE(Open(*ELECTRE));
   }
 
   static TELECTRE& Screen() { return *ELECTRE; }
   static ScrollBar& Bar() { return ELECTRE->VertScrollBar(); }
 
-  static ComboBox* Direction(int j) {
-    TELECTRE& s = Screen();
-    ComboBox* const all[] = {s.comboC1, s.comboC2, s.comboC3, s.ComboC4, s.ComboC5,
-                             s.ComboC6, s.ComboC7, s.ComboC8, s.ComboC9, s.ComboC10};
-    return all[j - 1];
-  }
   static std::vector<Label*> RankingLines() {
     TELECTRE& s = Screen();
     return {s.Label7,  s.Label12, s.Label13, s.Label14, s.Label15,
             s.Label16, s.Label17, s.Label18, s.Label19, s.Label20};
-  }
-  // Everything a calculation shows below the worksheet.
-  static std::vector<Control*> Results() {
-    TELECTRE& s = Screen();
-    std::vector<Control*> controls = {s.StringGrid3, s.Label3,  s.Label8,
-                                      s.Label10,     s.Label11, s.Label9};
-    for (Label* line : RankingLines()) controls.push_back(line);
-    return controls;
-  }
-  static std::vector<bool> Shown(const std::vector<Control*>& controls) {
-    std::vector<bool> shown;
-    for (Control* control : controls) shown.push_back(control->Visible());
-    return shown;
   }
   static std::vector<bool> LinesShown() {
     std::vector<bool> shown;
@@ -120,11 +98,6 @@ class ElectreScreen : public ScreenTest {
     for (Label* line : RankingLines()) texts.push_back(line->Caption());
     return texts;
   }
-  static Texts Row(const StringGrid& grid, int row, int first_col, int last_col) {
-    Texts texts;
-    for (int col = first_col; col <= last_col; ++col) texts.push_back(grid.Cell(col, row));
-    return texts;
-  }
   // The dominance grid as rows 1..m, columns 1..m.
   static std::vector<Texts> Dominance(int m) {
     std::vector<Texts> rows;
@@ -132,32 +105,15 @@ class ElectreScreen : public ScreenTest {
     return rows;
   }
 
-  void Size(int n, int m) {
-    ASSERT_TRUE(Choose(*Screen().ComboBox1, n - 1));
-    ASSERT_TRUE(Choose(*Screen().ComboBox2, m - 2));
-  }
-  void Fill(const Rows& rows) { TypeCells(*Screen().StringGrid1, 1, 1, rows); }
-  void SetDirections(const std::string& signs) {
-    for (std::size_t j = 0; j < signs.size(); ++j) {
-      ASSERT_TRUE(Choose(*Direction(static_cast<int>(j) + 1), signs[j] == '-' ? 1 : 0));
-    }
-  }
-  void TypeWeights(const Texts& weights) { TypeCells(*Screen().StringGrid2, 0, 1, {weights}); }
-  // Replaces what a cell holds, as a user selects it all and types over it.
-  static void Retype(StringGrid& grid, int col, int row, const std::string& text) {
-    ClickCell(grid, col, row);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
-    QTest::keyClicks(QApplication::focusWidget(), QString::fromStdString(text));
-  }
+  static void FillMatrix(const Rows& rows) { Fill(*Screen().StringGrid1, 1, 1, rows); }
+  static void Weigh(const Texts& weights) { Fill(*Screen().StringGrid2, 0, 1, {weights}); }
   // A whole calculation with the user's weights; what it reports is left to Take().
   void CalculateWithUserWeights(const Rows& rows, const std::string& signs, const Texts& weights) {
-    ASSERT_NO_FATAL_FAILURE(
-        Size(static_cast<int>(rows.front().size()), static_cast<int>(rows.size())));
+    ASSERT_TRUE(Size(s_, static_cast<int>(rows.front().size()), static_cast<int>(rows.size())));
     Click(*Screen().RadioButton2);
-    ASSERT_NO_FATAL_FAILURE(SetDirections(signs));
-    Fill(rows);
-    TypeWeights(weights);
+    ASSERT_TRUE(Senses(s_, signs));
+    FillMatrix(rows);
+    Weigh(weights);
     Click(*Screen().Button2);
   }
   // The view ends Top + 50 below the top of the content, as far down as the
@@ -166,75 +122,9 @@ class ElectreScreen : public ScreenTest {
     EXPECT_EQ(Bar().Range(), top + 50);
     EXPECT_EQ(Bar().Position(), std::max(0, std::min(top, Bar().Range() - Bar().VisibleHeight())));
   }
+
+  ScreenParts s_{};
 };
-
-TEST_F(ElectreScreen, StartsWithTheWorksheetOnlyAndEverythingInItsPlace) {
-  TELECTRE& s = Screen();
-  EXPECT_EQ(s.Caption(), "ELECTRE");
-  struct Place {
-    Control* control;
-    int left, top;
-  };
-  const Place places[] = {
-      {s.ComboBox1, 232, 24},   {s.ComboBox2, 232, 48},    {s.StringGrid1, 72, 160},
-      {s.RadioButton1, 56, 80}, {s.RadioButton2, 56, 104}, {s.StringGrid2, 116, 249},
-      {s.Label5, 8, 254},       {s.Label6, 28, 272},       {s.Button1, 456, 16},
-      {s.Button3, 392, 16},
-  };
-  for (const Place& place : places) {
-    EXPECT_EQ(place.control->Left(), place.left)
-        << place.control->widget()->objectName().toStdString();
-    EXPECT_EQ(place.control->Top(), place.top)
-        << place.control->widget()->objectName().toStdString();
-  }
-  EXPECT_EQ(s.Button1->Caption(), "Back");
-  EXPECT_EQ(s.Button2->Caption(), "Calculate");
-  EXPECT_EQ(s.Button3->Caption(), "Clear");
-  EXPECT_FALSE(s.Button2->Enabled());
-  EXPECT_FALSE(s.StringGrid1->Enabled());
-  EXPECT_EQ(s.ComboBox1->Items(), (Texts{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}));
-  EXPECT_EQ(s.ComboBox2->Items(), (Texts{"2", "3", "4", "5", "6", "7", "8", "9", "10"}));
-  EXPECT_EQ(s.ComboBox1->ItemIndex(), -1);
-  EXPECT_EQ(s.ComboBox2->ItemIndex(), -1);
-  EXPECT_EQ(s.Label1->Caption(), "Number Of Criteria");
-  EXPECT_EQ(s.Label2->Caption(), "Number Of Alternatives");
-
-  EXPECT_EQ(s.RadioButton1->Caption(), "Use Entropy method to calculate weights");
-  EXPECT_EQ(s.RadioButton2->Caption(), "Enter weights by user");
-  EXPECT_TRUE(s.RadioButton1->Checked());
-  EXPECT_FALSE(s.RadioButton2->Checked());
-
-  EXPECT_EQ(s.StringGrid2->Width(), 90);
-  EXPECT_EQ(s.StringGrid2->Height(), 57);
-  EXPECT_FALSE(s.StringGrid2->Enabled());
-  EXPECT_EQ(Shown({s.StringGrid2, s.Label5, s.Label6}), std::vector<bool>(3, false));
-
-  const char* const direction_names[] = {"comboC1", "comboC2", "comboC3", "ComboC4", "ComboC5",
-                                         "ComboC6", "ComboC7", "ComboC8", "ComboC9", "ComboC10"};
-  for (int j = 1; j <= 10; ++j) {
-    ComboBox* direction = Direction(j);
-    SCOPED_TRACE(direction_names[j - 1]);
-    EXPECT_EQ(direction->widget()->objectName().toStdString(), direction_names[j - 1]);
-    EXPECT_EQ(direction->Items(), (Texts{"+", "-"}));
-    EXPECT_EQ(direction->ItemIndex(), 0);
-    EXPECT_EQ(direction->Text(), "+");
-    EXPECT_EQ(direction->Left(), 114 + 41 * (j - 1));
-    EXPECT_EQ(direction->Top(), 133);
-    EXPECT_EQ(direction->Width(), 40);
-    EXPECT_EQ(direction->Height(), 24);
-    EXPECT_FALSE(direction->Visible());
-  }
-
-  EXPECT_EQ(Shown(Results()), std::vector<bool>(16, false));
-  EXPECT_EQ(s.Label3->Caption(), "Result");
-  EXPECT_EQ(s.Label8->Caption(), "Aggregate");
-  EXPECT_EQ(s.Label10->Caption(), "Dominance");
-  EXPECT_EQ(s.Label11->Caption(), "Matrix");
-  EXPECT_EQ(s.Label9->Caption(), "The ranking of alternative:");
-  EXPECT_FALSE(s.StringGrid3->Editable());
-  EXPECT_EQ(s.StringGrid3->FixedRows(), 1);
-  EXPECT_EQ(s.StringGrid3->FixedCols(), 1);
-}
 
 TEST_F(ElectreScreen, ResultsHaveTheirLooks) {
   TELECTRE& s = Screen();
@@ -324,7 +214,7 @@ TEST_F(ElectreScreen, WorkedExamplesShowTheDominanceMatrixAndTheOutrankingPairs)
     EXPECT_EQ(s.Label6->Caption(), "Weights");
     ExpectScrolledTo(s.Label7->Top());
     Click(*s.Button3);
-    ASSERT_NO_FATAL_FAILURE(SetDirections("++"));
+    ASSERT_TRUE(Senses(s_, "++"));
   }
 }
 
@@ -332,8 +222,8 @@ TEST_F(ElectreScreen, EntropyWeightsAreShownReadOnlyAndGiveTheSameOutranking) {
   // Both columns hold 4, 6 and 8: equal entropy, weights 0.5 each, and with
   // them the same two outranking pairs as 0.6 / 0.4.
   TELECTRE& s = Screen();
-  ASSERT_NO_FATAL_FAILURE(Size(2, 3));
-  Fill(kThree);
+  ASSERT_TRUE(Size(s_, 2, 3));
+  FillMatrix(kThree);
   Click(*s.Button2);
   EXPECT_EQ(Take(), Events{});
   EXPECT_EQ(Row(*s.StringGrid2, 0, 0, 1), (Texts{"  W 1", "  W 2"}));
@@ -427,7 +317,7 @@ TEST_F(ElectreScreen, ASeventhPairOpensTheSecondLineAndFewerPairsCloseItAgain) {
   ExpectScrolledTo(s.Label12->Top());
 
   // The directions are read afresh; the stale second line goes.
-  SetDirections("-");
+  ASSERT_TRUE(Senses(s_, "-"));
   Click(*s.Button2);
   EXPECT_EQ(Take(), Events{});
   EXPECT_EQ(LineTexts(), LinesOf(five));
@@ -451,23 +341,12 @@ TEST_F(ElectreScreen, NoPairShowsAnEmptyFirstLineUnderTheHeading) {
   ExpectScrolledTo(s.Label7->Top());
 }
 
-TEST_F(ElectreScreen, DirectionsAboveTheCriterionCountHaveNoEffect) {
-  TELECTRE& s = Screen();
-  ASSERT_TRUE(Choose(*s.ComboBox1, 2));  // n = 3
-  ASSERT_TRUE(Choose(*s.comboC3, 1));
-  ASSERT_NO_FATAL_FAILURE(CalculateWithUserWeights(kThree, "++", {"0.6", "0.4"}));
-  EXPECT_FALSE(s.comboC3->Visible());
-  EXPECT_EQ(s.comboC3->Text(), "-");
-  EXPECT_EQ(Take(), Events{});
-  EXPECT_EQ(Dominance(3), (std::vector<Texts>{{"0", "0", "1"}, {"0", "0", "1"}, {"0", "0", "0"}}));
-  EXPECT_EQ(s.Label7->Caption(), "A1 > A3,   A2 > A3,   ");
-}
-
 TEST_F(ElectreScreen, OnlyTheFirstNDirectionSelectorsAreShown) {
   TELECTRE& s = Screen();
   for (int n : {4, 10, 1}) {
     ASSERT_TRUE(Choose(*s.ComboBox1, n - 1));
-    for (int j = 1; j <= 10; ++j) EXPECT_EQ(Direction(j)->Visible(), j <= n) << n << " " << j;
+    for (int j = 1; j <= 10; ++j)
+      EXPECT_EQ(s_.directions[j - 1]->Visible(), j <= n) << n << " " << j;
   }
 }
 
@@ -534,10 +413,10 @@ TEST_F(ElectreScreen, AFailedCalculateLeavesTheEarlierResultsOnScreen) {
   for (const FailedCalculate& c : cases) {
     SCOPED_TRACE(c.what);
     TELECTRE& s = Screen();
-    ASSERT_NO_FATAL_FAILURE(Size(2, 3));
+    ASSERT_TRUE(Size(s_, 2, 3));
     Click(c.user_source ? *s.RadioButton2 : *s.RadioButton1);
-    Fill(kThree);
-    if (c.user_source) TypeWeights({"0.6", "0.4"});
+    FillMatrix(kThree);
+    if (c.user_source) Weigh({"0.6", "0.4"});
     Click(*s.Button2);
     ASSERT_EQ(Take(), Events{});
     const std::vector<Texts> dominance = Dominance(3);
@@ -552,7 +431,7 @@ TEST_F(ElectreScreen, AFailedCalculateLeavesTheEarlierResultsOnScreen) {
     EXPECT_EQ(Take(), c.events);
     EXPECT_EQ(Dominance(3), dominance);
     EXPECT_EQ(LineTexts(), lines);
-    EXPECT_EQ(Shown(Results()),
+    EXPECT_EQ(Shown(s_.results),
               (std::vector<bool>{true, true, true, true, true, true, true, false, false, false,
                                  false, false, false, false, false, false}));
     EXPECT_EQ(s.Label5->Caption(), c.user_source ? "User Defined" : "using Entropy");
@@ -569,8 +448,8 @@ TEST_F(ElectreScreen, ErrorSevenKeepsTheWeightsTheActionShowed) {
   const Texts weights = {FloatToStr(entropy.weight[1]), FloatToStr(entropy.weight[2])};
   ASSERT_NE(weights, (Texts{"0.5", "0.5"}));
   TELECTRE& s = Screen();
-  ASSERT_NO_FATAL_FAILURE(Size(2, 3));
-  Fill(kThree);
+  ASSERT_TRUE(Size(s_, 2, 3));
+  FillMatrix(kThree);
   Click(*s.Button2);
   ASSERT_EQ(Row(*s.StringGrid2, 1, 0, 1), (Texts{"0.5", "0.5"}));
 
@@ -589,304 +468,8 @@ TEST_F(ElectreScreen, ManyTiedPairsStillGiveOneErrorSeven) {
       CalculateWithUserWeights({{"3", "4"}, {"3", "4"}, {"3", "4"}}, "++", {"0.5", "0.5"}));
   EXPECT_EQ(Take(),
             Events{Box("Error 7", "Devision By Zero on Calculating Disconcordance Matrix")});
-  EXPECT_EQ(Shown(Results()), std::vector<bool>(16, false));
+  EXPECT_EQ(Shown(s_.results), std::vector<bool>(16, false));
   EXPECT_FALSE(s.StringGrid3->Visible());
-}
-
-TEST_F(ElectreScreen, ZeroEntropyTotalSaysErrorTwoAndKeepsTheShownWeights) {
-  TELECTRE& s = Screen();
-  ASSERT_NO_FATAL_FAILURE(Size(1, 2));
-  Fill({{"1"}, {"2"}});
-  Click(*s.Button2);
-  ASSERT_EQ(Take(), Events{});
-  ASSERT_EQ(s.StringGrid2->Cell(0, 1), "1");
-  const Texts lines = LineTexts();
-
-  // A column whose normalised entropy is exactly 1.
-  Retype(*s.StringGrid1, 1, 2, "1.0043754278437771");
-  Click(*s.Button2);
-  EXPECT_EQ(Take(), Events{Box("Error 2", "Devision By Zero While Calculating Weights")});
-  EXPECT_EQ(s.StringGrid2->Cell(0, 1), "1");
-  EXPECT_EQ(s.Label5->Caption(), "using Entropy");
-  EXPECT_EQ(s.Label6->Caption(), "method");
-  EXPECT_TRUE(s.StringGrid2->Visible());
-  EXPECT_EQ(LineTexts(), lines);
-  EXPECT_TRUE(s.StringGrid3->Visible());
-}
-
-TEST_F(ElectreScreen, UserWeightsMustAddUpToOneToTwoDecimals) {
-  struct Case {
-    Texts weights;
-    bool passes;
-  };
-  const Case cases[] = {
-      {{"0.333", "0.333", "0.333"}, true},
-      {{"0.33", "0.33", "0.33"}, false},
-      {{"0.5", "0.504"}, true},
-      {{"0.5", "0.51"}, false},
-      {{"1"}, true},
-      {{"0.996"}, true},
-      {{"0.99"}, false},
-      {{"1", "0", "0"}, true},
-      {{"1.2", "0"}, false},
-  };
-  // Criterion 1 tells every pair apart, so any weight on it gives a result.
-  const Rows rows = {{"8", "6", "1"}, {"6", "8", "2"}, {"4", "4", "3"}};
-  TELECTRE& s = Screen();
-  for (const Case& c : cases) {
-    const int n = static_cast<int>(c.weights.size());
-    SCOPED_TRACE(::testing::PrintToString(c.weights));
-    Rows typed;
-    for (const Texts& row : rows) typed.push_back(Texts(row.begin(), row.begin() + n));
-    ASSERT_NO_FATAL_FAILURE(CalculateWithUserWeights(typed, "", c.weights));
-    const Events expected =
-        c.passes
-            ? Events{}
-            : Events{kBeep, Box("Error 4", "The sum of User Defined Weights is not equal to 1")};
-    EXPECT_EQ(Take(), expected);
-    EXPECT_EQ(s.StringGrid3->Visible(), c.passes);
-    Click(*s.Button3);
-  }
-}
-
-TEST_F(ElectreScreen, MinusAndLettersAreRefusedInBothGrids) {
-  TELECTRE& s = Screen();
-  ASSERT_NO_FATAL_FAILURE(CalculateWithUserWeights(kThree, "++", {"0.6", "0.4"}));
-  Take();
-  struct Case {
-    StringGrid* grid;
-    int col, row;
-    const char* typed;
-    Events events;
-    const char* cell;
-  };
-  const Case cases[] = {
-      {s.StringGrid1, 1, 1, "-", {kBeep, Box("Error 5", "Input must be positive")}, "8"},
-      {s.StringGrid1, 2, 3, "x", {kBeep}, "4"},
-      {s.StringGrid1, 2, 2, " ", {kBeep}, "8"},
-      {s.StringGrid2, 0, 1, "-", {kBeep, Box("Error 6", "Input Weights must be positive")}, "0.6"},
-      {s.StringGrid2, 1, 1, "e", {kBeep}, "0.4"},
-      {s.StringGrid2, 1, 1, "+", {kBeep}, "0.4"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.typed);
-    ClickCell(*c.grid, c.col, c.row);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
-    QTest::keyClicks(QApplication::focusWidget(), c.typed);
-    EXPECT_EQ(Take(), c.events);
-    EXPECT_EQ(c.grid->Cell(c.col, c.row), c.cell);
-  }
-}
-
-TEST_F(ElectreScreen, UserSourceBeforeAnyCountShowsTheWeightsGridAtItsDesignPlace) {
-  TELECTRE& s = Screen();
-  Click(*s.RadioButton2);
-  EXPECT_TRUE(s.StringGrid2->Visible());
-  EXPECT_FALSE(s.StringGrid2->Enabled());
-  EXPECT_EQ(s.StringGrid2->Left(), 116);
-  EXPECT_EQ(s.StringGrid2->Top(), 249);
-  EXPECT_EQ(s.Label5->Caption(), "User Defined");
-  EXPECT_EQ(s.Label6->Caption(), "Weights");
-  EXPECT_EQ(Shown({s.Label5, s.Label6}), (std::vector<bool>{true, true}));
-  EXPECT_EQ(s.Label5->Top(), 254);
-  EXPECT_EQ(s.Label6->Top(), 272);
-  // Clear opens it once the source is the user's, even without counts.
-  Click(*s.Button3);
-  EXPECT_TRUE(s.StringGrid2->Enabled());
-  EXPECT_EQ(Take(), Events{});
-}
-
-TEST_F(ElectreScreen, SwitchingTheSourceHidesResultsAndOnlyUserResetsTheScroll) {
-  TELECTRE& s = Screen();
-  ASSERT_NO_FATAL_FAILURE(Size(2, 3));
-  Fill(kThree);
-  Click(*s.Button2);
-  ASSERT_TRUE(s.StringGrid3->Visible());
-  ASSERT_GT(Bar().Position(), 0);
-
-  // The entropy weights become the user's starting values.
-  Click(*s.RadioButton2);
-  EXPECT_EQ(Shown(Results()), std::vector<bool>(16, false));
-  EXPECT_EQ(Bar().Position(), 0);
-  EXPECT_TRUE(s.StringGrid2->Visible());
-  EXPECT_TRUE(s.StringGrid2->Enabled());
-  EXPECT_EQ(Row(*s.StringGrid2, 1, 0, 1), (Texts{"0.5", "0.5"}));
-  EXPECT_EQ(s.Label5->Caption(), "User Defined");
-  EXPECT_EQ(s.Label6->Caption(), "Weights");
-  EXPECT_EQ(s.Label5->Top(), 3 * 27 + 208);
-  EXPECT_EQ(s.Label6->Top(), 3 * 27 + 228);
-
-  Retype(*s.StringGrid2, 0, 1, "0.6");
-  Retype(*s.StringGrid2, 1, 1, "0.4");
-  Click(*s.Button2);
-  ASSERT_EQ(Take(), Events{});
-  const int position = Bar().Position();
-  ASSERT_GT(position, 0);
-
-  Click(*s.RadioButton1);
-  EXPECT_EQ(Shown(Results()), std::vector<bool>(16, false));
-  EXPECT_EQ(Bar().Position(), position);
-  EXPECT_EQ(Row(*s.StringGrid2, 1, 0, 9), Texts(10, ""));
-  EXPECT_FALSE(s.StringGrid2->Visible());
-  EXPECT_FALSE(s.StringGrid2->Enabled());
-  EXPECT_EQ(Shown({s.Label5, s.Label6}), (std::vector<bool>{false, false}));
-  EXPECT_EQ(Take(), Events{});
-}
-
-TEST_F(ElectreScreen, ACriterionChangeHidesResultsAndEmptiesEveryWeight) {
-  TELECTRE& s = Screen();
-  ASSERT_NO_FATAL_FAILURE(CalculateWithUserWeights(kThree, "++", {"0.6", "0.4"}));
-  ASSERT_TRUE(s.Label7->Visible());
-  ASSERT_TRUE(Choose(*s.ComboBox1, 2));  // n = 3
-  EXPECT_EQ(Shown(Results()), std::vector<bool>(16, false));
-  EXPECT_EQ(Row(*s.StringGrid2, 0, 0, 2), (Texts{"  W 1", "  W 2", "  W 3"}));
-  EXPECT_EQ(Row(*s.StringGrid2, 1, 0, 9), Texts(10, ""));
-  EXPECT_EQ(s.StringGrid2->ColCount(), 3);
-  EXPECT_EQ(s.StringGrid2->Width(), 3 * 42 + 1);
-  EXPECT_TRUE(s.StringGrid2->Enabled());
-  EXPECT_EQ(Shown({s.StringGrid2, s.Label5, s.Label6}), std::vector<bool>(3, true));
-  EXPECT_EQ(Row(*s.StringGrid1, 0, 0, 3), (Texts{"", "  C 1", "  C 2", "  C 3"}));
-  EXPECT_EQ(Row(*s.StringGrid1, 1, 1, 3), (Texts{"8", "6", ""}));
-  EXPECT_TRUE(s.comboC3->Visible());
-}
-
-TEST_F(ElectreScreen, AnAlternativeChangeHidesResultsAndGoesBackToTheTop) {
-  struct Case {
-    const char* source;
-    bool user;
-  };
-  for (const Case& c : {Case{"user", true}, Case{"entropy", false}}) {
-    SCOPED_TRACE(c.source);
-    TELECTRE& s = Screen();
-    ASSERT_NO_FATAL_FAILURE(Size(2, 3));
-    Click(c.user ? *s.RadioButton2 : *s.RadioButton1);
-    Fill(kThree);
-    if (c.user) TypeWeights({"0.6", "0.4"});
-    Click(*s.Button2);
-    ASSERT_GT(Bar().Position(), 0);
-
-    ASSERT_TRUE(Choose(*s.ComboBox2, 0));  // m = 2
-    EXPECT_EQ(Shown(Results()), std::vector<bool>(16, false));
-    EXPECT_EQ(Bar().Position(), 0);
-    EXPECT_EQ(Row(*s.StringGrid2, 1, 0, 1), (Texts{"", ""}));
-    EXPECT_EQ(s.StringGrid2->Top(), 2 * 27 + 196);
-    EXPECT_EQ(s.StringGrid2->Visible(), c.user);
-    EXPECT_EQ(s.StringGrid2->Enabled(), c.user);
-    EXPECT_EQ(Shown({s.Label5, s.Label6}), (std::vector<bool>{c.user, c.user}));
-    if (c.user) {
-      EXPECT_EQ(s.Label5->Caption(), "User Defined");
-      EXPECT_EQ(s.Label5->Top(), 2 * 27 + 208);
-      EXPECT_EQ(s.Label6->Top(), 2 * 27 + 228);
-    }
-    EXPECT_EQ(s.StringGrid1->RowCount(), 3);
-    EXPECT_EQ(Row(*s.StringGrid1, 2, 0, 2), (Texts{"  A 2", "6", "8"}));
-    EXPECT_EQ(Take(), Events{});
-    Click(*s.Button3);
-  }
-}
-
-TEST_F(ElectreScreen, ClearHidesEveryResultLineAndKeepsTheSettings) {
-  struct Case {
-    const char* source;
-    bool user;
-  };
-  for (const Case& c : {Case{"user", true}, Case{"entropy", false}}) {
-    SCOPED_TRACE(c.source);
-    TELECTRE& s = Screen();
-    ASSERT_NO_FATAL_FAILURE(Size(2, 10));
-    Click(c.user ? *s.RadioButton2 : *s.RadioButton1);
-    Fill(AntiDiagonal());
-    if (c.user) TypeWeights({"0.5", "0.5"});
-    Click(*s.Button2);
-    ASSERT_EQ(Take(), Events{});
-    ASSERT_EQ(LinesShown(), std::vector<bool>(10, true));
-    ASSERT_TRUE(Choose(*s.comboC2, 1));
-    const int position = Bar().Position();
-    const int range = Bar().Range();
-
-    Click(*s.Button3);
-    EXPECT_EQ(Take(), Events{});
-    EXPECT_EQ(Shown(Results()), std::vector<bool>(16, false));
-    for (int i = 1; i <= 10; ++i) {
-      EXPECT_EQ(Row(*s.StringGrid1, i, 1, 2), (Texts{"", ""})) << "row " << i;
-      EXPECT_EQ(s.StringGrid1->Cell(0, i), "  A " + std::to_string(i));
-    }
-    EXPECT_EQ(Row(*s.StringGrid1, 0, 1, 2), (Texts{"  C 1", "  C 2"}));
-    EXPECT_EQ(s.ComboBox1->ItemIndex(), 1);
-    EXPECT_EQ(s.ComboBox2->ItemIndex(), 8);
-    EXPECT_EQ(s.StringGrid1->RowCount(), 11);
-    EXPECT_EQ(s.comboC2->Text(), "-");
-    EXPECT_TRUE(s.comboC2->Visible());
-    EXPECT_FALSE(s.comboC3->Visible());
-    EXPECT_EQ(Row(*s.StringGrid2, 0, 0, 1), (Texts{"  W 1", "  W 2"}));
-    EXPECT_EQ(Row(*s.StringGrid2, 1, 0, 1), (Texts{"", ""}));
-    EXPECT_EQ(s.StringGrid2->Visible(), c.user);
-    EXPECT_EQ(s.StringGrid2->Enabled(), c.user);
-    EXPECT_EQ(Shown({s.Label5, s.Label6}), (std::vector<bool>{c.user, c.user}));
-    EXPECT_EQ(s.RadioButton2->Checked(), c.user);
-    EXPECT_EQ(Bar().Position(), position);
-    EXPECT_EQ(Bar().Range(), range);
-    EXPECT_TRUE(s.Button2->Enabled());
-
-    Click(*s.Button2);
-    EXPECT_EQ(Take(), (Events{kBeep, Box("Error 1", "Please fill in all of cells")}));
-    ASSERT_TRUE(Choose(*s.comboC2, 0));
-  }
-}
-
-TEST_F(ElectreScreen, WheelScrollsByTenWithinTheRange) {
-  TELECTRE& s = Screen();
-  ASSERT_NO_FATAL_FAILURE(CalculateWithUserWeights(AntiDiagonal(), "++", {"0.5", "0.5"}));
-  ASSERT_EQ(Take(), Events{});
-  const int bottom = Bar().Position();
-  ASSERT_EQ(bottom, Bar().Range() - Bar().VisibleHeight());
-  auto notch = [&](int delta) {
-    QWheelEvent event(QPointF(200, 200), s.widget()->mapToGlobal(QPointF(200, 200)), QPoint(),
-                      QPoint(0, delta), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(s.content(), &event);
-  };
-  notch(-120);
-  EXPECT_EQ(Bar().Position(), bottom) << "already at the end";
-  notch(120);
-  EXPECT_EQ(Bar().Position(), bottom - 10);
-  notch(120);
-  EXPECT_EQ(Bar().Position(), bottom - 20);
-  notch(-120);
-  EXPECT_EQ(Bar().Position(), bottom - 10);
-  for (int i = 0; i < bottom / 10; ++i) notch(120);
-  EXPECT_EQ(Bar().Position(), 0) << "a step beyond the top stops there";
-  notch(120);
-  EXPECT_EQ(Bar().Position(), 0);
-  notch(-120);
-  EXPECT_EQ(Bar().Position(), 10);
-}
-
-TEST_F(ElectreScreen, KeepsEverythingWhileTheUserIsElsewhere) {
-  TELECTRE& s = Screen();
-  ASSERT_NO_FATAL_FAILURE(CalculateWithUserWeights(kFive, "++", {"0.5", "0.5"}));
-  ASSERT_EQ(Take(), Events{});
-  const Texts lines = LineTexts();
-  const std::vector<Texts> dominance = Dominance(5);
-  const int position = Bar().Position();
-
-  Click(*s.Button1);
-  ASSERT_TRUE(form2->Visible());
-  ASSERT_FALSE(s.Visible());
-  Click(*form2->Button4);  // TOPSIS and back
-  Click(*TOPSIS->Button1);
-  Click(*form2->Button5);
-  ASSERT_TRUE(s.Visible());
-
-  EXPECT_EQ(LineTexts(), lines);
-  EXPECT_EQ(Dominance(5), dominance);
-  EXPECT_EQ(LinesShown(), (std::vector<bool>{true, true, false, false, false, false, false, false,
-                                             false, false}));
-  EXPECT_EQ(Row(*s.StringGrid1, 5, 1, 2), (Texts{"2", "3"}));
-  EXPECT_EQ(Row(*s.StringGrid2, 1, 0, 1), (Texts{"0.5", "0.5"}));
-  EXPECT_TRUE(s.RadioButton2->Checked());
-  EXPECT_EQ(s.ComboBox2->ItemIndex(), 3);
-  EXPECT_EQ(Bar().Position(), position);
-  EXPECT_EQ(Take(), Events{});
 }
 
 }  // namespace

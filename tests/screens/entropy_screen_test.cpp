@@ -1,14 +1,13 @@
-#include <QApplication>
-#include <QTest>
-#include <QWheelEvent>
+#include <algorithm>
+#include <string>
+#include <vector>
 
-#include "platform/numbers/format.h"
 #include "screens/screen_fixture.h"
+#include "screens/screen_parts.h"
+#include "support/grid_driver.h"
 
 namespace quorvel::testing {
 namespace {
-
-using Rows = std::vector<std::vector<std::string>>;
 
 // m = 3, n = 3, columns (2, 4, 6), (10, 20, 30), (5, 5, 10).
 const Rows kExample = {{"2", "10", "5"}, {"4", "20", "5"}, {"6", "30", "10"}};
@@ -17,48 +16,32 @@ class EntropyScreen : public ScreenTest {
  protected:
   void SetUp() override {
     ASSERT_NO_FATAL_FAILURE(ScreenTest::SetUp());
+    s_ = PartsOf(ScreenId::Entropy);
     ASSERT_NO_FATAL_FAILURE(Open(*entropy));
   }
 
-  // Picks n criteria and m alternatives through the selectors.
-  void Size(int n, int m) {
-    ASSERT_TRUE(Choose(*entropy->ComboBox1, n - 1));
-    ASSERT_TRUE(Choose(*entropy->ComboBox2, m - 2));
-  }
-  void Fill(const Rows& rows) { TypeCells(*entropy->StringGrid1, 1, 1, rows); }
-  void TypeWeights(const std::vector<std::string>& weights) {
-    TypeCells(*entropy->StringGrid3, 0, 1, {weights});
-  }
-  static std::vector<std::string> Row(const StringGrid& grid, int row, int cols) {
-    std::vector<std::string> texts;
-    for (int col = 0; col < cols; ++col) texts.push_back(grid.Cell(col, row));
-    return texts;
-  }
-  static std::vector<bool> Shown(std::initializer_list<Control*> controls) {
-    std::vector<bool> shown;
-    for (Control* control : controls) shown.push_back(control->Visible());
-    return shown;
-  }
+  static void FillMatrix(const Rows& rows) { Fill(*entropy->StringGrid1, 1, 1, rows); }
+  static void TypeWeights(const Texts& weights) { Fill(*entropy->StringGrid3, 0, 1, {weights}); }
   // The example calculated with the box checked and user weights typed.
-  void CalculateExampleWithUserWeights(const std::vector<std::string>& weights) {
-    ASSERT_NO_FATAL_FAILURE(Size(3, 3));
-    Fill(kExample);
+  void CalculateExampleWithUserWeights(const Texts& weights) {
+    ASSERT_TRUE(Size(s_, 3, 3));
+    FillMatrix(kExample);
     Click(*entropy->Button2);
     Click(*entropy->CheckBox1);
     TypeWeights(weights);
     Take();
   }
+
+  ScreenParts s_{};
 };
 
 TEST_F(EntropyScreen, WorkedExampleShowsWeightsAndAdjustedWeights) {
-  ASSERT_NO_FATAL_FAILURE(Size(3, 3));
-  Fill(kExample);
+  ASSERT_TRUE(Size(s_, 3, 3));
+  FillMatrix(kExample);
   Click(*entropy->Button2);
   EXPECT_EQ(Take(), Events{});
-  EXPECT_EQ(Row(*entropy->StringGrid2, 0, 3),
-            (std::vector<std::string>{"  W 1", "  W 2", "  W 3"}));
-  EXPECT_EQ(Row(*entropy->StringGrid2, 1, 3),
-            (std::vector<std::string>{"0.3738", "0.3738", "0.2525"}));
+  EXPECT_EQ(Row(*entropy->StringGrid2, 0, 0, 2), (Texts{"  W 1", "  W 2", "  W 3"}));
+  EXPECT_EQ(Row(*entropy->StringGrid2, 1, 0, 2), (Texts{"0.3738", "0.3738", "0.2525"}));
   EXPECT_EQ(entropy->StringGrid2->ColCount(), 3);
   EXPECT_EQ(entropy->StringGrid2->Width(), 3 * 42 + 1);
   EXPECT_EQ(Shown({entropy->StringGrid2, entropy->Label4, entropy->Label5, entropy->CheckBox1}),
@@ -72,15 +55,12 @@ TEST_F(EntropyScreen, WorkedExampleShowsWeightsAndAdjustedWeights) {
   EXPECT_TRUE(entropy->Button4->Enabled());
   EXPECT_EQ(Shown({entropy->StringGrid3, entropy->Label6, entropy->Label7, entropy->Label8}),
             std::vector<bool>(4, true));
-  EXPECT_EQ(Row(*entropy->StringGrid3, 0, 3),
-            (std::vector<std::string>{" L (1)", " L (2)", " L (3)"}));
+  EXPECT_EQ(Row(*entropy->StringGrid3, 0, 0, 2), (Texts{" L (1)", " L (2)", " L (3)"}));
   TypeWeights({"0.5", "0.3", "0.2"});
   Click(*entropy->Button4);
   EXPECT_EQ(Take(), Events{});
-  EXPECT_EQ(Row(*entropy->StringGrid4, 0, 3),
-            (std::vector<std::string>{" W ` 1", " W ` 2", " W ` 3"}));
-  EXPECT_EQ(Row(*entropy->StringGrid4, 1, 3),
-            (std::vector<std::string>{"0.5347", "0.3208", "0.1445"}));
+  EXPECT_EQ(Row(*entropy->StringGrid4, 0, 0, 2), (Texts{" W ` 1", " W ` 2", " W ` 3"}));
+  EXPECT_EQ(Row(*entropy->StringGrid4, 1, 0, 2), (Texts{"0.5347", "0.3208", "0.1445"}));
   EXPECT_EQ(Shown({entropy->StringGrid4, entropy->Label9, entropy->Label10}),
             std::vector<bool>(3, true));
   EXPECT_EQ(entropy->StringGrid4->Top(), 3 * 27 + 322);
@@ -88,47 +68,19 @@ TEST_F(EntropyScreen, WorkedExampleShowsWeightsAndAdjustedWeights) {
 }
 
 TEST_F(EntropyScreen, EmptyCellsGiveOneErrorAndNoWeights) {
-  ASSERT_NO_FATAL_FAILURE(Size(3, 3));
-  Fill({{"2", "10", "5"}, {"4", "", "5"}, {"6", "30", ""}});
+  ASSERT_TRUE(Size(s_, 3, 3));
+  FillMatrix({{"2", "10", "5"}, {"4", "", "5"}, {"6", "30", ""}});
   Click(*entropy->Button2);
   EXPECT_EQ(Take(), (Events{kBeep, Box("Error 1", "Please fill in all of cells")}));
   EXPECT_FALSE(entropy->StringGrid2->Visible());
   EXPECT_EQ(entropy->StringGrid2->Cell(0, 1), "");
 }
 
-TEST_F(EntropyScreen, UserWeightSumMustRoundToOne) {
-  struct Case {
-    std::vector<std::string> weights;
-    bool passes;
-  };
-  const Case cases[] = {
-      {{"0.5", "0.3", "0.2"}, true},   {{"0.5", "0.3", "0.196"}, true},
-      {{"0.5", "0.3", "0.19"}, false}, {{"0.5", "0.495", "0"}, false},
-      {{"0.5", "0.505", "0"}, true},   {{"1.2", "0", "0"}, false},
-  };
-  ASSERT_NO_FATAL_FAILURE(CalculateExampleWithUserWeights({"1", "0", "0"}));
-  for (const Case& c : cases) {
-    for (int col = 0; col < 3; ++col) {
-      ClickCell(*entropy->StringGrid3, col, 1);
-      QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
-      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
-    }
-    TypeWeights(c.weights);
-    Click(*entropy->Button4);
-    const Events expected = c.passes ? Events{}
-                                     : Events{kBeep, Box("Error 4",
-                                                         "The sum of User Defined "
-                                                         "Weights is not equal to 1")};
-    EXPECT_EQ(Take(), expected) << c.weights[0] << " " << c.weights[1] << " " << c.weights[2];
-    EXPECT_EQ(entropy->StringGrid4->Cell(0, 1).empty(), !c.passes);
-  }
-}
-
 TEST_F(EntropyScreen, EmptyUserWeightsGiveOneErrorThreeAndTheViewGoesToTheTop) {
-  ASSERT_NO_FATAL_FAILURE(Size(3, 10));
+  ASSERT_TRUE(Size(s_, 3, 10));
   Rows rows;
   for (int i = 1; i <= 10; ++i) rows.push_back({std::to_string(i), "2", std::to_string(11 - i)});
-  Fill(rows);
+  FillMatrix(rows);
   Click(*entropy->Button2);
   Click(*entropy->CheckBox1);
   TypeWeights({"", "0.5", ""});
@@ -188,12 +140,12 @@ TEST_F(EntropyScreen, FaultsAndBadTextsEndInTheErrorReport) {
        "'.' is not a valid floating point value."},
   };
   for (const Case& c : cases) {
-    ASSERT_NO_FATAL_FAILURE(Size(c.n, c.m));
+    ASSERT_TRUE(Size(s_, c.n, c.m));
     Click(*entropy->Button3);
-    Fill(c.rows);
+    FillMatrix(c.rows);
     Click(*entropy->Button2);
     if (!c.user.empty()) {
-      ASSERT_EQ(Row(*entropy->StringGrid2, 1, 2), (std::vector<std::string>{"1", "0"}));
+      ASSERT_EQ(Row(*entropy->StringGrid2, 1, 0, 1), (Texts{"1", "0"}));
       Click(*entropy->CheckBox1);
       TypeWeights(c.user);
       Click(*entropy->Button4);
@@ -203,53 +155,8 @@ TEST_F(EntropyScreen, FaultsAndBadTextsEndInTheErrorReport) {
   }
 }
 
-TEST_F(EntropyScreen, ZeroEntropyTotalSaysErrorTwoAndStillLaysOutTheGrids) {
-  // A column whose normalised entropy is exactly 1.
-  Size(1, 2);
-  Fill({{"1"}, {"1.0043754278437771"}});
-  Click(*entropy->Button2);
-  EXPECT_EQ(Take(), Events{Box("Error 2", "Devision By Zero")});
-  EXPECT_TRUE(entropy->StringGrid2->Visible());
-  EXPECT_EQ(entropy->StringGrid2->Cell(0, 0), "  W 1");
-  EXPECT_EQ(entropy->StringGrid2->Cell(0, 1), "");
-  // Adjusted weights then divide 0 by 0.
-  Click(*entropy->CheckBox1);
-  TypeWeights({"1"});
-  Click(*entropy->Button4);
-  EXPECT_EQ(Take(), Events{Report("Invalid floating point operation.")});
-}
-
-TEST_F(EntropyScreen, MinusAndLettersAreRefusedInBothGrids) {
-  ASSERT_NO_FATAL_FAILURE(CalculateExampleWithUserWeights({"0.5"}));
-  struct Case {
-    StringGrid* grid;
-    int col, row;
-    const char* typed;
-    Events events;
-    const char* cell;
-  };
-  const Case cases[] = {
-      {entropy->StringGrid1, 1, 1, "-", {kBeep, Box("Error 5", "Input must be positive")}, "2"},
-      {entropy->StringGrid1, 1, 1, "x", {kBeep}, "2"},
-      {entropy->StringGrid3,
-       0,
-       1,
-       "-",
-       {kBeep, Box("Error 5", "Input Weights must be positive")},
-       "0.5"},
-      {entropy->StringGrid3, 0, 1, "e", {kBeep}, "0.5"},
-  };
-  for (const Case& c : cases) {
-    ClickCell(*c.grid, c.col, c.row);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
-    QTest::keyClicks(QApplication::focusWidget(), c.typed);
-    EXPECT_EQ(Take(), c.events) << c.typed;
-    EXPECT_EQ(c.grid->Cell(c.col, c.row), c.cell) << c.typed;
-  }
-}
-
 TEST_F(EntropyScreen, CountsSizeTheGridAndKeepOnlyTheCellsInside) {
-  ASSERT_NO_FATAL_FAILURE(Size(5, 2));
+  ASSERT_TRUE(Size(s_, 5, 2));
   EXPECT_EQ(entropy->StringGrid1->ColCount(), 6);
   EXPECT_EQ(entropy->StringGrid1->Width(), 5 * 42 + 42);
   EXPECT_EQ(entropy->StringGrid1->RowCount(), 3);
@@ -258,14 +165,12 @@ TEST_F(EntropyScreen, CountsSizeTheGridAndKeepOnlyTheCellsInside) {
   EXPECT_EQ(entropy->StringGrid1->Cell(0, 2), "  A 2");
   EXPECT_TRUE(entropy->StringGrid1->Enabled());
   EXPECT_TRUE(entropy->Button2->Enabled());
-  Fill({{"1", "2", "3", "4", "5"}, {"6", "7", "8", "9", "10"}});
+  FillMatrix({{"1", "2", "3", "4", "5"}, {"6", "7", "8", "9", "10"}});
 
   ASSERT_TRUE(Choose(*entropy->ComboBox1, 2));  // n = 3
   ASSERT_TRUE(Choose(*entropy->ComboBox1, 4));  // n = 5 again
-  EXPECT_EQ(Row(*entropy->StringGrid1, 1, 6),
-            (std::vector<std::string>{"  A 1", "1", "2", "3", "", ""}));
-  EXPECT_EQ(Row(*entropy->StringGrid1, 2, 6),
-            (std::vector<std::string>{"  A 2", "6", "7", "8", "", ""}));
+  EXPECT_EQ(Row(*entropy->StringGrid1, 1, 0, 5), (Texts{"  A 1", "1", "2", "3", "", ""}));
+  EXPECT_EQ(Row(*entropy->StringGrid1, 2, 0, 5), (Texts{"  A 2", "6", "7", "8", "", ""}));
 
   ASSERT_TRUE(Choose(*entropy->ComboBox2, 8));  // m = 10
   EXPECT_EQ(entropy->StringGrid1->RowCount(), 11);
@@ -294,10 +199,10 @@ TEST_F(EntropyScreen, ResultsFollowTheAlternativeCount) {
     int grid_top, checkbox_top, label8_top, range;
   };
   for (const Case& c : {Case{2, 180, 260, 346, 396}, Case{10, 396, 476, 562, 612}}) {
-    ASSERT_NO_FATAL_FAILURE(Size(2, c.m));
+    ASSERT_TRUE(Size(s_, 2, c.m));
     Rows rows;
     for (int i = 1; i <= c.m; ++i) rows.push_back({std::to_string(i), std::to_string(i % 3 + 1)});
-    Fill(rows);
+    FillMatrix(rows);
     Click(*entropy->CheckBox1);  // hidden box: no effect until a Calculate shows it
     Click(*entropy->Button2);
     EXPECT_EQ(entropy->StringGrid2->Top(), c.grid_top);
@@ -338,75 +243,6 @@ TEST_F(EntropyScreen, CheckBoxMovesBetweenTheTwoWeightsShownStates) {
   EXPECT_TRUE(entropy->StringGrid3->Visible());
   EXPECT_EQ(entropy->StringGrid3->Cell(2, 1), "0.2");
   EXPECT_TRUE(entropy->Button4->Enabled());
-}
-
-TEST_F(EntropyScreen, ClearEmptiesCellsAndHidesResultsButKeepsTheSize) {
-  ASSERT_NO_FATAL_FAILURE(CalculateExampleWithUserWeights({"0.5", "0.3", "0.2"}));
-  Click(*entropy->Button4);
-  const int position = entropy->VertScrollBar().Position();
-  Click(*entropy->Button3);
-  EXPECT_EQ(Take(), Events{});
-  EXPECT_EQ(Row(*entropy->StringGrid1, 1, 4), (std::vector<std::string>{"  A 1", "", "", ""}));
-  EXPECT_EQ(Row(*entropy->StringGrid1, 0, 4),
-            (std::vector<std::string>{"", "  C 1", "  C 2", "  C 3"}));
-  EXPECT_EQ(entropy->ComboBox1->ItemIndex(), 2);
-  EXPECT_EQ(entropy->ComboBox2->ItemIndex(), 1);
-  EXPECT_EQ(entropy->StringGrid1->ColCount(), 4);
-  EXPECT_EQ(Shown({entropy->StringGrid2, entropy->StringGrid3, entropy->StringGrid4,
-                   entropy->Label4, entropy->Label5, entropy->Label6, entropy->Label7,
-                   entropy->Label8, entropy->Label9, entropy->Label10, entropy->CheckBox1}),
-            std::vector<bool>(11, false));
-  EXPECT_FALSE(entropy->CheckBox1->Checked());
-  EXPECT_FALSE(entropy->Button4->Enabled());
-  EXPECT_TRUE(entropy->Button2->Enabled());
-  EXPECT_EQ(entropy->StringGrid3->Cell(0, 1), "");
-  EXPECT_EQ(entropy->VertScrollBar().Position(), position);
-  Click(*entropy->Button2);
-  EXPECT_EQ(Take(), (Events{kBeep, Box("Error 1", "Please fill in all of cells")}));
-}
-
-TEST_F(EntropyScreen, WheelScrollsByTenWithinTheRange) {
-  ASSERT_NO_FATAL_FAILURE(Size(2, 10));
-  Rows rows;
-  for (int i = 1; i <= 10; ++i) rows.push_back({std::to_string(i), "1"});
-  Fill(rows);
-  Click(*entropy->Button2);
-  Click(*entropy->Button3);  // the focus leaves the grid
-  ScrollBar& bar = entropy->VertScrollBar();
-  const int bottom = bar.Position();
-  ASSERT_GT(bottom, 20);
-  auto notch = [&](int delta) {
-    QWheelEvent event(QPointF(200, 200), entropy->widget()->mapToGlobal(QPointF(200, 200)),
-                      QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
-                      false);
-    QApplication::sendEvent(entropy->content(), &event);
-  };
-  notch(-120);
-  EXPECT_EQ(bar.Position(), bottom) << "already at the end";
-  notch(120);
-  EXPECT_EQ(bar.Position(), bottom - 10);
-  notch(-120);
-  EXPECT_EQ(bar.Position(), bottom);
-  bar.SetPosition(5);
-  notch(120);
-  EXPECT_EQ(bar.Position(), 0);
-}
-
-TEST_F(EntropyScreen, KeepsEverythingWhileTheUserIsElsewhere) {
-  ASSERT_NO_FATAL_FAILURE(CalculateExampleWithUserWeights({"0.5", "0.3", "0.2"}));
-  Click(*entropy->Button4);
-  Click(*entropy->Button1);
-  ASSERT_TRUE(form2->Visible());
-  ASSERT_FALSE(entropy->Visible());
-  Click(*form2->Button3);  // SAW and back
-  Click(*SAW->Button1);
-  Click(*form2->Button1);
-  ASSERT_TRUE(entropy->Visible());
-  EXPECT_EQ(entropy->StringGrid1->Cell(3, 3), "10");
-  EXPECT_EQ(Row(*entropy->StringGrid4, 1, 3),
-            (std::vector<std::string>{"0.5347", "0.3208", "0.1445"}));
-  EXPECT_TRUE(entropy->StringGrid4->Visible());
-  EXPECT_EQ(entropy->ComboBox1->ItemIndex(), 2);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// What guides the user around the specified behaviour of the four method
+// What guides the user around the behaviour of the four method
 // screens: hints for refused characters, tooltips, the live weight sum and
 // "Normalise", the focus after a failed check, the note on results of a
 // previous calculation, help, keys, undo, and the scroll range.
@@ -11,44 +11,13 @@
 
 #include "insight/help_window.h"
 #include "screens/screen_fixture.h"
+#include "screens/screen_parts.h"
+#include "support/grid_driver.h"
 
 namespace quorvel::testing {
 namespace {
 
-using Rows = std::vector<std::vector<std::string>>;
-using Texts = std::vector<std::string>;
-
 const DialogEvent kErrorOne = DialogEvent::Box("Error 1", "Please fill in all of cells");
-
-// The parts of one method screen these tests drive.
-struct Screen {
-  const char* name;
-  MethodForm* form;
-  MatrixWorksheet* worksheet;
-  ComboBox* criteria;
-  ComboBox* alternatives;
-  StringGrid* matrix;
-  Button* calculate;
-  Button* clear;
-  RadioButton* user_source;  // nullptr on the Entropy screen
-  StringGrid* weights;       // the grid the user types weights into
-  Label* criteria_label;
-  Label* alternatives_label;
-  Label* source_label;  // "using Entropy" beside the entropy weights
-};
-
-template <typename S>
-Screen Parts(const char* name, S* s, RadioButton* user, StringGrid* weights, Label* source) {
-  return {name,       s,    &s->Worksheet(), s->ComboBox1, s->ComboBox2, s->StringGrid1, s->Button2,
-          s->Button3, user, weights,         s->Label1,    s->Label2,    source};
-}
-
-std::vector<Screen> AllScreens() {
-  return {Parts("Entropy", entropy, nullptr, entropy->StringGrid3, entropy->Label4),
-          Parts("SAW", SAW, SAW->RadioButton2, SAW->StringGrid2, SAW->Label5),
-          Parts("TOPSIS", TOPSIS, TOPSIS->RadioButton2, TOPSIS->StringGrid2, TOPSIS->Label5),
-          Parts("ELECTRE", ELECTRE, ELECTRE->RadioButton2, ELECTRE->StringGrid2, ELECTRE->Label5)};
-}
 
 QWidget* Focus() {
   return QApplication::focusWidget();
@@ -58,28 +27,6 @@ QWidget* Focus() {
 void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
   QWidget* target = Focus() != nullptr ? Focus() : QApplication::activeWindow();
   QTest::keyClick(target, key, modifiers);
-}
-
-// Empties the cell the way a user does, then types text into it.
-void Retype(StringGrid& grid, int col, int row, const std::string& text) {
-  ClickCell(grid, col, row);
-  QTest::keyClick(Focus(), Qt::Key_A, Qt::ControlModifier);
-  QTest::keyClick(Focus(), Qt::Key_Backspace);
-  QTest::keyClicks(Focus(), QString::fromStdString(text));
-}
-
-void Fill(StringGrid& grid, int first_col, int first_row, const Rows& rows) {
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    for (std::size_t j = 0; j < rows[i].size(); ++j) {
-      Retype(grid, first_col + static_cast<int>(j), first_row + static_cast<int>(i), rows[i][j]);
-    }
-  }
-}
-
-Texts Row(const StringGrid& grid, int row, int first_col, int last_col) {
-  Texts texts;
-  for (int col = first_col; col <= last_col; ++col) texts.push_back(grid.Cell(col, row));
-  return texts;
 }
 
 bool HasFocus(const StringGrid& grid) {
@@ -97,24 +44,20 @@ class Guide : public ScreenTest {
     ScreenTest::TearDown();
   }
 
-  static void Size(const Screen& s, int n, int m) {
-    ASSERT_TRUE(Choose(*s.criteria, n - 1));
-    ASSERT_TRUE(Choose(*s.alternatives, m - 2));
-  }
   // A 3 x 2 problem every method can compute with entropy or user weights.
-  static void FillSmall(const Screen& s) {
+  static void FillSmall(const ScreenParts& s) {
     Fill(*s.matrix, 1, 1, {{"1", "4"}, {"2", "6"}, {"5", "5"}});
   }
   // Counts 2 x 3, the small problem, user weights 0.6 and 0.4 where the
   // screen has a weight source.
-  void PrepareSmall(const Screen& s) {
+  void PrepareSmall(const ScreenParts& s) {
     if (s.user_source != nullptr) Click(*s.user_source);
-    ASSERT_NO_FATAL_FAILURE(Size(s, 2, 3));
+    ASSERT_TRUE(Size(s, 2, 3));
     FillSmall(s);
     if (s.user_source != nullptr) Fill(*s.weights, 0, 1, {{"0.6", "0.4"}});
     Take();
   }
-  void CalculateSmall(const Screen& s) {
+  void CalculateSmall(const ScreenParts& s) {
     ASSERT_NO_FATAL_FAILURE(PrepareSmall(s));
     Click(*s.calculate);
     ASSERT_EQ(Take(), Events{}) << s.name;
@@ -136,9 +79,9 @@ TEST_F(Guide, ARefusedCharacterBeepsAndAHintBesideTheGridSaysWhy) {
       {"e", "Only digits and a point: numbers cannot be typed in exponent form"},
   };
   ASSERT_NO_FATAL_FAILURE(Open(*SAW));
-  const Screen s = AllScreens()[1];
+  const ScreenParts s = PartsOf(ScreenId::Saw);
   Click(*SAW->RadioButton2);
-  ASSERT_NO_FATAL_FAILURE(Size(s, 2, 2));
+  ASSERT_TRUE(Size(s, 2, 2));
   for (StringGrid* grid : {SAW->StringGrid1, SAW->StringGrid2}) {
     for (const Case& c : cases) {
       SCOPED_TRACE(std::string(grid->Name()) + " '" + c.typed + "'");
@@ -161,9 +104,9 @@ TEST_F(Guide, ARefusedCharacterBeepsAndAHintBesideTheGridSaysWhy) {
 
 TEST_F(Guide, AMinusKeepsItsBoxAndAcceptedKeysShowNoHint) {
   ASSERT_NO_FATAL_FAILURE(Open(*TOPSIS));
-  const Screen s = AllScreens()[2];
+  const ScreenParts s = PartsOf(ScreenId::Topsis);
   Click(*TOPSIS->RadioButton2);
-  ASSERT_NO_FATAL_FAILURE(Size(s, 2, 2));
+  ASSERT_TRUE(Size(s, 2, 2));
   TypeCell(*TOPSIS->StringGrid2, 0, 1, "-");
   EXPECT_EQ(Take(), (Events{kBeep, Box("Error 6", "Input Weights must be positive")}));
   EXPECT_EQ(CurrentHintText(), "");
@@ -173,10 +116,10 @@ TEST_F(Guide, AMinusKeepsItsBoxAndAcceptedKeysShowNoHint) {
 }
 
 TEST_F(Guide, EveryScreensGridsHintAtRefusedCharacters) {
-  for (const Screen& s : AllScreens()) {
+  for (const ScreenParts& s : AllScreens()) {
     SCOPED_TRACE(s.name);
     ASSERT_NO_FATAL_FAILURE(Open(*s.form));
-    ASSERT_NO_FATAL_FAILURE(Size(s, 2, 2));
+    ASSERT_TRUE(Size(s, 2, 2));
     HideHint();
     TypeCell(*s.matrix, 1, 1, ",");
     EXPECT_EQ(Take(), Events{kBeep});
@@ -191,7 +134,7 @@ TEST_F(Guide, ToolTipsExplainSelectorsWeightsAndMenuButtons) {
   for (ComboBox* direction : {SAW->comboC1, TOPSIS->ComboC5, ELECTRE->ComboC10}) {
     EXPECT_EQ(direction->ToolTip(), "+ benefit: larger is better\n- cost: smaller is better");
   }
-  for (const Screen& s : AllScreens()) {
+  for (const ScreenParts& s : AllScreens()) {
     EXPECT_NE(s.criteria->ToolTip().find("criteria"), std::string::npos) << s.name;
     EXPECT_NE(s.alternatives->ToolTip().find("alternatives"), std::string::npos) << s.name;
     EXPECT_NE(s.weights->ToolTip().find("must be 1"), std::string::npos) << s.name;
@@ -223,9 +166,9 @@ TEST_F(Guide, TheSumUnderTheUserWeightsFollowsTyping) {
       {{"0.5", ".", "0.5"}, "Weight 2: '.' is not a number"},
   };
   ASSERT_NO_FATAL_FAILURE(Open(*SAW));
-  const Screen s = AllScreens()[1];
+  const ScreenParts s = PartsOf(ScreenId::Saw);
   Click(*SAW->RadioButton2);
-  ASSERT_NO_FATAL_FAILURE(Size(s, 3, 2));
+  ASSERT_TRUE(Size(s, 3, 2));
   Label& sum = *SAW->Worksheet().WeightSumLabel();
   ASSERT_TRUE(sum.Visible());
   EXPECT_TRUE(SAW->Worksheet().NormaliseButton()->Visible());
@@ -246,7 +189,7 @@ TEST_F(Guide, TheSumUnderTheUserWeightsFollowsTyping) {
 
 TEST_F(Guide, TheSumMakesWayForTheResultsAndComesBackWhenTheyGo) {
   ASSERT_NO_FATAL_FAILURE(Open(*SAW));
-  const Screen s = AllScreens()[1];
+  const ScreenParts s = PartsOf(ScreenId::Saw);
   ASSERT_NO_FATAL_FAILURE(CalculateSmall(s));
   Label& sum = *SAW->Worksheet().WeightSumLabel();
   EXPECT_TRUE(SAW->StringGrid3->Visible());
@@ -301,9 +244,9 @@ TEST_F(Guide, NormaliseLeavesWeightsAloneWhenItCannotRescale) {
       {{"1.2.3", "1"}, "Weight 1: '1.2.3' is not a number"},
   };
   ASSERT_NO_FATAL_FAILURE(Open(*TOPSIS));
-  const Screen s = AllScreens()[2];
+  const ScreenParts s = PartsOf(ScreenId::Topsis);
   Click(*TOPSIS->RadioButton2);
-  ASSERT_NO_FATAL_FAILURE(Size(s, 2, 2));
+  ASSERT_TRUE(Size(s, 2, 2));
   for (const Case& c : cases) {
     Fill(*TOPSIS->StringGrid2, 0, 1, {c.typed});
     HideHint();
@@ -317,7 +260,7 @@ TEST_F(Guide, NormaliseLeavesWeightsAloneWhenItCannotRescale) {
 TEST_F(Guide, NormaliseFollowsTheWeightsInTheTabOrder) {
   ASSERT_NO_FATAL_FAILURE(Open(*SAW));
   Click(*SAW->RadioButton2);
-  ASSERT_NO_FATAL_FAILURE(Size(AllScreens()[1], 2, 2));
+  ASSERT_TRUE(Size(PartsOf(ScreenId::Saw), 2, 2));
   ClickCell(*SAW->StringGrid2, 1, 1);
   Press(Qt::Key_Tab);
   EXPECT_TRUE(SAW->Worksheet().NormaliseButton()->Focused());
@@ -325,8 +268,8 @@ TEST_F(Guide, NormaliseFollowsTheWeightsInTheTabOrder) {
 
 TEST_F(Guide, TheEntropyScreensOwnWeightsHaveTheSumToo) {
   ASSERT_NO_FATAL_FAILURE(Open(*entropy));
-  const Screen s = AllScreens()[0];
-  ASSERT_NO_FATAL_FAILURE(Size(s, 3, 3));
+  const ScreenParts s = PartsOf(ScreenId::Entropy);
+  ASSERT_TRUE(Size(s, 3, 3));
   Fill(*entropy->StringGrid1, 1, 1, {{"2", "10", "5"}, {"4", "20", "5"}, {"6", "30", "10"}});
   Click(*entropy->Button2);
   Label& sum = *entropy->Worksheet().WeightSumLabel();
@@ -350,7 +293,7 @@ TEST_F(Guide, TheEntropyScreensOwnWeightsHaveTheSumToo) {
 // ---- Focus after a failed check --------------------------------------------
 
 TEST_F(Guide, AfterError1TheFirstEmptyCellHasTheFocus) {
-  for (const Screen& s : AllScreens()) {
+  for (const ScreenParts& s : AllScreens()) {
     SCOPED_TRACE(s.name);
     ASSERT_NO_FATAL_FAILURE(Open(*s.form));
     ASSERT_NO_FATAL_FAILURE(PrepareSmall(s));
@@ -366,7 +309,7 @@ TEST_F(Guide, AfterError1TheFirstEmptyCellHasTheFocus) {
 }
 
 TEST_F(Guide, AfterAConversionErrorTheUnreadableCellHasTheFocus) {
-  for (const Screen& s : AllScreens()) {
+  for (const ScreenParts& s : AllScreens()) {
     SCOPED_TRACE(s.name);
     ASSERT_NO_FATAL_FAILURE(Open(*s.form));
     ASSERT_NO_FATAL_FAILURE(PrepareSmall(s));
@@ -381,7 +324,7 @@ TEST_F(Guide, AfterAConversionErrorTheUnreadableCellHasTheFocus) {
 }
 
 TEST_F(Guide, AfterError3OrAnUnreadableWeightThatWeightHasTheFocus) {
-  for (const Screen& s : AllScreens()) {
+  for (const ScreenParts& s : AllScreens()) {
     SCOPED_TRACE(s.name);
     ASSERT_NO_FATAL_FAILURE(Open(*s.form));
     ASSERT_NO_FATAL_FAILURE(PrepareSmall(s));
@@ -412,8 +355,8 @@ TEST_F(Guide, AfterError3OrAnUnreadableWeightThatWeightHasTheFocus) {
 
 TEST_F(Guide, TheOffendingCellIsScrolledIntoView) {
   ASSERT_NO_FATAL_FAILURE(Open(*SAW));
-  const Screen s = AllScreens()[1];
-  ASSERT_NO_FATAL_FAILURE(Size(s, 2, 10));
+  const ScreenParts s = PartsOf(ScreenId::Saw);
+  ASSERT_TRUE(Size(s, 2, 10));
   Rows rows;
   for (int i = 1; i <= 10; ++i) rows.push_back({std::to_string(i), std::to_string(11 - i)});
   Fill(*SAW->StringGrid1, 1, 1, rows);
@@ -432,9 +375,9 @@ TEST_F(Guide, TheOffendingCellIsScrolledIntoView) {
 
 TEST_F(Guide, Error7NamesTheTwoIdenticalAlternativesInAHint) {
   ASSERT_NO_FATAL_FAILURE(Open(*ELECTRE));
-  const Screen s = AllScreens()[3];
+  const ScreenParts s = PartsOf(ScreenId::Electre);
   Click(*ELECTRE->RadioButton2);
-  ASSERT_NO_FATAL_FAILURE(Size(s, 2, 4));
+  ASSERT_TRUE(Size(s, 2, 4));
   Fill(*ELECTRE->StringGrid1, 1, 1, {{"1", "4"}, {"3", "2"}, {"5", "5"}, {"3", "2"}});
   Fill(*ELECTRE->StringGrid2, 0, 1, {{"0.5", "0.5"}});
   Take();
@@ -454,7 +397,7 @@ TEST_F(Guide, ResultsLeftByAFailedCalculateAreMarkedUntilTheNextGoodOne) {
     const char* text;
   };
   const Failure failures[] = {{"empty cell", 1, 2, ""}, {"unreadable cell", 2, 1, "1..5"}};
-  for (const Screen& s : AllScreens()) {
+  for (const ScreenParts& s : AllScreens()) {
     ASSERT_NO_FATAL_FAILURE(Open(*s.form));
     ASSERT_NO_FATAL_FAILURE(CalculateSmall(s));
     Label& note = *s.worksheet->PreviousResultsNote();
@@ -496,7 +439,7 @@ TEST_F(Guide, ResultsLeftByAFailedCalculateAreMarkedUntilTheNextGoodOne) {
 
 TEST_F(Guide, AFailedWeightCheckOrError7MarksTheResultsToo) {
   ASSERT_NO_FATAL_FAILURE(Open(*ELECTRE));
-  const Screen s = AllScreens()[3];
+  const ScreenParts s = PartsOf(ScreenId::Electre);
   ASSERT_NO_FATAL_FAILURE(CalculateSmall(s));
   Fill(*ELECTRE->StringGrid2, 0, 1, {{"0.6", "0.3"}});
   Take();
@@ -517,10 +460,10 @@ TEST_F(Guide, AFailedWeightCheckOrError7MarksTheResultsToo) {
 // ---- Help and keys ---------------------------------------------------------
 
 TEST_F(Guide, F1OpensTheHelpOfTheScreen) {
-  for (const Screen& s : AllScreens()) {
+  for (const ScreenParts& s : AllScreens()) {
     SCOPED_TRACE(s.name);
     ASSERT_NO_FATAL_FAILURE(Open(*s.form));
-    ASSERT_NO_FATAL_FAILURE(Size(s, 2, 2));
+    ASSERT_TRUE(Size(s, 2, 2));
     ClickCell(*s.matrix, 1, 1);
     Press(Qt::Key_F1);
     HelpWindow* help = s.form->Help();
@@ -543,7 +486,7 @@ TEST_F(Guide, F1OpensTheHelpOfTheScreen) {
 }
 
 TEST_F(Guide, CtrlReturnCalculatesFromInsideACell) {
-  for (const Screen& s : AllScreens()) {
+  for (const ScreenParts& s : AllScreens()) {
     SCOPED_TRACE(s.name);
     ASSERT_NO_FATAL_FAILURE(Open(*s.form));
     ASSERT_NO_FATAL_FAILURE(PrepareSmall(s));
@@ -569,7 +512,7 @@ TEST_F(Guide, CtrlReturnDoesNothingWhileCalculateIsDisabled) {
 
 TEST_F(Guide, AltLeftGoesBackAndEscapeStaysACharacterForTheFilter) {
   ASSERT_NO_FATAL_FAILURE(Open(*SAW));
-  ASSERT_NO_FATAL_FAILURE(Size(AllScreens()[1], 2, 2));
+  ASSERT_TRUE(Size(PartsOf(ScreenId::Saw), 2, 2));
   TypeCell(*SAW->StringGrid1, 1, 1, "3");
   Press(Qt::Key_Escape);
   EXPECT_EQ(Take(), Events{kBeep});
@@ -583,7 +526,7 @@ TEST_F(Guide, AltLeftGoesBackAndEscapeStaysACharacterForTheFilter) {
 // ---- Undo ------------------------------------------------------------------
 
 TEST_F(Guide, CtrlZAfterClearRestoresEverythingClearEmptied) {
-  for (const Screen& s : AllScreens()) {
+  for (const ScreenParts& s : AllScreens()) {
     SCOPED_TRACE(s.name);
     ASSERT_NO_FATAL_FAILURE(Open(*s.form));
     ASSERT_NO_FATAL_FAILURE(CalculateSmall(s));
@@ -636,7 +579,7 @@ TEST_F(Guide, CtrlZAfterClearRestoresEverythingClearEmptied) {
 }
 
 TEST_F(Guide, CtrlZAfterACountChangeThatEmptiedCellsRestoresCountsAndCells) {
-  for (const Screen& s : AllScreens()) {
+  for (const ScreenParts& s : AllScreens()) {
     SCOPED_TRACE(s.name);
     ASSERT_NO_FATAL_FAILURE(Open(*s.form));
     ASSERT_NO_FATAL_FAILURE(CalculateSmall(s));
@@ -667,8 +610,8 @@ TEST_F(Guide, CtrlZAfterACountChangeThatEmptiedCellsRestoresCountsAndCells) {
 
 TEST_F(Guide, OnlyTheLastActionIsTakenBack) {
   ASSERT_NO_FATAL_FAILURE(Open(*SAW));
-  const Screen s = AllScreens()[1];
-  ASSERT_NO_FATAL_FAILURE(Size(s, 2, 2));
+  const ScreenParts s = PartsOf(ScreenId::Saw);
+  ASSERT_TRUE(Size(s, 2, 2));
   Fill(*SAW->StringGrid1, 1, 1, {{"1", "2"}, {"3", "4"}});
   // Growing a count empties nothing: no undo is offered for it, and the
   // Clear before it is not taken back behind its back.
@@ -690,8 +633,8 @@ TEST_F(Guide, OnlyTheLastActionIsTakenBack) {
 
 TEST_F(Guide, TheScrollRangeAlwaysReachesEveryVisibleControl) {
   ASSERT_NO_FATAL_FAILURE(Open(*SAW));
-  const Screen s = AllScreens()[1];
-  ASSERT_NO_FATAL_FAILURE(Size(s, 2, 2));
+  const ScreenParts s = PartsOf(ScreenId::Saw);
+  ASSERT_TRUE(Size(s, 2, 2));
   Fill(*SAW->StringGrid1, 1, 1, {{"1", "2"}, {"2", "1"}});
   Click(*SAW->Button2);
   ASSERT_EQ(Take(), Events{});
@@ -722,7 +665,7 @@ TEST_F(Guide, TheCloseBoxShowsTheMenuBeforeTheScreenHides) {
     }
   } watch;
   form2->widget()->installEventFilter(&watch);
-  for (const Screen& s : AllScreens()) {
+  for (const ScreenParts& s : AllScreens()) {
     watch.screen = s.form;
     ASSERT_NO_FATAL_FAILURE(Open(*s.form));
     watch.screen_visible_when_menu_shown.clear();
@@ -736,7 +679,7 @@ TEST_F(Guide, TheCloseBoxShowsTheMenuBeforeTheScreenHides) {
 
 TEST_F(Guide, CountLabelsSitAlikeOnEveryScreen) {
   std::vector<int> gaps;
-  for (const Screen& s : AllScreens()) {
+  for (const ScreenParts& s : AllScreens()) {
     const Label* criteria = s.criteria_label;
     const Label* alternatives = s.alternatives_label;
     EXPECT_EQ(criteria->Caption(), "Number Of Criteria");
@@ -751,8 +694,8 @@ TEST_F(Guide, CountLabelsSitAlikeOnEveryScreen) {
 
 TEST_F(Guide, SourceLabelsEndBeforeTheirWeightGrids) {
   ASSERT_NO_FATAL_FAILURE(Open(*entropy));
-  const Screen s = AllScreens()[0];
-  ASSERT_NO_FATAL_FAILURE(Size(s, 2, 2));
+  const ScreenParts s = PartsOf(ScreenId::Entropy);
+  ASSERT_TRUE(Size(s, 2, 2));
   Fill(*entropy->StringGrid1, 1, 1, {{"1", "2"}, {"2", "1"}});
   Click(*entropy->Button2);
   Click(*entropy->CheckBox1);
@@ -760,9 +703,10 @@ TEST_F(Guide, SourceLabelsEndBeforeTheirWeightGrids) {
        {entropy->Label4, entropy->Label5, entropy->Label6, entropy->Label7, entropy->Label8}) {
     EXPECT_LT(label->Left() + label->Width(), entropy->StringGrid2->Left()) << label->Caption();
   }
-  for (const Screen& w : {AllScreens()[1], AllScreens()[2], AllScreens()[3]}) {
+  for (const ScreenParts& w :
+       {PartsOf(ScreenId::Saw), PartsOf(ScreenId::Topsis), PartsOf(ScreenId::Electre)}) {
     ASSERT_NO_FATAL_FAILURE(Open(*w.form));
-    ASSERT_NO_FATAL_FAILURE(Size(w, 2, 2));
+    ASSERT_TRUE(Size(w, 2, 2));
     Fill(*w.matrix, 1, 1, {{"1", "2"}, {"2", "1"}});
     Click(*w.calculate);
     const Label* upper = w.source_label;
