@@ -6,12 +6,10 @@
 #include <vector>
 
 #include "screens/screen_fixture.h"
+#include "screens/screen_parts.h"
 
 namespace quorvel::testing {
 namespace {
-
-using Texts = std::vector<std::string>;
-using Rows = std::vector<Texts>;
 
 // Price (EUR, cost), weight (kg, cost), battery (hours, benefit), screen
 // (inches, benefit) of laptops A1..A4.
@@ -26,12 +24,6 @@ const Texts kUserWeights = {"0.4", "0.2", "0.25", "0.15"};
 // What the Entropy, SAW and TOPSIS screens show as the entropy weights.
 const Rows kEntropyWeights = {{"  W 1", "  W 2", "  W 3", "  W 4"},
                               {"0.3097", "0.2797", "0.3696", "0.0411"}};
-
-Texts Row(const StringGrid& grid, int row) {
-  Texts texts;
-  for (int col = 0; col < grid.ColCount(); ++col) texts.push_back(grid.Cell(col, row));
-  return texts;
-}
 
 Rows Cells(const StringGrid& grid) {
   Rows rows;
@@ -49,12 +41,8 @@ class LaptopsExample : public ScreenTest {
     TypeCells(*screen.StringGrid1, 1, 1, kLaptops);
   }
 
-  template <typename Screen>
-  void Senses(Screen& screen) {
-    ComboBox* directions[] = {screen.comboC1, screen.comboC2, screen.comboC3, screen.ComboC4};
-    for (int j = 0; j < 4; ++j) {
-      ASSERT_TRUE(Choose(*directions[j], kSenses[j] == '-' ? 1 : 0));
-    }
+  static ::testing::AssertionResult Senses(ScreenId screen) {
+    return testing::Senses(PartsOf(screen), kSenses);
   }
 
   template <typename Screen>
@@ -80,7 +68,7 @@ TEST_F(LaptopsExample, Entropy) {
 
 TEST_F(LaptopsExample, Saw) {
   ASSERT_NO_FATAL_FAILURE(Describe(*SAW));
-  ASSERT_NO_FATAL_FAILURE(Senses(*SAW));
+  ASSERT_TRUE(Senses(ScreenId::Saw));
   Click(*SAW->Button2);
   ASSERT_EQ(Take(), Events{});
   EXPECT_EQ(Cells(*SAW->StringGrid2), kEntropyWeights);
@@ -93,7 +81,7 @@ TEST_F(LaptopsExample, Saw) {
 
 TEST_F(LaptopsExample, Topsis) {
   ASSERT_NO_FATAL_FAILURE(Describe(*TOPSIS));
-  ASSERT_NO_FATAL_FAILURE(Senses(*TOPSIS));
+  ASSERT_TRUE(Senses(ScreenId::Topsis));
   Click(*TOPSIS->Button2);
   ASSERT_EQ(Take(), Events{});
   EXPECT_EQ(Cells(*TOPSIS->StringGrid2), kEntropyWeights);
@@ -105,7 +93,7 @@ TEST_F(LaptopsExample, Topsis) {
 
 TEST_F(LaptopsExample, Electre) {
   ASSERT_NO_FATAL_FAILURE(Describe(*ELECTRE));
-  ASSERT_NO_FATAL_FAILURE(Senses(*ELECTRE));
+  ASSERT_TRUE(Senses(ScreenId::Electre));
   UserWeights(*ELECTRE);
   Click(*ELECTRE->Button2);
   ASSERT_EQ(Take(), Events{});
