@@ -152,11 +152,11 @@ class Monkey : public ScreenTest {
   // Block copies and pastes on a grid, as keys pressed on the cell editor or
   // on the grid itself, sometimes over a selection of several cells.
   void PasteOrCopy(StringGrid& grid, QWidget* editor) {
-    QTableWidget* table = grid.table();
+    QWidget* table = GridWidgetsForTest(grid).view;
     if (Chance(20)) {
-      const QRect cell = table->visualRect(
-          table->model()->index(1 + Pick(grid.RowCount() - 1), Pick(grid.ColCount())));
-      QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::ShiftModifier, cell.center());
+      const int col = Pick(grid.ColCount());
+      const detail::CellSpot cell = CellSpotForTest(grid, col, 1 + Pick(grid.RowCount() - 1));
+      QTest::mouseClick(cell.widget, Qt::LeftButton, Qt::ShiftModifier, cell.rect.center());
     }
     QWidget* target = Chance(70) && QApplication::focusWidget() == editor ? editor : table;
     switch (Pick(8)) {
@@ -337,7 +337,7 @@ class Monkey : public ScreenTest {
     qsizetype grids = 0;
     qsizetype editors = 0;
     for (QWidget* widget : QApplication::allWidgets()) {
-      if (qobject_cast<QTableWidget*>(widget) != nullptr) ++grids;
+      if (IsGridView(widget)) ++grids;
       if (qobject_cast<QLineEdit*>(widget) != nullptr) ++editors;
     }
     ASSERT_LE(editors, grids) << "step " << step;

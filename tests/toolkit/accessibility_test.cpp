@@ -7,8 +7,8 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QScrollBar>
-#include <QTableWidget>
 
+#include "support/grid_widgets.h"
 #include "toolkit/toolkit_fixture.h"
 
 namespace quorvel::testing {
@@ -128,8 +128,9 @@ TEST_F(AccessibilityTest, TheCellEditorIsNamedByTheCellsHeaders) {
   ASSERT_TRUE(ShowActive(form_));
   grid->SetFocus();
   grid->SetCurrentCell(3, 2);
-  ASSERT_NE(grid->editor(), nullptr);
-  QAccessibleInterface* editor = QAccessible::queryAccessibleInterface(grid->editor());
+  ASSERT_NE(GridWidgetsForTest(*grid).editor, nullptr);
+  QAccessibleInterface* editor =
+      QAccessible::queryAccessibleInterface(GridWidgetsForTest(*grid).editor);
   EXPECT_EQ(editor->text(QAccessible::Name), "A 2, C 3");
 }
 
@@ -185,8 +186,10 @@ TEST_F(AccessibilityTest, TheChildNumberQtReportsForTheCurrentCellIsThatCell) {
   StringGrid* grid = Matrix(3, 2);
   grid->SetCurrentCell(2, 1);
   QAccessibleInterface* table = Of(*grid);
-  const int columns = grid->ColCount();
-  const int qt_index = (1 + 1) * (columns + 1) + 2 + 1;
+  // The view's model holds the data cells only: (2, 1) is its row 0, column 1,
+  // after a header row and before it a header column.
+  const int columns = grid->ColCount() - grid->FixedCols();
+  const int qt_index = (0 + 1) * (columns + 1) + 1 + 1;
   QAccessibleInterface* cell = table->child(qt_index);
   ASSERT_NE(cell, nullptr);
   EXPECT_EQ(cell->tableCellInterface()->rowIndex(), 0);
@@ -199,8 +202,8 @@ TEST_F(AccessibilityTest, ACutTextKeepsItsWholeTextAsValueAndTooltip) {
   QAccessibleInterface* cell = Of(*grid)->tableInterface()->cellAt(0, 0);
   EXPECT_EQ(cell->text(QAccessible::Name), "1.0043754278438");
   EXPECT_EQ(cell->text(QAccessible::Value), "1.0043754278438");
-  EXPECT_EQ(grid->table()->item(1, 1)->toolTip(), "1.0043754278438");
-  EXPECT_EQ(grid->table()->textElideMode(), Qt::ElideRight);
+  EXPECT_EQ(DrawnCellForTest(*grid, 1, 1)->tooltip, "1.0043754278438");
+  EXPECT_EQ(GridWidgetsForTest(*grid).view->textElideMode(), Qt::ElideRight);
 }
 
 TEST_F(AccessibilityTest, ASelectorIsNamedByItsLabelAndSaysItsValueApart) {
@@ -261,12 +264,12 @@ TEST_F(AccessibilityTest, ADisabledGridDrawsItsTextAtFullContrast) {
   weights->SetCell(0, 0, "  W 1");
   weights->SetCell(0, 1, "0.5347");
   ASSERT_TRUE(ShowActive(form_));
-  QTableWidget* table = weights->table();
-  const QRect cell = table->visualRect(table->model()->index(1, 0)).adjusted(1, 1, -1, -1);
-  const QRect header = table->visualRect(table->model()->index(0, 0)).adjusted(1, 1, -1, -1);
-  const QImage enabled = table->viewport()->grab().toImage();
+  QAbstractItemView* table = GridWidgetsForTest(*weights).view;
+  const QRect cell = CellRectInView(*weights, 0, 1).adjusted(1, 1, -1, -1);
+  const QRect header = CellRectInView(*weights, 0, 0).adjusted(1, 1, -1, -1);
+  const QImage enabled = table->grab().toImage();
   weights->SetEnabled(false);
-  const QImage disabled = table->viewport()->grab().toImage();
+  const QImage disabled = table->grab().toImage();
 
   EXPECT_EQ(table->palette().color(QPalette::Disabled, QPalette::Text),
             table->palette().color(QPalette::Active, QPalette::Text));

@@ -4,10 +4,10 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
-#include <QTableWidget>
 #include <string>
 #include <vector>
 
+#include "support/grid_widgets.h"
 #include "toolkit/toolkit_fixture.h"
 
 namespace quorvel::testing {
@@ -93,7 +93,7 @@ class ClipboardGridTest : public ToolkitTest {
     ASSERT_TRUE(grid_->Editing());
   }
   QPoint CellCenter(int col, int row) const {
-    return grid_->table()->visualRect(grid_->table()->model()->index(row, col)).center();
+    return CellSpotForTest(*grid_, col, row).rect.center();
   }
   static std::string ClipboardText() { return QApplication::clipboard()->text().toStdString(); }
   static std::string ClipboardHtml() {
@@ -115,7 +115,7 @@ class ClipboardGridTest : public ToolkitTest {
 };
 
 TEST_F(ClipboardGridTest, CtrlCCopiesTheCellsSelectedByDraggingAsTsvAndHtml) {
-  QWidget* viewport = grid_->table()->viewport();
+  QWidget* viewport = GridWidgetsForTest(*grid_).viewport;
   QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, CellCenter(1, 1));
   QMouseEvent move(QEvent::MouseMove, CellCenter(2, 3), viewport->mapToGlobal(CellCenter(2, 3)),
                    Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
@@ -143,7 +143,7 @@ TEST_F(ClipboardGridTest, ShiftArrowsExtendTheSelectionAndCtrlASelectsEveryDataC
   // The context menu's Copy does the same, also on a grid that only shows.
   grid_->SetEditable(false);
   QApplication::clipboard()->clear();
-  QAction* copy = ContextMenuItem(grid_->table()->viewport(), "grid-copy");
+  QAction* copy = ContextMenuItem(GridWidgetsForTest(*grid_).viewport, "grid-copy");
   ASSERT_NE(copy, nullptr);
   copy->trigger();
   QApplication::activePopupWidget()->close();
@@ -198,7 +198,7 @@ TEST_F(ClipboardGridTest, SeveralValuesGoToTheBlockHandlerOnEveryPasteRoute) {
   QApplication::clipboard()->setText("1\t2\n3\t4\n");
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Insert, Qt::ShiftModifier);
-  QAction* paste = ContextMenuItem(grid_->editor(), "edit-paste");
+  QAction* paste = ContextMenuItem(GridWidgetsForTest(*grid_).editor, "edit-paste");
   ASSERT_NE(paste, nullptr);
   paste->trigger();
   QApplication::activePopupWidget()->close();

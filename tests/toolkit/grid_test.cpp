@@ -1,11 +1,10 @@
 // The string grid apart from its key filter: cells, sizes, fixed cells, the
 // always-on editor and navigation.
-#include <QHeaderView>
 #include <QLineEdit>
-#include <QTableWidget>
 #include <string>
 #include <vector>
 
+#include "support/grid_widgets.h"
 #include "toolkit/toolkit_fixture.h"
 
 namespace quorvel::testing {
@@ -25,9 +24,12 @@ class GridTest : public ToolkitTest {
     other_->SetBounds(400, 350, 75, 25);
   }
 
-  QRect CellRect(int col, int row) const {
-    return grid_->table()->visualRect(grid_->table()->model()->index(row, col));
+  QRect CellRect(int col, int row) const { return CellSpotForTest(*grid_, col, row).rect; }
+  void ClickOn(int col, int row) {
+    const detail::CellSpot spot = CellSpotForTest(*grid_, col, row);
+    QTest::mouseClick(spot.widget, Qt::LeftButton, {}, spot.rect.center());
   }
+  QLineEdit* Editor() const { return GridWidgetsForTest(*grid_).editor; }
 
   Form form_{"GridForm"};
   StringGrid* grid_ = nullptr;
@@ -39,10 +41,9 @@ TEST_F(GridTest, CellsAreAddressedByColumnThenRowIncludingTheFixedOnes) {
   grid_->SetCell(2, 0, "  C 2");
   grid_->SetCell(0, 3, "  A 3");
   grid_->SetCell(2, 3, "x");
-  const QTableWidget* table = grid_->table();
-  EXPECT_EQ(table->item(0, 2)->text(), "  C 2");
-  EXPECT_EQ(table->item(3, 0)->text(), "  A 3");
-  EXPECT_EQ(table->item(3, 2)->text(), "x");
+  EXPECT_EQ(DrawnCellForTest(*grid_, 2, 0)->text, "  C 2");
+  EXPECT_EQ(DrawnCellForTest(*grid_, 0, 3)->text, "  A 3");
+  EXPECT_EQ(DrawnCellForTest(*grid_, 2, 3)->text, "x");
   EXPECT_EQ(grid_->Cell(0, 0), "corner");
   EXPECT_EQ(grid_->Cell(3, 2), "");
   EXPECT_EQ(grid_->Cell(-1, 0), "");
@@ -58,11 +59,11 @@ TEST_F(GridTest, TextOutsideTheSizeIsKeptAndComesBackWhenTheGridGrows) {
   grid_->SetColCount(2);
   grid_->SetRowCount(2);
   EXPECT_EQ(grid_->Cell(3, 3), "kept");
-  EXPECT_EQ(grid_->table()->item(3, 3), nullptr);
+  EXPECT_EQ(DrawnCellForTest(*grid_, 3, 3), std::nullopt);
   grid_->SetColCount(7);
   grid_->SetRowCount(4);
-  EXPECT_EQ(grid_->table()->item(1, 6)->text(), "0.25");
-  EXPECT_EQ(grid_->table()->item(3, 3)->text(), "kept");
+  EXPECT_EQ(DrawnCellForTest(*grid_, 6, 1)->text, "0.25");
+  EXPECT_EQ(DrawnCellForTest(*grid_, 3, 3)->text, "kept");
 }
 
 TEST_F(GridTest, ColumnsOfFortyPixelsAndALineFitTheDesignWidths) {
@@ -84,21 +85,21 @@ TEST_F(GridTest, ColumnsOfFortyPixelsAndALineFitTheDesignWidths) {
     grid_->SetColCount(c.cols);
     grid_->SetRowCount(c.rows);
     grid_->SetBounds(10, 10, c.width, c.height);
-    const QRect viewport = grid_->table()->viewport()->rect();
+    const QRect inside = GridWidgetsForTest(*grid_).view->contentsRect();
     for (int col = 0; col < c.cols; ++col) {
       EXPECT_EQ(CellRect(col, 0).width(), 40) << "column " << col;
     }
-    EXPECT_TRUE(viewport.contains(CellRect(c.cols - 1, c.rows - 1)));
+    EXPECT_TRUE(inside.contains(CellRectInView(*grid_, c.cols - 1, c.rows - 1)));
   }
 }
 
 TEST_F(GridTest, AWideTextShowsInFullAsTheCellsTooltip) {
   grid_->SetCell(1, 1, "0.123456789012345");
   grid_->SetCell(2, 1, "0.5");
-  EXPECT_EQ(grid_->table()->item(1, 1)->toolTip(), "0.123456789012345");
-  EXPECT_EQ(grid_->table()->item(1, 2)->toolTip(), "");
+  EXPECT_EQ(DrawnCellForTest(*grid_, 1, 1)->tooltip, "0.123456789012345");
+  EXPECT_EQ(DrawnCellForTest(*grid_, 2, 1)->tooltip, "");
   grid_->SetCell(1, 1, "1");
-  EXPECT_EQ(grid_->table()->item(1, 1)->toolTip(), "");
+  EXPECT_EQ(DrawnCellForTest(*grid_, 1, 1)->tooltip, "");
 }
 
 TEST_F(GridTest, FixedCellsAreNeverCurrentNorEditable) {
@@ -111,8 +112,8 @@ TEST_F(GridTest, FixedCellsAreNeverCurrentNorEditable) {
   EXPECT_EQ(grid_->CurrentCol(), 1);
   EXPECT_EQ(grid_->CurrentRow(), 1);
 
-  QTest::mouseClick(grid_->table()->viewport(), Qt::LeftButton, {}, CellRect(0, 2).center());
-  QTest::mouseClick(grid_->table()->viewport(), Qt::LeftButton, {}, CellRect(2, 0).center());
+  ClickOn(0, 2);
+  ClickOn(2, 0);
   EXPECT_EQ(grid_->CurrentCol(), 1);
   EXPECT_EQ(grid_->CurrentRow(), 1);
 
@@ -122,8 +123,8 @@ TEST_F(GridTest, FixedCellsAreNeverCurrentNorEditable) {
   EXPECT_EQ(grid_->CurrentCol(), 1);
   EXPECT_EQ(grid_->CurrentRow(), 1);
   for (int col = 0; col < 4; ++col) {
-    EXPECT_FALSE(grid_->table()->item(0, col)->flags() & Qt::ItemIsEditable);
-    EXPECT_FALSE(grid_->table()->item(col, 0)->flags() & Qt::ItemIsEditable);
+    EXPECT_FALSE(DrawnCellForTest(*grid_, col, 0)->flags & Qt::ItemIsEditable);
+    EXPECT_FALSE(DrawnCellForTest(*grid_, 0, col)->flags & Qt::ItemIsEditable);
   }
 }
 
@@ -149,12 +150,12 @@ TEST_F(GridTest, TheEditorFollowsTheFocusAndTheCurrentCell) {
 
   grid_->SetFocus();
   ASSERT_TRUE(grid_->Editing());
-  EXPECT_EQ(grid_->editor()->text(), "22");
-  EXPECT_EQ(grid_->editor()->selectedText(), "22");
+  EXPECT_EQ(Editor()->text(), "22");
+  EXPECT_EQ(Editor()->selectedText(), "22");
 
-  QTest::mouseClick(grid_->table()->viewport(), Qt::LeftButton, {}, CellRect(1, 1).center());
+  ClickOn(1, 1);
   ASSERT_TRUE(grid_->Editing());
-  EXPECT_EQ(grid_->editor()->text(), "11");
+  EXPECT_EQ(Editor()->text(), "11");
 
   QTest::keyClicks(grid_->widget(), "9");
   QTest::keyClick(grid_->widget(), Qt::Key_Right);
@@ -168,7 +169,7 @@ TEST_F(GridTest, WritingTheCellBeingEditedUpdatesTheEditor) {
   QTest::keyClicks(grid_->widget(), "12");
   grid_->SetCell(1, 1, "");
   ASSERT_TRUE(grid_->Editing());
-  EXPECT_EQ(grid_->editor()->text(), "");
+  EXPECT_EQ(Editor()->text(), "");
   QTest::keyClicks(grid_->widget(), "3");
   EXPECT_EQ(grid_->Cell(1, 1), "3");
 }

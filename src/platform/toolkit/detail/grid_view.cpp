@@ -1,5 +1,6 @@
 #include "platform/toolkit/detail/grid_view.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QFocusEvent>
@@ -8,13 +9,15 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QStyle>
+#include <QToolTip>
 #include <QWheelEvent>
 #include <algorithm>
 
 #include "platform/toolkit/application.h"
-#include "platform/toolkit/detail/accessibility.h"
 #include "platform/toolkit/clipboard.h"
+#include "platform/toolkit/detail/accessibility.h"
 #include "platform/toolkit/hint.h"
 #include "platform/toolkit/string_grid.h"
 
@@ -25,6 +28,98 @@ namespace {
 const QColor kFixedColor(240, 240, 240);
 
 }  // namespace
+
+GridModel::GridModel(GridView& view) : QAbstractTableModel(&view), view_(view) {}
+
+QString GridModel::Text(int col, int row) const {
+  const auto found = texts_.find({col, row});
+  return found == texts_.end() ? QString() : found->second;
+}
+
+bool GridModel::SetText(int col, int row, const QString& text) {
+  if (col < 0 || row < 0 || Text(col, row) == text) return false;
+  if (text.isEmpty()) {
+    texts_.erase({col, row});
+  } else {
+    texts_[{col, row}] = text;
+  }
+  if (col >= cols_ || row >= rows_) return true;
+  if (col >= fixed_cols_ && row >= fixed_rows_) {
+    const QModelIndex cell = index(row - fixed_rows_, col - fixed_cols_);
+    emit dataChanged(cell, cell);
+  } else if (row < fixed_rows_ && col >= fixed_cols_) {
+    emit headerDataChanged(Qt::Horizontal, col - fixed_cols_, col - fixed_cols_);
+  } else if (col < fixed_cols_ && row >= fixed_rows_) {
+    emit headerDataChanged(Qt::Vertical, row - fixed_rows_, row - fixed_rows_);
+  }
+  return true;
+}
+
+void GridModel::SetCounts(int cols, int rows) {
+  cols = std::max(0, cols);
+  rows = std::max(0, rows);
+  // Rows and columns come and go at the end, so that everything about the
+  // cells that stay (the current one, the selection, an open editor) stays.
+  const int old_cols = columnCount();
+  const int new_cols = std::max(0, cols - fixed_cols_);
+  if (new_cols > old_cols) beginInsertColumns({}, old_cols, new_cols - 1);
+  if (new_cols < old_cols) beginRemoveColumns({}, new_cols, old_cols - 1);
+  cols_ = cols;
+  if (new_cols > old_cols) endInsertColumns();
+  if (new_cols < old_cols) endRemoveColumns();
+  const int old_rows = rowCount();
+  const int new_rows = std::max(0, rows - fixed_rows_);
+  if (new_rows > old_rows) beginInsertRows({}, old_rows, new_rows - 1);
+  if (new_rows < old_rows) beginRemoveRows({}, new_rows, old_rows - 1);
+  rows_ = rows;
+  if (new_rows > old_rows) endInsertRows();
+  if (new_rows < old_rows) endRemoveRows();
+}
+
+void GridModel::SetFixed(int rows, int cols) {
+  beginResetModel();
+  fixed_rows_ = std::clamp(rows, 0, 1);
+  fixed_cols_ = std::clamp(cols, 0, 1);
+  endResetModel();
+}
+
+int GridModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : std::max(0, rows_ - fixed_rows_);
+}
+
+int GridModel::columnCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : std::max(0, cols_ - fixed_cols_);
+}
+
+QVariant GridModel::Shown(const QString& text, int role) const {
+  switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+      return text.isEmpty() ? QVariant() : QVariant(text);
+    case Qt::ToolTipRole:
+      return view_.TooWide(text) ? QVariant(text) : QVariant();
+    default:
+      return {};
+  }
+}
+
+QVariant GridModel::data(const QModelIndex& index, int role) const {
+  if (!checkIndex(index, CheckIndexOption::IndexIsValid)) return {};
+  return Shown(Text(index.column() + fixed_cols_, index.row() + fixed_rows_), role);
+}
+
+QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (orientation == Qt::Horizontal) {
+    return fixed_rows_ > 0 ? Shown(Text(section + fixed_cols_, 0), role) : QVariant();
+  }
+  return fixed_cols_ > 0 ? Shown(Text(0, section + fixed_rows_), role) : QVariant();
+}
+
+Qt::ItemFlags GridModel::flags(const QModelIndex& index) const {
+  if (!index.isValid()) return Qt::NoItemFlags;
+  const Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+  return editable_ ? flags | Qt::ItemIsEditable : flags;
+}
 
 CellDelegate::CellDelegate(GridView& view) : QStyledItemDelegate(&view), view_(&view) {}
 
@@ -51,11 +146,6 @@ void CellDelegate::setEditorData(QWidget* editor, const QModelIndex& index) cons
   auto* line = static_cast<QLineEdit*>(editor);
   const QString text = index.data(Qt::EditRole).toString();
   if (line->text() != text) line->setText(text);
-}
-
-void CellDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
-                                const QModelIndex& index) const {
-  model->setData(index, static_cast<QLineEdit*>(editor)->text(), Qt::EditRole);
 }
 
 bool CellDelegate::eventFilter(QObject* object, QEvent* event) {
@@ -90,13 +180,24 @@ bool CellDelegate::eventFilter(QObject* object, QEvent* event) {
 }
 
 GridView::GridView(StringGrid& grid, QWidget* parent)
-    : QTableWidget(parent), grid_(grid), delegate_(new CellDelegate(*this)) {
+    : QTableView(parent),
+      grid_(grid),
+      model_(new GridModel(*this)),
+      delegate_(new CellDelegate(*this)),
+      corner_(findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly)) {
+  setModel(model_);
   setItemDelegate(delegate_);
+  // The fixed row and column are the headers. They are drawn here, as the
+  // view draws its own cells, and are never clicked, resized or selected.
   for (QHeaderView* header : {horizontalHeader(), verticalHeader()}) {
-    header->hide();
     header->setMinimumSectionSize(1);
     header->setSectionResizeMode(QHeaderView::Fixed);
+    header->setSectionsClickable(false);
+    header->viewport()->setBackgroundRole(QPalette::Base);
+    header->viewport()->installEventFilter(this);
   }
+  corner_->installEventFilter(this);
+  setCornerButtonEnabled(false);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -107,7 +208,6 @@ GridView::GridView(StringGrid& grid, QWidget* parent)
   setSelectionBehavior(QAbstractItemView::SelectItems);
   setWordWrap(false);
   KeepTextReadable(*this);
-  setCornerButtonEnabled(false);
   setTabKeyNavigation(true);
   SetCellSize(col_width_, row_height_);
   SetCounts(5, 5);
@@ -131,47 +231,40 @@ GridView* GridView::Containing(QWidget* widget) {
   return nullptr;
 }
 
-QString GridView::Text(int col, int row) const {
-  const auto found = cells_.find({col, row});
-  return found == cells_.end() ? QString() : found->second;
+GridView& GridView::Of(const StringGrid& grid) {
+  return *static_cast<GridView*>(grid.widget());
 }
 
 void GridView::SetText(int col, int row, const QString& text) {
-  if (col < 0 || row < 0) return;
-  const bool changed = Text(col, row) != text;
-  if (text.isEmpty()) {
-    cells_.erase({col, row});
-  } else {
-    cells_[{col, row}] = text;
-  }
-  if (col < columnCount() && row < rowCount()) RefreshCell(col, row);
-  if (changed && grid_.OnCellChange) grid_.OnCellChange(col, row);
+  if (!model_->SetText(col, row, text)) return;
+  if (col == 0 && row == 0) corner_->update();
+  if (grid_.OnCellChange) grid_.OnCellChange(col, row);
 }
 
 void GridView::SetFixed(int rows, int cols) {
-  fixed_rows_ = std::clamp(rows, 0, 1);
-  fixed_cols_ = std::clamp(cols, 0, 1);
-  RefreshAll();
-  // The first cell after the headers, as a new grid of this shape would have.
-  setCurrentIndex(QModelIndex());
-  NormalizeCurrent();
+  model_->SetFixed(rows, cols);
+  SetCounts(ColCount(), RowCount());
 }
 
 void GridView::SetEditable(bool editable) {
-  editable_ = editable;
+  model_->SetEditable(editable);
   if (!editable && editor_) {
     commitData(editor_);
     closeEditor(editor_, QAbstractItemDelegate::NoHint);
   }
-  RefreshAll();
   if (editable) OpenEditor();
 }
 
 void GridView::SetCounts(int cols, int rows) {
-  setColumnCount(std::max(0, cols));
-  setRowCount(std::max(0, rows));
-  RefreshAll();
-  NormalizeCurrent();
+  model_->SetCounts(cols, rows);
+  horizontalHeader()->setVisible(FixedRows() > 0 && RowCount() > 0);
+  verticalHeader()->setVisible(FixedCols() > 0 && ColCount() > 0);
+  // The first cell after the headers, as a new grid of this shape has. Only
+  // the user selects cells: a grid that merely gets a current cell shows no
+  // highlight.
+  if (!currentIndex().isValid() && model_->hasIndex(0, 0)) {
+    selectionModel()->setCurrentIndex(model_->index(0, 0), QItemSelectionModel::NoUpdate);
+  }
 }
 
 void GridView::SetCellSize(int width, int height) {
@@ -180,29 +273,61 @@ void GridView::SetCellSize(int width, int height) {
   // Each section holds the cell and the grid line after it.
   horizontalHeader()->setDefaultSectionSize(col_width_ + 1);
   verticalHeader()->setDefaultSectionSize(row_height_ + 1);
-  RefreshAll();
+  horizontalHeader()->setFixedHeight(row_height_ + 1);
+  verticalHeader()->setFixedWidth(col_width_ + 1);
+}
+
+bool GridView::TooWide(const QString& text) const {
+  const int margin = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
+  return fontMetrics().horizontalAdvance(text) + margin > col_width_;
+}
+
+QModelIndex GridView::IndexOf(int col, int row) const {
+  return model_->index(row - FixedRows(), col - FixedCols());
+}
+
+int GridView::CurrentCol() const {
+  return currentIndex().isValid() ? ColOf(currentIndex()) : -1;
+}
+
+int GridView::CurrentRow() const {
+  return currentIndex().isValid() ? RowOf(currentIndex()) : -1;
 }
 
 bool GridView::MoveTo(int col, int row) {
-  if (col < 0 || row < 0 || col >= columnCount() || row >= rowCount() || IsFixed(col, row)) {
-    return false;
-  }
-  setCurrentCell(row, col);
+  const QModelIndex index = IndexOf(col, row);
+  if (!index.isValid()) return false;
+  setCurrentIndex(index);
   return true;
 }
 
 void GridView::MoveRowBy(int step) {
-  NormalizeCurrent();
-  if (!currentIndex().isValid()) return;
-  MoveTo(currentColumn(), std::clamp(currentRow() + step, fixed_rows_, rowCount() - 1));
+  const QModelIndex current = currentIndex();
+  if (!current.isValid()) return;
+  setCurrentIndex(
+      model_->index(std::clamp(current.row() + step, 0, model_->rowCount() - 1), current.column()));
+}
+
+CellSpot GridView::SpotOf(int col, int row) const {
+  const bool fixed_col = col < FixedCols();
+  const bool fixed_row = row < FixedRows();
+  if (col < 0 || row < 0 || col >= ColCount() || row >= RowCount()) return {};
+  if (!fixed_col && !fixed_row) return {viewport(), visualRect(IndexOf(col, row))};
+  const QSize cell(col_width_, row_height_);
+  if (fixed_col && fixed_row) return {corner_, QRect(QPoint(0, 0), cell)};
+  if (fixed_row) {
+    const int x = horizontalHeader()->sectionViewportPosition(col - FixedCols());
+    return {horizontalHeader()->viewport(), QRect(QPoint(x, 0), cell)};
+  }
+  const int y = verticalHeader()->sectionViewportPosition(row - FixedRows());
+  return {verticalHeader()->viewport(), QRect(QPoint(0, y), cell)};
 }
 
 CellEditor* GridView::OpenEditor(bool force) {
   if (editor_ && state() == QAbstractItemView::EditingState) return editor_;
-  if (!editable_ || !isEnabled() || (!force && !HasFocusWithin())) return nullptr;
-  const QModelIndex current = currentIndex();
-  if (!current.isValid() || IsFixed(current.column(), current.row())) return nullptr;
-  edit(current, QAbstractItemView::AllEditTriggers, nullptr);
+  if (!Editable() || !isEnabled() || (!force && !HasFocusWithin())) return nullptr;
+  if (!currentIndex().isValid()) return nullptr;
+  edit(currentIndex(), QAbstractItemView::AllEditTriggers, nullptr);
   return editor_;
 }
 
@@ -235,11 +360,7 @@ std::optional<QString> GridView::Judge(const QString& text) {
 }
 
 void GridView::PasteClipboard() {
-  const QModelIndex current = currentIndex();
-  if (!editable_ || !isEnabled() || !current.isValid() ||
-      IsFixed(current.column(), current.row())) {
-    return;
-  }
+  if (!Editable() || !isEnabled() || !currentIndex().isValid()) return;
   const QString text = QApplication::clipboard()->text(QClipboard::Clipboard);
   if (text.isEmpty()) return;
   if (static_cast<std::size_t>(text.size()) > kPasteTextLimit) {
@@ -261,56 +382,167 @@ void GridView::PasteClipboard() {
   }
 }
 
-void GridView::CopyCells() {
-  const QModelIndexList selected = selectionModel()->selectedIndexes();
-  if (editor_ && selected.size() <= 1 && editor_->hasSelectedText()) {
-    editor_->copy();
-    return;
-  }
-  CopySelection(grid_);
+void GridView::Navigate(QKeyEvent* event) {
+  QTableView::keyPressEvent(event);
 }
 
-bool GridView::SelectionKey(QKeyEvent* event) {
-  if (event->matches(QKeySequence::Copy)) {
-    CopyCells();
-    return true;
+bool GridView::TabKey(bool forward) {
+  const QModelIndex current = currentIndex();
+  const QModelIndex last = model_->index(model_->rowCount() - 1, model_->columnCount() - 1);
+  // Past the last cell (or before the first) Tab leaves the grid, so that
+  // the keyboard can always reach the other controls.
+  if (!current.isValid() || current == (forward ? last : model_->index(0, 0))) {
+    return QWidget::focusNextPrevChild(forward);
   }
-  if (event->matches(QKeySequence::SelectAll)) {
-    // All data cells for copying, and the whole text of the cell being
-    // edited, so that typing replaces it as in any line editor.
-    SelectAllCells(grid_);
-    if (editor_) editor_->selectAll();
-    return true;
+  setCurrentIndex(moveCursor(forward ? MoveNext : MovePrevious, Qt::NoModifier));
+  return true;
+}
+
+bool GridView::focusNextPrevChild(bool next) {
+  if (!tabKeyNavigation() || !isEnabled()) return QTableView::focusNextPrevChild(next);
+  return TabKey(next);
+}
+
+void GridView::EditorReleased(QWidget* editor) {
+  if (editor_.data() == editor) editor_ = nullptr;
+}
+
+void GridView::EditorTextChanged(const QPersistentModelIndex& index, const QString& text) {
+  if (index.isValid()) SetText(ColOf(index), RowOf(index), text);
+}
+
+bool GridView::eventFilter(QObject* watched, QEvent* event) {
+  auto* surface = static_cast<QWidget*>(watched);
+  if (watched != corner_ && watched != horizontalHeader()->viewport() &&
+      watched != verticalHeader()->viewport()) {
+    return QTableView::eventFilter(watched, event);
   }
-  if ((event->modifiers() & ~Qt::KeypadModifier) == Qt::ShiftModifier) {
-    switch (event->key()) {
-      case Qt::Key_Up:
-      case Qt::Key_Down:
-      case Qt::Key_Left:
-      case Qt::Key_Right: {
-        // As in a spreadsheet: Shift+arrows extend the selection of cells
-        // from where it started; Shift+Home and Shift+End still select text
-        // inside the cell.
-        const CursorAction action = event->key() == Qt::Key_Up     ? MoveUp
-                                    : event->key() == Qt::Key_Down ? MoveDown
-                                    : event->key() == Qt::Key_Left ? MoveLeft
-                                                                   : MoveRight;
-        const QModelIndex next = moveCursor(action, Qt::NoModifier);
-        if (!next.isValid()) return true;
-        const QModelIndex anchor = anchor_.isValid() ? QModelIndex(anchor_) : next;
-        extending_ = true;
-        selectionModel()->setCurrentIndex(next, QItemSelectionModel::NoUpdate);
-        extending_ = false;
-        SelectCells(grid_, std::min(anchor.column(), next.column()),
-                    std::min(anchor.row(), next.row()), std::max(anchor.column(), next.column()),
-                    std::max(anchor.row(), next.row()));
-        return true;
-      }
-      default:
-        break;
+  switch (event->type()) {
+    case QEvent::Paint:
+      PaintFixedCells(surface);
+      return true;
+    case QEvent::ToolTip:
+      // The corner is a button of the view's own, with no text of its own.
+      if (watched != corner_ || !TooWide(Text(0, 0))) return false;
+      QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), Text(0, 0), surface);
+      return true;
+    case QEvent::ContextMenu:
+      ShowMenu(static_cast<QContextMenuEvent*>(event)->globalPos());
+      return true;
+    default:
+      return false;
+  }
+}
+
+void GridView::PaintFixedCells(QWidget* surface) {
+  // A fixed cell is drawn as the view draws a cell of its own (the item on
+  // the fixed cells' face), and the grid lines after all of them: after
+  // each cell, and before the first row and column.
+  QStyleOptionViewItem option;
+  initViewItemOption(&option);
+  option.backgroundBrush = kFixedColor;
+  QPainter painter(surface);
+  std::vector<std::pair<QPoint, QRect>> drawn;
+  for (int row = 0; row < RowCount(); ++row) {
+    for (int col = 0; col < ColCount(); ++col) {
+      const CellSpot spot = SpotOf(col, row);
+      if (spot.widget != surface) continue;
+      QStyleOptionViewItem cell = option;
+      cell.rect = spot.rect;
+      cell.text = Text(col, row);
+      if (!cell.text.isEmpty()) cell.features |= QStyleOptionViewItem::HasDisplay;
+      style()->drawControl(QStyle::CE_ItemViewItem, &cell, &painter, this);
+      drawn.emplace_back(QPoint(col, row), spot.rect);
     }
   }
-  return false;
+  const int line = style()->styleHint(QStyle::SH_Table_GridLineColor, &option, this);
+  painter.setPen(QPen(QColor::fromRgba(static_cast<QRgb>(line)), 0));
+  for (const auto& [place, cell] : drawn) {
+    const QPoint end = cell.bottomRight() + QPoint(1, 1);
+    painter.drawLine(end.x(), cell.top(), end.x(), end.y());
+    painter.drawLine(cell.left(), end.y(), end.x(), end.y());
+    if (place.y() == 0) painter.drawLine(cell.left(), cell.top(), end.x(), cell.top());
+    if (place.x() == 0) painter.drawLine(cell.left(), cell.top(), cell.left(), end.y());
+  }
+}
+
+void GridView::keyPressEvent(QKeyEvent* event) {
+  if (editor_ && state() == QAbstractItemView::EditingState && !forwarding_) {
+    // Keys sent to the grid while its editor is open are meant for the
+    // editor, as if the editor had the focus. One the editor ignores comes
+    // back up here and gets the grid's own handling.
+    forwarding_ = true;
+    QCoreApplication::sendEvent(editor_, event);
+    forwarding_ = false;
+    return;
+  }
+  if (forwarding_) {
+    QTableView::keyPressEvent(event);
+    return;
+  }
+  if (SelectionKey(event)) {
+    event->accept();
+    return;
+  }
+  if (Editable() && isEnabled() && currentIndex().isValid()) {
+    if (event->matches(QKeySequence::Paste)) {
+      PasteClipboard();
+      event->accept();
+      return;
+    }
+    if (const std::optional<char32_t> character = CharacterOf(*event)) {
+      FirstKey(*character);
+      event->accept();
+      return;
+    }
+  }
+  QTableView::keyPressEvent(event);
+}
+
+void GridView::FirstKey(char32_t key) {
+  key = Filter(key);
+  if (key == 0 || key == U'\x1b') return;
+  CellEditor* editor = OpenEditor(true);
+  // Enter on a cell that is not being edited only opens its editor.
+  if (editor != nullptr && key != U'\r') editor->Apply(key);
+}
+
+void GridView::focusInEvent(QFocusEvent* event) {
+  QTableView::focusInEvent(event);
+  OpenEditor();
+}
+
+void GridView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+  QTableView::currentChanged(current, previous);
+  if (!extending_) anchor_ = current;
+  OpenEditor();
+}
+
+void GridView::mousePressEvent(QMouseEvent* event) {
+  pressed_ = event->button() == Qt::LeftButton
+                 ? QPersistentModelIndex(indexAt(event->position().toPoint()))
+                 : QPersistentModelIndex();
+  QTableView::mousePressEvent(event);
+}
+
+void GridView::contextMenuEvent(QContextMenuEvent* event) {
+  ShowMenu(event->globalPos());
+  event->accept();
+}
+
+void GridView::ShowMenu(const QPoint& at) {
+  auto* menu = new QMenu(this);
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  QAction* copy = menu->addAction(tr("&Copy"), this, [this] { CopyCells(); });
+  copy->setObjectName(QStringLiteral("grid-copy"));
+  if (Editable() && isEnabled()) {
+    QAction* paste = menu->addAction(tr("&Paste"), this, [this] { PasteClipboard(); });
+    paste->setObjectName(QStringLiteral("grid-paste"));
+  }
+  QAction* all = menu->addAction(tr("Select All"), this, [this] { SelectAllCells(grid_); });
+  all->setObjectName(QStringLiteral("grid-select-all"));
+  AddGridMenuItems(*menu);
+  menu->popup(at);
 }
 
 void GridView::AddGridMenuItems(QMenu& menu) {
@@ -326,197 +558,9 @@ void GridView::AddGridMenuItems(QMenu& menu) {
   }
 }
 
-void GridView::Navigate(QKeyEvent* event) {
-  QTableWidget::keyPressEvent(event);
-}
-
-bool GridView::TabKey(bool forward) {
-  const QModelIndex current = currentIndex();
-  const bool at_end =
-      current.isValid() &&
-      (forward ? current.row() == rowCount() - 1 && current.column() == columnCount() - 1
-               : current.row() == fixed_rows_ && current.column() == fixed_cols_);
-  // Past the last cell (or before the first) Tab leaves the grid, so that
-  // the keyboard can always reach the other controls.
-  if (!current.isValid() || at_end) return QWidget::focusNextPrevChild(forward);
-  setCurrentIndex(moveCursor(forward ? MoveNext : MovePrevious, Qt::NoModifier));
-  return true;
-}
-
-bool GridView::focusNextPrevChild(bool next) {
-  if (!tabKeyNavigation() || !isEnabled()) return QTableWidget::focusNextPrevChild(next);
-  return TabKey(next);
-}
-
-void GridView::EditorReleased(QWidget* editor) {
-  if (editor_.data() == editor) editor_ = nullptr;
-}
-
-void GridView::EditorTextChanged(const QPersistentModelIndex& index, const QString& text) {
-  if (index.isValid()) SetText(index.column(), index.row(), text);
-}
-
-void GridView::keyPressEvent(QKeyEvent* event) {
-  if (editor_ && state() == QAbstractItemView::EditingState && !forwarding_) {
-    // Keys sent to the grid while its editor is open are meant for the
-    // editor, as if the editor had the focus. One the editor ignores comes
-    // back up here and gets the grid's own handling.
-    forwarding_ = true;
-    QCoreApplication::sendEvent(editor_, event);
-    forwarding_ = false;
-    return;
-  }
-  if (forwarding_) {
-    QTableWidget::keyPressEvent(event);
-    return;
-  }
-  const QModelIndex current = currentIndex();
-  if (SelectionKey(event)) {
-    event->accept();
-    return;
-  }
-  if (editable_ && isEnabled() && current.isValid() && !IsFixed(current.column(), current.row())) {
-    if (event->matches(QKeySequence::Paste)) {
-      PasteClipboard();
-      event->accept();
-      return;
-    }
-    if (const std::optional<char32_t> character = CharacterOf(*event)) {
-      FirstKey(*character, event);
-      event->accept();
-      return;
-    }
-  }
-  QTableWidget::keyPressEvent(event);
-}
-
-void GridView::FirstKey(char32_t key, QKeyEvent*) {
-  key = Filter(key);
-  if (key == 0 || key == U'\x1b') return;
-  CellEditor* editor = OpenEditor(true);
-  // Enter on a cell that is not being edited only opens its editor.
-  if (editor != nullptr && key != U'\r') editor->Apply(key);
-}
-
-void GridView::focusInEvent(QFocusEvent* event) {
-  QTableWidget::focusInEvent(event);
-  OpenEditor();
-}
-
-void GridView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
-  QTableWidget::currentChanged(current, previous);
-  if (!extending_) anchor_ = current;
-  OpenEditor();
-}
-
-QModelIndex GridView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
-  const int first_row = fixed_rows_;
-  const int first_col = fixed_cols_;
-  const int last_row = rowCount() - 1;
-  const int last_col = columnCount() - 1;
-  if (last_row < first_row || last_col < first_col) return {};
-  int row = std::clamp(currentRow(), first_row, last_row);
-  int col = std::clamp(currentColumn(), first_col, last_col);
-  const int page = std::max(1, viewport()->height() / std::max(1, row_height_ + 1) - 1);
-  const bool control = modifiers & Qt::ControlModifier;
-  // The view's own moves know nothing of fixed cells; they never become
-  // current here.
-  switch (action) {
-    case MoveUp:
-      --row;
-      break;
-    case MoveDown:
-      ++row;
-      break;
-    case MoveLeft:
-      --col;
-      break;
-    case MoveRight:
-      ++col;
-      break;
-    case MoveHome:
-      col = first_col;
-      if (control) row = first_row;
-      break;
-    case MoveEnd:
-      col = last_col;
-      if (control) row = last_row;
-      break;
-    case MovePageUp:
-      row -= page;
-      break;
-    case MovePageDown:
-      row += page;
-      break;
-    case MoveNext:
-      if (++col > last_col) {
-        col = first_col;
-        if (++row > last_row) row = first_row;
-      }
-      break;
-    case MovePrevious:
-      if (--col < first_col) {
-        col = last_col;
-        if (--row < first_row) row = last_row;
-      }
-      break;
-  }
-  return model()->index(std::clamp(row, first_row, last_row), std::clamp(col, first_col, last_col));
-}
-
-void GridView::mousePressEvent(QMouseEvent* event) {
-  const QModelIndex index = indexAt(event->position().toPoint());
-  if (index.isValid() && IsFixed(index.column(), index.row())) {
-    setFocus(Qt::MouseFocusReason);
-    event->accept();
-    return;
-  }
-  pressed_ =
-      event->button() == Qt::LeftButton ? QPersistentModelIndex(index) : QPersistentModelIndex();
-  QTableWidget::mousePressEvent(event);
-}
-
-void GridView::mouseMoveEvent(QMouseEvent* event) {
-  // The open editor keeps the view from selecting by itself while the button
-  // is held; the rectangle from the pressed cell to the one under the
-  // pointer is selected here instead.
-  if (!(event->buttons() & Qt::LeftButton) || !pressed_.isValid()) {
-    QTableWidget::mouseMoveEvent(event);
-    return;
-  }
-  const QPoint at = event->position().toPoint();
-  const int row =
-      std::clamp(rowAt(at.y()) < 0 ? (at.y() < 0 ? fixed_rows_ : rowCount() - 1) : rowAt(at.y()),
-                 fixed_rows_, rowCount() - 1);
-  const int col = std::clamp(
-      columnAt(at.x()) < 0 ? (at.x() < 0 ? fixed_cols_ : columnCount() - 1) : columnAt(at.x()),
-      fixed_cols_, columnCount() - 1);
-  SelectCells(grid_, std::min(col, pressed_.column()), std::min(row, pressed_.row()),
-              std::max(col, pressed_.column()), std::max(row, pressed_.row()));
-  event->accept();
-}
-
-void GridView::contextMenuEvent(QContextMenuEvent* event) {
-  auto* menu = new QMenu(this);
-  menu->setAttribute(Qt::WA_DeleteOnClose);
-  QAction* copy = menu->addAction(tr("&Copy"), this, [this] { CopyCells(); });
-  copy->setObjectName(QStringLiteral("grid-copy"));
-  if (editable_ && isEnabled()) {
-    QAction* paste = menu->addAction(tr("&Paste"), this, [this] { PasteClipboard(); });
-    paste->setObjectName(QStringLiteral("grid-paste"));
-  }
-  QAction* all = menu->addAction(tr("Select All"), this, [this] { SelectAllCells(grid_); });
-  all->setObjectName(QStringLiteral("grid-select-all"));
-  AddGridMenuItems(*menu);
-  menu->popup(event->globalPos());
-  event->accept();
-}
-
 void GridView::inputMethodEvent(QInputMethodEvent* event) {
-  const QModelIndex current = currentIndex();
-  if (event->commitString().isEmpty() || !editable_ || !current.isValid() ||
-      IsFixed(current.column(), current.row())) {
-    QTableWidget::inputMethodEvent(event);
+  if (event->commitString().isEmpty() || !Editable() || !currentIndex().isValid()) {
+    QTableView::inputMethodEvent(event);
     return;
   }
   event->accept();
@@ -535,49 +579,6 @@ void GridView::keyboardSearch(const QString&) {}
 bool GridView::HasFocusWithin() const {
   const QWidget* focus = window()->focusWidget();
   return focus != nullptr && (focus == this || isAncestorOf(focus));
-}
-
-void GridView::RefreshCell(int col, int row) {
-  QTableWidgetItem* cell = item(row, col);
-  if (cell == nullptr) {
-    cell = new QTableWidgetItem();
-    setItem(row, col, cell);
-  }
-  const bool fixed = IsFixed(col, row);
-  Qt::ItemFlags flags = Qt::ItemIsEnabled;
-  if (!fixed) flags |= Qt::ItemIsSelectable;
-  if (!fixed && editable_) flags |= Qt::ItemIsEditable;
-  if (cell->flags() != flags) cell->setFlags(flags);
-  const QBrush background = fixed ? QBrush(kFixedColor) : QBrush();
-  if (cell->background() != background) cell->setBackground(background);
-  const QString text = Text(col, row);
-  if (cell->text() != text) cell->setText(text);
-  const int margin = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
-  const bool too_wide = fontMetrics().horizontalAdvance(text) + margin > col_width_;
-  const QString tip = too_wide ? text : QString();
-  if (cell->toolTip() != tip) cell->setToolTip(tip);
-}
-
-void GridView::RefreshAll() {
-  for (int row = 0; row < rowCount(); ++row) {
-    for (int col = 0; col < columnCount(); ++col) RefreshCell(col, row);
-  }
-}
-
-void GridView::NormalizeCurrent() {
-  if (rowCount() <= fixed_rows_ || columnCount() <= fixed_cols_) {
-    setCurrentIndex(QModelIndex());
-    return;
-  }
-  const int row =
-      currentRow() < 0 ? fixed_rows_ : std::clamp(currentRow(), fixed_rows_, rowCount() - 1);
-  const int col = currentColumn() < 0 ? fixed_cols_
-                                      : std::clamp(currentColumn(), fixed_cols_, columnCount() - 1);
-  // Only the user selects cells: a grid that merely gets a current cell
-  // shows no highlight.
-  if (row != currentRow() || col != currentColumn()) {
-    selectionModel()->setCurrentIndex(model()->index(row, col), QItemSelectionModel::NoUpdate);
-  }
 }
 
 }  // namespace quorvel::detail

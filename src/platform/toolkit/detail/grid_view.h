@@ -1,14 +1,16 @@
-// The Qt widgets behind a StringGrid: the table, its delegate and the cell
-// editor through which every character passes the grid's key filter.
+// The Qt widgets behind a StringGrid: the model that holds its texts, the
+// table view with the fixed row and column as its headers, its delegate and
+// the cell editor through which every character passes the grid's key filter.
 #pragma once
 
+#include <QAbstractTableModel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPersistentModelIndex>
 #include <QPointer>
 #include <QString>
 #include <QStyledItemDelegate>
-#include <QTableWidget>
+#include <QTableView>
 #include <map>
 #include <optional>
 #include <utility>
@@ -20,6 +22,44 @@ class StringGrid;
 namespace quorvel::detail {
 
 class GridView;
+
+// Every text of a grid by the grid's own address (column, row, fixed cells
+// included), also outside its current size. Its rows and columns are the data
+// cells; the fixed row and column are its horizontal and vertical headers.
+class GridModel : public QAbstractTableModel {
+ public:
+  explicit GridModel(GridView& view);
+
+  QString Text(int col, int row) const;
+  // Whether the text changed.
+  bool SetText(int col, int row, const QString& text);
+
+  int Cols() const { return cols_; }
+  int Rows() const { return rows_; }
+  void SetCounts(int cols, int rows);
+  int FixedRows() const { return fixed_rows_; }
+  int FixedCols() const { return fixed_cols_; }
+  void SetFixed(int rows, int cols);
+  bool Editable() const { return editable_; }
+  void SetEditable(bool editable) { editable_ = editable; }
+
+  int rowCount(const QModelIndex& parent = {}) const override;
+  int columnCount(const QModelIndex& parent = {}) const override;
+  QVariant data(const QModelIndex& index, int role) const override;
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+  Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+ private:
+  QVariant Shown(const QString& text, int role) const;
+
+  GridView& view_;
+  std::map<std::pair<int, int>, QString> texts_;  // (col, row) -> text
+  int cols_ = 0;
+  int rows_ = 0;
+  int fixed_rows_ = 1;
+  int fixed_cols_ = 1;
+  bool editable_ = false;
+};
 
 class CellEditor : public QLineEdit {
  public:
@@ -56,8 +96,6 @@ class CellDelegate : public QStyledItemDelegate {
                         const QModelIndex& index) const override;
   void destroyEditor(QWidget* editor, const QModelIndex& index) const override;
   void setEditorData(QWidget* editor, const QModelIndex& index) const override;
-  void setModelData(QWidget* editor, QAbstractItemModel* model,
-                    const QModelIndex& index) const override;
 
  protected:
   bool eventFilter(QObject* object, QEvent* event) override;
@@ -66,7 +104,14 @@ class CellDelegate : public QStyledItemDelegate {
   GridView* view_;
 };
 
-class GridView : public QTableWidget {
+// Where the grid draws a cell: the widget (the viewport for data cells, a
+// header's viewport or the corner for fixed ones) and the cell in it.
+struct CellSpot {
+  QWidget* widget = nullptr;  // nullptr for a cell outside the grid
+  QRect rect;
+};
+
+class GridView : public QTableView {
  public:
   GridView(StringGrid& grid, QWidget* parent);
   ~GridView() override;
@@ -74,25 +119,37 @@ class GridView : public QTableWidget {
   // The grid view that widget belongs to (the view, its viewport or its
   // editor), or nullptr.
   static GridView* Containing(QWidget* widget);
+  static GridView& Of(const StringGrid& grid);
 
   StringGrid& grid() const { return grid_; }
+  GridModel& Model() const { return *model_; }
 
-  QString Text(int col, int row) const;
+  QString Text(int col, int row) const { return model_->Text(col, row); }
   void SetText(int col, int row, const QString& text);
 
-  int FixedRows() const { return fixed_rows_; }
-  int FixedCols() const { return fixed_cols_; }
-  void SetFixed(int rows, int cols);
-  bool Editable() const { return editable_; }
-  void SetEditable(bool editable);
+  int ColCount() const { return model_->Cols(); }
+  int RowCount() const { return model_->Rows(); }
   void SetCounts(int cols, int rows);
+  int FixedRows() const { return model_->FixedRows(); }
+  int FixedCols() const { return model_->FixedCols(); }
+  void SetFixed(int rows, int cols);
+  bool Editable() const { return model_->Editable(); }
+  void SetEditable(bool editable);
   int ColWidth() const { return col_width_; }
   int RowHeight() const { return row_height_; }
   void SetCellSize(int width, int height);
+  // Whether text is too wide for its cell, which then ends it in an ellipsis.
+  bool TooWide(const QString& text) const;
 
-  bool IsFixed(int col, int row) const { return row < fixed_rows_ || col < fixed_cols_; }
+  // The grid's address of a data cell, and back.
+  int ColOf(const QModelIndex& index) const { return index.column() + FixedCols(); }
+  int RowOf(const QModelIndex& index) const { return index.row() + FixedRows(); }
+  QModelIndex IndexOf(int col, int row) const;
+  int CurrentCol() const;
+  int CurrentRow() const;
   bool MoveTo(int col, int row);
   void MoveRowBy(int step);
+  CellSpot SpotOf(int col, int row) const;
 
   CellEditor* Editor() const { return editor_; }
   // Opens the editor on the current cell when the grid is editable and has
@@ -117,6 +174,8 @@ class GridView : public QTableWidget {
   void CopyCells();
   // Copy, Select All and Shift+arrows; true if the key was one of them.
   bool SelectionKey(QKeyEvent* event);
+  // Selects the rectangle of data cells with these two corners.
+  void SelectBlock(const QModelIndex& from, const QModelIndex& to);
   // The grid's own menu items after the usual ones.
   void AddGridMenuItems(QMenu& menu);
 
@@ -132,10 +191,10 @@ class GridView : public QTableWidget {
   void EditorTextChanged(const QPersistentModelIndex& index, const QString& text);
 
  protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
-  QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
@@ -146,18 +205,17 @@ class GridView : public QTableWidget {
 
  private:
   bool HasFocusWithin() const;
-  void RefreshCell(int col, int row);
-  void RefreshAll();
-  void NormalizeCurrent();
+  void ShowMenu(const QPoint& at);
+  // Draws the fixed cells that lie on surface (a header or the corner) as
+  // the view draws its own cells.
+  void PaintFixedCells(QWidget* surface);
   // Types a character key on a cell whose editor is not open.
-  void FirstKey(char32_t key, QKeyEvent* event);
+  void FirstKey(char32_t key);
 
   StringGrid& grid_;
-  CellDelegate* delegate_;                        // a child of the view
-  std::map<std::pair<int, int>, QString> cells_;  // (col, row) -> text
-  int fixed_rows_ = 1;
-  int fixed_cols_ = 1;
-  bool editable_ = false;
+  GridModel* model_;        // a child of the view
+  CellDelegate* delegate_;  // a child of the view
+  QWidget* corner_;         // the view's own corner button
   int col_width_ = 40;
   int row_height_ = 25;
   QPointer<CellEditor> editor_;
