@@ -317,9 +317,9 @@ TEST_F(ReaderTest, EntropyWeightsInTheDisabledGridAreDrawnAtFullContrast) {
   ASSERT_TRUE(TOPSIS->StringGrid2->Visible());
   ASSERT_FALSE(TOPSIS->StringGrid2->Enabled());
   ASSERT_FALSE(TOPSIS->StringGrid2->Cell(0, 1).empty());
-  const detail::CellSpot spot = CellSpotForTest(*TOPSIS->StringGrid2, 0, 1);
-  const QImage image = spot.widget->grab().toImage();
-  const QRect cell = spot.rect.adjusted(1, 1, -1, -1);
+  QAbstractItemView* table = GridWidgetsForTest(*TOPSIS->StringGrid2).view;
+  const QImage image = table->viewport()->grab().toImage();
+  const QRect cell = table->visualRect(table->model()->index(1, 0)).adjusted(1, 1, -1, -1);
   int darkest = 255;
   for (int y = cell.top(); y <= cell.bottom(); ++y) {
     for (int x = cell.left(); x <= cell.right(); ++x) {

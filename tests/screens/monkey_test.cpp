@@ -152,11 +152,11 @@ class Monkey : public ScreenTest {
   // Block copies and pastes on a grid, as keys pressed on the cell editor or
   // on the grid itself, sometimes over a selection of several cells.
   void PasteOrCopy(StringGrid& grid, QWidget* editor) {
-    QWidget* table = GridWidgetsForTest(grid).view;
+    QAbstractItemView* table = GridWidgetsForTest(grid).view;
     if (Chance(20)) {
-      const int col = Pick(grid.ColCount());
-      const detail::CellSpot cell = CellSpotForTest(grid, col, 1 + Pick(grid.RowCount() - 1));
-      QTest::mouseClick(cell.widget, Qt::LeftButton, Qt::ShiftModifier, cell.rect.center());
+      const QRect cell = table->visualRect(
+          table->model()->index(1 + Pick(grid.RowCount() - 1), Pick(grid.ColCount())));
+      QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::ShiftModifier, cell.center());
     }
     QWidget* target = Chance(70) && QApplication::focusWidget() == editor ? editor : table;
     switch (Pick(8)) {

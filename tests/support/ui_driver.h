@@ -80,8 +80,9 @@ inline void Click(Control& control) {
 
 // Clicks cell (col, row) of the grid, which opens its editor there.
 inline void ClickCell(StringGrid& grid, int col, int row) {
-  const detail::CellSpot cell = CellSpotForTest(grid, col, row);
-  QTest::mouseClick(cell.widget, Qt::LeftButton, Qt::NoModifier, cell.rect.center());
+  const QRect cell = CellRectForTest(grid, col, row);
+  QTest::mouseClick(GridWidgetsForTest(grid).viewport, Qt::LeftButton, Qt::NoModifier,
+                    cell.center());
 }
 
 // Clicks the cell and types text into it key by key, as a user does; every

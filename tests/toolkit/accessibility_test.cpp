@@ -186,10 +186,8 @@ TEST_F(AccessibilityTest, TheChildNumberQtReportsForTheCurrentCellIsThatCell) {
   StringGrid* grid = Matrix(3, 2);
   grid->SetCurrentCell(2, 1);
   QAccessibleInterface* table = Of(*grid);
-  // The view's model holds the data cells only: (2, 1) is its row 0, column 1,
-  // after a header row and before it a header column.
-  const int columns = grid->ColCount() - grid->FixedCols();
-  const int qt_index = (0 + 1) * (columns + 1) + 1 + 1;
+  const int columns = grid->ColCount();
+  const int qt_index = (1 + 1) * (columns + 1) + 2 + 1;
   QAccessibleInterface* cell = table->child(qt_index);
   ASSERT_NE(cell, nullptr);
   EXPECT_EQ(cell->tableCellInterface()->rowIndex(), 0);
@@ -202,7 +200,7 @@ TEST_F(AccessibilityTest, ACutTextKeepsItsWholeTextAsValueAndTooltip) {
   QAccessibleInterface* cell = Of(*grid)->tableInterface()->cellAt(0, 0);
   EXPECT_EQ(cell->text(QAccessible::Name), "1.0043754278438");
   EXPECT_EQ(cell->text(QAccessible::Value), "1.0043754278438");
-  EXPECT_EQ(DrawnCellForTest(*grid, 1, 1)->tooltip, "1.0043754278438");
+  EXPECT_EQ(CellItem(*grid, 1, 1).data(Qt::ToolTipRole).toString(), "1.0043754278438");
   EXPECT_EQ(GridWidgetsForTest(*grid).view->textElideMode(), Qt::ElideRight);
 }
 
@@ -265,11 +263,11 @@ TEST_F(AccessibilityTest, ADisabledGridDrawsItsTextAtFullContrast) {
   weights->SetCell(0, 1, "0.5347");
   ASSERT_TRUE(ShowActive(form_));
   QAbstractItemView* table = GridWidgetsForTest(*weights).view;
-  const QRect cell = CellRectInView(*weights, 0, 1).adjusted(1, 1, -1, -1);
-  const QRect header = CellRectInView(*weights, 0, 0).adjusted(1, 1, -1, -1);
-  const QImage enabled = table->grab().toImage();
+  const QRect cell = table->visualRect(table->model()->index(1, 0)).adjusted(1, 1, -1, -1);
+  const QRect header = table->visualRect(table->model()->index(0, 0)).adjusted(1, 1, -1, -1);
+  const QImage enabled = table->viewport()->grab().toImage();
   weights->SetEnabled(false);
-  const QImage disabled = table->grab().toImage();
+  const QImage disabled = table->viewport()->grab().toImage();
 
   EXPECT_EQ(table->palette().color(QPalette::Disabled, QPalette::Text),
             table->palette().color(QPalette::Active, QPalette::Text));

@@ -92,9 +92,7 @@ class ClipboardGridTest : public ToolkitTest {
     grid_->SetCurrentCell(col, row);
     ASSERT_TRUE(grid_->Editing());
   }
-  QPoint CellCenter(int col, int row) const {
-    return CellSpotForTest(*grid_, col, row).rect.center();
-  }
+  QPoint CellCenter(int col, int row) const { return CellRectForTest(*grid_, col, row).center(); }
   static std::string ClipboardText() { return QApplication::clipboard()->text().toStdString(); }
   static std::string ClipboardHtml() {
     const QMimeData* data = QApplication::clipboard()->mimeData();

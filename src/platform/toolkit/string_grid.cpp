@@ -86,9 +86,10 @@ bool StringGrid::Editing() const {
 }
 
 QRect StringGrid::CellRect(int col, int row) const {
-  const detail::CellSpot spot = view()->SpotOf(col, row);
-  if (spot.widget == nullptr) return {};
-  return QRect(spot.widget->mapTo(view()->parentWidget(), spot.rect.topLeft()), spot.rect.size());
+  const QModelIndex cell = view()->model()->index(row, col);
+  if (!cell.isValid()) return {};
+  const QRect shown = view()->visualRect(cell);
+  return QRect(view()->viewport()->mapTo(view()->parentWidget(), shown.topLeft()), shown.size());
 }
 
 void StringGrid::WheelNotch(bool down) {

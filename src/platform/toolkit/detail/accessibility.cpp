@@ -112,8 +112,8 @@ class CellAccessible : public QAccessibleInterface, public QAccessibleTableCellI
 
   QRect rect() const override {
     if (!isValid()) return {};
-    const CellSpot spot = view_->SpotOf(col_, row_);
-    return QRect(spot.widget->mapToGlobal(spot.rect.topLeft()), spot.rect.size());
+    const QRect cell = view_->visualRect(view_->model()->index(row_, col_));
+    return QRect(view_->viewport()->mapToGlobal(cell.topLeft()), cell.size());
   }
 
   QAccessible::Role role() const override {
@@ -161,7 +161,7 @@ class CellAccessible : public QAccessibleInterface, public QAccessibleTableCellI
   QAccessibleInterface* table() const override { return parent(); }
 
  private:
-  bool Fixed() const { return col_ < view_->FixedCols() || row_ < view_->FixedRows(); }
+  bool Fixed() const { return view_->IsFixed(col_, row_); }
   bool Current() const { return view_->CurrentCol() == col_ && view_->CurrentRow() == row_; }
   GridAccessible* Grid() const;
 
@@ -171,9 +171,10 @@ class CellAccessible : public QAccessibleInterface, public QAccessibleTableCellI
 };
 
 // A grid: a table of its data cells whose headers are the grid's fixed row
-// and column. Its children are numbered as Qt's table views number them in
-// the events they send: the header row, then each row headed by its header
-// cell; where the grid has no fixed row or column, that place has no child.
+// and column. Its children are laid out as Qt's item views number them in
+// the events they send (a header row and a header column before the model's
+// cells); the grid's own fixed cells sit in the model, so Qt's extra header
+// places have no child.
 class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
  public:
   explicit GridAccessible(GridView* view) : QAccessibleWidget(view, QAccessible::Table) {}
@@ -198,29 +199,24 @@ class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterfac
   }
 
   // QAccessibleInterface
-  int childCount() const override { return (rowCount() + 1) * (columnCount() + 1); }
-  // Qt's own table answers an index past its children (a count read before
-  // the grid shrank) with a header of a row or column that is not there.
+  int childCount() const override { return (view()->RowCount() + 1) * (view()->ColCount() + 1); }
   QAccessibleInterface* child(int index) const override {
     if (index < 0 || index >= childCount()) return nullptr;
-    const int stride = columnCount() + 1;
-    return Cell(index % stride - 1 + view()->FixedCols(), index / stride - 1 + view()->FixedRows());
+    const int stride = view()->ColCount() + 1;
+    return Cell(index % stride - 1, index / stride - 1);
   }
   int indexOfChild(const QAccessibleInterface* child) const override {
     if (child == nullptr) return -1;
     auto* cell = const_cast<QAccessibleInterface*>(child)->tableCellInterface();
     if (cell == nullptr || cell->table() != this) return -1;
-    return (cell->rowIndex() + 1) * (columnCount() + 1) + cell->columnIndex() + 1;
+    const int col = cell->columnIndex() + view()->FixedCols();
+    const int row = cell->rowIndex() + view()->FixedRows();
+    return (row + 1) * (view()->ColCount() + 1) + col + 1;
   }
   QAccessibleInterface* childAt(int x, int y) const override {
-    for (int row = 0; row < view()->RowCount(); ++row) {
-      for (int col = 0; col < view()->ColCount(); ++col) {
-        const CellSpot spot = view()->SpotOf(col, row);
-        const QRect shown(spot.widget->mapToGlobal(spot.rect.topLeft()), spot.rect.size());
-        if (shown.contains(x, y)) return Cell(col, row);
-      }
-    }
-    return nullptr;
+    const QPoint at = view()->viewport()->mapFromGlobal(QPoint(x, y));
+    const QModelIndex index = view()->indexAt(at);
+    return index.isValid() ? Cell(index.column(), index.row()) : nullptr;
   }
   QAccessibleInterface* focusChild() const override {
     const QWidget* focus = view()->window()->focusWidget();
@@ -239,8 +235,8 @@ class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterfac
     if (row < 0 || column < 0 || row >= rowCount() || column >= columnCount()) return nullptr;
     return Cell(column + view()->FixedCols(), row + view()->FixedRows());
   }
-  int rowCount() const override { return view()->Model().rowCount(); }
-  int columnCount() const override { return view()->Model().columnCount(); }
+  int rowCount() const override { return std::max(0, view()->RowCount() - view()->FixedRows()); }
+  int columnCount() const override { return std::max(0, view()->ColCount() - view()->FixedCols()); }
   QString columnDescription(int column) const override {
     if (view()->FixedRows() == 0 || column < 0 || column >= columnCount()) return {};
     return SpokenHeader(view()->Text(column + view()->FixedCols(), 0));

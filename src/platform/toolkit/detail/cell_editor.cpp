@@ -76,7 +76,7 @@ std::optional<char32_t> CharacterOf(const QKeyEvent& event) {
 CellEditor::CellEditor(GridView& view, const QModelIndex& index, QWidget* parent)
     : QLineEdit(parent), view_(view), index_(index) {
   setFrame(false);
-  setAccessibleName(SpokenCellPlace(view, view.ColOf(index), view.RowOf(index)));
+  setAccessibleName(SpokenCellPlace(view, index.column(), index.row()));
 }
 
 void CellEditor::Apply(char32_t key) {

@@ -13,13 +13,15 @@
 namespace quorvel {
 
 void SelectCells(StringGrid& grid, int first_col, int first_row, int last_col, int last_row) {
+  QAbstractItemView& view = detail::GridView::Of(grid);
   first_col = std::max(first_col, grid.FixedCols());
   first_row = std::max(first_row, grid.FixedRows());
   last_col = std::min(last_col, grid.ColCount() - 1);
   last_row = std::min(last_row, grid.RowCount() - 1);
   if (first_col > last_col || first_row > last_row) return;
-  detail::GridView& view = detail::GridView::Of(grid);
-  view.SelectBlock(view.IndexOf(first_col, first_row), view.IndexOf(last_col, last_row));
+  const QItemSelection selection(view.model()->index(first_row, first_col),
+                                 view.model()->index(last_row, last_col));
+  view.selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
 }
 
 void SelectAllCells(StringGrid& grid) {
@@ -27,16 +29,15 @@ void SelectAllCells(StringGrid& grid) {
 }
 
 TextBlock SelectedBlock(const StringGrid& grid) {
-  const detail::GridView& view = detail::GridView::Of(grid);
   int first_col = INT_MAX;
   int first_row = INT_MAX;
   int last_col = -1;
   int last_row = -1;
-  for (const QModelIndex& index : view.selectionModel()->selectedIndexes()) {
-    first_col = std::min(first_col, view.ColOf(index));
-    first_row = std::min(first_row, view.RowOf(index));
-    last_col = std::max(last_col, view.ColOf(index));
-    last_row = std::max(last_row, view.RowOf(index));
+  for (const QModelIndex& index : detail::GridView::Of(grid).selectionModel()->selectedIndexes()) {
+    first_col = std::min(first_col, index.column());
+    first_row = std::min(first_row, index.row());
+    last_col = std::max(last_col, index.column());
+    last_row = std::max(last_row, index.row());
   }
   if (last_col < 0) {
     const int col = grid.CurrentCol();
@@ -57,17 +58,9 @@ void CopySelection(const StringGrid& grid) {
 
 namespace quorvel::detail {
 
-void GridView::SelectBlock(const QModelIndex& from, const QModelIndex& to) {
-  const QModelIndex top_left =
-      model_->index(std::min(from.row(), to.row()), std::min(from.column(), to.column()));
-  const QModelIndex bottom_right =
-      model_->index(std::max(from.row(), to.row()), std::max(from.column(), to.column()));
-  selectionModel()->select(QItemSelection(top_left, bottom_right),
-                           QItemSelectionModel::ClearAndSelect);
-}
-
 void GridView::CopyCells() {
-  if (editor_ && selectionModel()->selectedIndexes().size() <= 1 && editor_->hasSelectedText()) {
+  const QModelIndexList selected = selectionModel()->selectedIndexes();
+  if (editor_ && selected.size() <= 1 && editor_->hasSelectedText()) {
     editor_->copy();
     return;
   }
@@ -86,33 +79,15 @@ bool GridView::SelectionKey(QKeyEvent* event) {
     if (editor_) editor_->selectAll();
     return true;
   }
-  if ((event->modifiers() & ~Qt::KeypadModifier) == Qt::ShiftModifier) {
-    switch (event->key()) {
-      case Qt::Key_Up:
-      case Qt::Key_Down:
-      case Qt::Key_Left:
-      case Qt::Key_Right: {
-        // As in a spreadsheet: Shift+arrows extend the selection of cells
-        // from where it started; Shift+Home and Shift+End still select text
-        // inside the cell.
-        const CursorAction action = event->key() == Qt::Key_Up     ? MoveUp
-                                    : event->key() == Qt::Key_Down ? MoveDown
-                                    : event->key() == Qt::Key_Left ? MoveLeft
-                                                                   : MoveRight;
-        const QModelIndex next = moveCursor(action, Qt::NoModifier);
-        if (!next.isValid()) return true;
-        const QModelIndex anchor = anchor_.isValid() ? QModelIndex(anchor_) : next;
-        extending_ = true;
-        selectionModel()->setCurrentIndex(next, QItemSelectionModel::NoUpdate);
-        extending_ = false;
-        SelectBlock(anchor, next);
-        return true;
-      }
-      default:
-        break;
-    }
-  }
-  return false;
+  // As in a spreadsheet, Shift+arrows extend the selection of cells from
+  // where it started (the view's own contiguous selection), also from the
+  // editor; Shift+Home and Shift+End still select text inside the cell.
+  const int key = event->key();
+  const bool arrow =
+      key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Left || key == Qt::Key_Right;
+  if (!arrow || (event->modifiers() & ~Qt::KeypadModifier) != Qt::ShiftModifier) return false;
+  Navigate(event);
+  return true;
 }
 
 void GridView::mouseMoveEvent(QMouseEvent* event) {
@@ -124,11 +99,14 @@ void GridView::mouseMoveEvent(QMouseEvent* event) {
     return;
   }
   const QPoint at = event->position().toPoint();
-  const int row = rowAt(at.y()) >= 0 ? rowAt(at.y()) : at.y() < 0 ? 0 : model_->rowCount() - 1;
-  const int col = columnAt(at.x()) >= 0 ? columnAt(at.x())
-                  : at.x() < 0          ? 0
-                                        : model_->columnCount() - 1;
-  SelectBlock(pressed_, model_->index(row, col));
+  const int row =
+      std::clamp(rowAt(at.y()) < 0 ? (at.y() < 0 ? FixedRows() : RowCount() - 1) : rowAt(at.y()),
+                 FixedRows(), RowCount() - 1);
+  const int col = std::clamp(
+      columnAt(at.x()) < 0 ? (at.x() < 0 ? FixedCols() : ColCount() - 1) : columnAt(at.x()),
+      FixedCols(), ColCount() - 1);
+  SelectCells(grid_, std::min(col, pressed_.column()), std::min(row, pressed_.row()),
+              std::max(col, pressed_.column()), std::max(row, pressed_.row()));
   event->accept();
 }
 

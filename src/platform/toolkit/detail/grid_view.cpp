@@ -1,6 +1,5 @@
 #include "platform/toolkit/detail/grid_view.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QFocusEvent>
@@ -9,15 +8,13 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QStyle>
-#include <QToolTip>
 #include <QWheelEvent>
 #include <algorithm>
 
 #include "platform/toolkit/application.h"
-#include "platform/toolkit/clipboard.h"
 #include "platform/toolkit/detail/accessibility.h"
+#include "platform/toolkit/clipboard.h"
 #include "platform/toolkit/hint.h"
 #include "platform/toolkit/string_grid.h"
 
@@ -43,80 +40,71 @@ bool GridModel::SetText(int col, int row, const QString& text) {
   } else {
     texts_[{col, row}] = text;
   }
-  if (col >= cols_ || row >= rows_) return true;
-  if (col >= fixed_cols_ && row >= fixed_rows_) {
-    const QModelIndex cell = index(row - fixed_rows_, col - fixed_cols_);
-    emit dataChanged(cell, cell);
-  } else if (row < fixed_rows_ && col >= fixed_cols_) {
-    emit headerDataChanged(Qt::Horizontal, col - fixed_cols_, col - fixed_cols_);
-  } else if (col < fixed_cols_ && row >= fixed_rows_) {
-    emit headerDataChanged(Qt::Vertical, row - fixed_rows_, row - fixed_rows_);
-  }
+  const QModelIndex cell = index(row, col);
+  if (cell.isValid()) emit dataChanged(cell, cell);
   return true;
 }
 
 void GridModel::SetCounts(int cols, int rows) {
   cols = std::max(0, cols);
   rows = std::max(0, rows);
-  // Rows and columns come and go at the end, so that everything about the
+  // Columns and rows come and go at the end, so that what belongs to the
   // cells that stay (the current one, the selection, an open editor) stays.
-  const int old_cols = columnCount();
-  const int new_cols = std::max(0, cols - fixed_cols_);
-  if (new_cols > old_cols) beginInsertColumns({}, old_cols, new_cols - 1);
-  if (new_cols < old_cols) beginRemoveColumns({}, new_cols, old_cols - 1);
-  cols_ = cols;
-  if (new_cols > old_cols) endInsertColumns();
-  if (new_cols < old_cols) endRemoveColumns();
-  const int old_rows = rowCount();
-  const int new_rows = std::max(0, rows - fixed_rows_);
-  if (new_rows > old_rows) beginInsertRows({}, old_rows, new_rows - 1);
-  if (new_rows < old_rows) beginRemoveRows({}, new_rows, old_rows - 1);
-  rows_ = rows;
-  if (new_rows > old_rows) endInsertRows();
-  if (new_rows < old_rows) endRemoveRows();
+  if (cols > cols_) beginInsertColumns({}, cols_, cols - 1);
+  if (cols < cols_) beginRemoveColumns({}, cols, cols_ - 1);
+  std::swap(cols, cols_);
+  if (cols < cols_) endInsertColumns();
+  if (cols > cols_) endRemoveColumns();
+  if (rows > rows_) beginInsertRows({}, rows_, rows - 1);
+  if (rows < rows_) beginRemoveRows({}, rows, rows_ - 1);
+  std::swap(rows, rows_);
+  if (rows < rows_) endInsertRows();
+  if (rows > rows_) endRemoveRows();
 }
 
 void GridModel::SetFixed(int rows, int cols) {
-  beginResetModel();
   fixed_rows_ = std::clamp(rows, 0, 1);
   fixed_cols_ = std::clamp(cols, 0, 1);
-  endResetModel();
+  if (rows_ > 0 && cols_ > 0) emit dataChanged(index(0, 0), index(rows_ - 1, cols_ - 1));
 }
 
 int GridModel::rowCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : std::max(0, rows_ - fixed_rows_);
+  return parent.isValid() ? 0 : rows_;
 }
 
 int GridModel::columnCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : std::max(0, cols_ - fixed_cols_);
+  return parent.isValid() ? 0 : cols_;
 }
 
-QVariant GridModel::Shown(const QString& text, int role) const {
+QVariant GridModel::data(const QModelIndex& index, int role) const {
+  if (!checkIndex(index, CheckIndexOption::IndexIsValid)) return {};
+  const QString text = Text(index.column(), index.row());
   switch (role) {
     case Qt::DisplayRole:
     case Qt::EditRole:
       return text.isEmpty() ? QVariant() : QVariant(text);
     case Qt::ToolTipRole:
       return view_.TooWide(text) ? QVariant(text) : QVariant();
+    case Qt::BackgroundRole:
+      return IsFixed(index.column(), index.row()) ? QVariant(QBrush(kFixedColor)) : QVariant();
     default:
       return {};
   }
 }
 
-QVariant GridModel::data(const QModelIndex& index, int role) const {
-  if (!checkIndex(index, CheckIndexOption::IndexIsValid)) return {};
-  return Shown(Text(index.column() + fixed_cols_, index.row() + fixed_rows_), role);
-}
-
 QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const {
-  if (orientation == Qt::Horizontal) {
-    return fixed_rows_ > 0 ? Shown(Text(section + fixed_cols_, 0), role) : QVariant();
+  // A data column is headed by its cell in the fixed row, a data row by its
+  // cell in the fixed column.
+  const bool across = orientation == Qt::Horizontal;
+  if (role != Qt::DisplayRole || (across ? fixed_rows_ : fixed_cols_) == 0 ||
+      IsFixed(across ? section : 0, across ? 0 : section)) {
+    return {};
   }
-  return fixed_cols_ > 0 ? Shown(Text(0, section + fixed_rows_), role) : QVariant();
+  return across ? Text(section, 0) : Text(0, section);
 }
 
 Qt::ItemFlags GridModel::flags(const QModelIndex& index) const {
-  if (!index.isValid()) return Qt::NoItemFlags;
+  if (!index.isValid() || IsFixed(index.column(), index.row())) return Qt::NoItemFlags;
   const Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
   return editable_ ? flags | Qt::ItemIsEditable : flags;
 }
@@ -183,21 +171,14 @@ GridView::GridView(StringGrid& grid, QWidget* parent)
     : QTableView(parent),
       grid_(grid),
       model_(new GridModel(*this)),
-      delegate_(new CellDelegate(*this)),
-      corner_(findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly)) {
+      delegate_(new CellDelegate(*this)) {
   setModel(model_);
   setItemDelegate(delegate_);
-  // The fixed row and column are the headers. They are drawn here, as the
-  // view draws its own cells, and are never clicked, resized or selected.
   for (QHeaderView* header : {horizontalHeader(), verticalHeader()}) {
+    header->hide();
     header->setMinimumSectionSize(1);
     header->setSectionResizeMode(QHeaderView::Fixed);
-    header->setSectionsClickable(false);
-    header->viewport()->setBackgroundRole(QPalette::Base);
-    header->viewport()->installEventFilter(this);
   }
-  corner_->installEventFilter(this);
-  setCornerButtonEnabled(false);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -208,6 +189,7 @@ GridView::GridView(StringGrid& grid, QWidget* parent)
   setSelectionBehavior(QAbstractItemView::SelectItems);
   setWordWrap(false);
   KeepTextReadable(*this);
+  setCornerButtonEnabled(false);
   setTabKeyNavigation(true);
   SetCellSize(col_width_, row_height_);
   SetCounts(5, 5);
@@ -236,14 +218,14 @@ GridView& GridView::Of(const StringGrid& grid) {
 }
 
 void GridView::SetText(int col, int row, const QString& text) {
-  if (!model_->SetText(col, row, text)) return;
-  if (col == 0 && row == 0) corner_->update();
-  if (grid_.OnCellChange) grid_.OnCellChange(col, row);
+  if (model_->SetText(col, row, text) && grid_.OnCellChange) grid_.OnCellChange(col, row);
 }
 
 void GridView::SetFixed(int rows, int cols) {
   model_->SetFixed(rows, cols);
-  SetCounts(ColCount(), RowCount());
+  // The first cell after the headers, as a new grid of this shape would have.
+  setCurrentIndex(QModelIndex());
+  NormalizeCurrent();
 }
 
 void GridView::SetEditable(bool editable) {
@@ -257,14 +239,7 @@ void GridView::SetEditable(bool editable) {
 
 void GridView::SetCounts(int cols, int rows) {
   model_->SetCounts(cols, rows);
-  horizontalHeader()->setVisible(FixedRows() > 0 && RowCount() > 0);
-  verticalHeader()->setVisible(FixedCols() > 0 && ColCount() > 0);
-  // The first cell after the headers, as a new grid of this shape has. Only
-  // the user selects cells: a grid that merely gets a current cell shows no
-  // highlight.
-  if (!currentIndex().isValid() && model_->hasIndex(0, 0)) {
-    selectionModel()->setCurrentIndex(model_->index(0, 0), QItemSelectionModel::NoUpdate);
-  }
+  NormalizeCurrent();
 }
 
 void GridView::SetCellSize(int width, int height) {
@@ -273,8 +248,6 @@ void GridView::SetCellSize(int width, int height) {
   // Each section holds the cell and the grid line after it.
   horizontalHeader()->setDefaultSectionSize(col_width_ + 1);
   verticalHeader()->setDefaultSectionSize(row_height_ + 1);
-  horizontalHeader()->setFixedHeight(row_height_ + 1);
-  verticalHeader()->setFixedWidth(col_width_ + 1);
 }
 
 bool GridView::TooWide(const QString& text) const {
@@ -282,52 +255,25 @@ bool GridView::TooWide(const QString& text) const {
   return fontMetrics().horizontalAdvance(text) + margin > col_width_;
 }
 
-QModelIndex GridView::IndexOf(int col, int row) const {
-  return model_->index(row - FixedRows(), col - FixedCols());
-}
-
-int GridView::CurrentCol() const {
-  return currentIndex().isValid() ? ColOf(currentIndex()) : -1;
-}
-
-int GridView::CurrentRow() const {
-  return currentIndex().isValid() ? RowOf(currentIndex()) : -1;
-}
-
 bool GridView::MoveTo(int col, int row) {
-  const QModelIndex index = IndexOf(col, row);
-  if (!index.isValid()) return false;
-  setCurrentIndex(index);
+  // Outside the grid or on a fixed cell there is no item a user can reach.
+  const QModelIndex cell = model_->index(row, col);
+  if (!(model_->flags(cell) & Qt::ItemIsEnabled)) return false;
+  setCurrentIndex(cell);
   return true;
 }
 
 void GridView::MoveRowBy(int step) {
-  const QModelIndex current = currentIndex();
-  if (!current.isValid()) return;
-  setCurrentIndex(
-      model_->index(std::clamp(current.row() + step, 0, model_->rowCount() - 1), current.column()));
-}
-
-CellSpot GridView::SpotOf(int col, int row) const {
-  const bool fixed_col = col < FixedCols();
-  const bool fixed_row = row < FixedRows();
-  if (col < 0 || row < 0 || col >= ColCount() || row >= RowCount()) return {};
-  if (!fixed_col && !fixed_row) return {viewport(), visualRect(IndexOf(col, row))};
-  const QSize cell(col_width_, row_height_);
-  if (fixed_col && fixed_row) return {corner_, QRect(QPoint(0, 0), cell)};
-  if (fixed_row) {
-    const int x = horizontalHeader()->sectionViewportPosition(col - FixedCols());
-    return {horizontalHeader()->viewport(), QRect(QPoint(x, 0), cell)};
-  }
-  const int y = verticalHeader()->sectionViewportPosition(row - FixedRows());
-  return {verticalHeader()->viewport(), QRect(QPoint(0, y), cell)};
+  NormalizeCurrent();
+  if (!currentIndex().isValid()) return;
+  MoveTo(CurrentCol(), std::clamp(CurrentRow() + step, FixedRows(), RowCount() - 1));
 }
 
 CellEditor* GridView::OpenEditor(bool force) {
   if (editor_ && state() == QAbstractItemView::EditingState) return editor_;
   if (!Editable() || !isEnabled() || (!force && !HasFocusWithin())) return nullptr;
-  if (!currentIndex().isValid()) return nullptr;
-  edit(currentIndex(), QAbstractItemView::AllEditTriggers, nullptr);
+  // The view opens no editor on a cell that cannot be edited, a fixed one.
+  if (!edit(currentIndex(), QAbstractItemView::AllEditTriggers, nullptr)) return nullptr;
   return editor_;
 }
 
@@ -382,18 +328,32 @@ void GridView::PasteClipboard() {
   }
 }
 
+void GridView::AddGridMenuItems(QMenu& menu) {
+  if (grid_.MenuItems.empty()) return;
+  menu.addSeparator();
+  StringGrid* grid = &grid_;
+  for (std::size_t i = 0; i < grid_.MenuItems.size(); ++i) {
+    QAction* action = menu.addAction(QString::fromStdString(grid_.MenuItems[i].caption));
+    action->setObjectName(QString::fromStdString("grid-item-" + grid_.MenuItems[i].caption));
+    connect(action, &QAction::triggered, this, [grid, i] {
+      if (i < grid->MenuItems.size()) Fire(grid->MenuItems[i].action);
+    });
+  }
+}
+
 void GridView::Navigate(QKeyEvent* event) {
   QTableView::keyPressEvent(event);
 }
 
 bool GridView::TabKey(bool forward) {
   const QModelIndex current = currentIndex();
-  const QModelIndex last = model_->index(model_->rowCount() - 1, model_->columnCount() - 1);
+  const bool at_end =
+      current.isValid() &&
+      (forward ? current.row() == RowCount() - 1 && current.column() == ColCount() - 1
+               : current.row() == FixedRows() && current.column() == FixedCols());
   // Past the last cell (or before the first) Tab leaves the grid, so that
   // the keyboard can always reach the other controls.
-  if (!current.isValid() || current == (forward ? last : model_->index(0, 0))) {
-    return QWidget::focusNextPrevChild(forward);
-  }
+  if (!current.isValid() || at_end) return QWidget::focusNextPrevChild(forward);
   setCurrentIndex(moveCursor(forward ? MoveNext : MovePrevious, Qt::NoModifier));
   return true;
 }
@@ -408,62 +368,7 @@ void GridView::EditorReleased(QWidget* editor) {
 }
 
 void GridView::EditorTextChanged(const QPersistentModelIndex& index, const QString& text) {
-  if (index.isValid()) SetText(ColOf(index), RowOf(index), text);
-}
-
-bool GridView::eventFilter(QObject* watched, QEvent* event) {
-  auto* surface = static_cast<QWidget*>(watched);
-  if (watched != corner_ && watched != horizontalHeader()->viewport() &&
-      watched != verticalHeader()->viewport()) {
-    return QTableView::eventFilter(watched, event);
-  }
-  switch (event->type()) {
-    case QEvent::Paint:
-      PaintFixedCells(surface);
-      return true;
-    case QEvent::ToolTip:
-      // The corner is a button of the view's own, with no text of its own.
-      if (watched != corner_ || !TooWide(Text(0, 0))) return false;
-      QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), Text(0, 0), surface);
-      return true;
-    case QEvent::ContextMenu:
-      ShowMenu(static_cast<QContextMenuEvent*>(event)->globalPos());
-      return true;
-    default:
-      return false;
-  }
-}
-
-void GridView::PaintFixedCells(QWidget* surface) {
-  // A fixed cell is drawn as the view draws a cell of its own (the item on
-  // the fixed cells' face), and the grid lines after all of them: after
-  // each cell, and before the first row and column.
-  QStyleOptionViewItem option;
-  initViewItemOption(&option);
-  option.backgroundBrush = kFixedColor;
-  QPainter painter(surface);
-  std::vector<std::pair<QPoint, QRect>> drawn;
-  for (int row = 0; row < RowCount(); ++row) {
-    for (int col = 0; col < ColCount(); ++col) {
-      const CellSpot spot = SpotOf(col, row);
-      if (spot.widget != surface) continue;
-      QStyleOptionViewItem cell = option;
-      cell.rect = spot.rect;
-      cell.text = Text(col, row);
-      if (!cell.text.isEmpty()) cell.features |= QStyleOptionViewItem::HasDisplay;
-      style()->drawControl(QStyle::CE_ItemViewItem, &cell, &painter, this);
-      drawn.emplace_back(QPoint(col, row), spot.rect);
-    }
-  }
-  const int line = style()->styleHint(QStyle::SH_Table_GridLineColor, &option, this);
-  painter.setPen(QPen(QColor::fromRgba(static_cast<QRgb>(line)), 0));
-  for (const auto& [place, cell] : drawn) {
-    const QPoint end = cell.bottomRight() + QPoint(1, 1);
-    painter.drawLine(end.x(), cell.top(), end.x(), end.y());
-    painter.drawLine(cell.left(), end.y(), end.x(), end.y());
-    if (place.y() == 0) painter.drawLine(cell.left(), cell.top(), end.x(), cell.top());
-    if (place.x() == 0) painter.drawLine(cell.left(), cell.top(), cell.left(), end.y());
-  }
+  if (index.isValid()) SetText(index.column(), index.row(), text);
 }
 
 void GridView::keyPressEvent(QKeyEvent* event) {
@@ -491,7 +396,7 @@ void GridView::keyPressEvent(QKeyEvent* event) {
       return;
     }
     if (const std::optional<char32_t> character = CharacterOf(*event)) {
-      FirstKey(*character);
+      FirstKey(*character, event);
       event->accept();
       return;
     }
@@ -499,7 +404,7 @@ void GridView::keyPressEvent(QKeyEvent* event) {
   QTableView::keyPressEvent(event);
 }
 
-void GridView::FirstKey(char32_t key) {
+void GridView::FirstKey(char32_t key, QKeyEvent*) {
   key = Filter(key);
   if (key == 0 || key == U'\x1b') return;
   CellEditor* editor = OpenEditor(true);
@@ -514,23 +419,19 @@ void GridView::focusInEvent(QFocusEvent* event) {
 
 void GridView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
   QTableView::currentChanged(current, previous);
-  if (!extending_) anchor_ = current;
   OpenEditor();
 }
 
 void GridView::mousePressEvent(QMouseEvent* event) {
-  pressed_ = event->button() == Qt::LeftButton
-                 ? QPersistentModelIndex(indexAt(event->position().toPoint()))
-                 : QPersistentModelIndex();
+  // A selection by the mouse starts on a cell that can be selected; the view
+  // itself gives the grid the focus wherever it is pressed.
+  const QModelIndex index = indexAt(event->position().toPoint());
+  const bool starts = event->button() == Qt::LeftButton && (index.flags() & Qt::ItemIsSelectable);
+  pressed_ = starts ? QPersistentModelIndex(index) : QPersistentModelIndex();
   QTableView::mousePressEvent(event);
 }
 
 void GridView::contextMenuEvent(QContextMenuEvent* event) {
-  ShowMenu(event->globalPos());
-  event->accept();
-}
-
-void GridView::ShowMenu(const QPoint& at) {
   auto* menu = new QMenu(this);
   menu->setAttribute(Qt::WA_DeleteOnClose);
   QAction* copy = menu->addAction(tr("&Copy"), this, [this] { CopyCells(); });
@@ -542,20 +443,8 @@ void GridView::ShowMenu(const QPoint& at) {
   QAction* all = menu->addAction(tr("Select All"), this, [this] { SelectAllCells(grid_); });
   all->setObjectName(QStringLiteral("grid-select-all"));
   AddGridMenuItems(*menu);
-  menu->popup(at);
-}
-
-void GridView::AddGridMenuItems(QMenu& menu) {
-  if (grid_.MenuItems.empty()) return;
-  menu.addSeparator();
-  StringGrid* grid = &grid_;
-  for (std::size_t i = 0; i < grid_.MenuItems.size(); ++i) {
-    QAction* action = menu.addAction(QString::fromStdString(grid_.MenuItems[i].caption));
-    action->setObjectName(QString::fromStdString("grid-item-" + grid_.MenuItems[i].caption));
-    connect(action, &QAction::triggered, this, [grid, i] {
-      if (i < grid->MenuItems.size()) Fire(grid->MenuItems[i].action);
-    });
-  }
+  menu->popup(event->globalPos());
+  event->accept();
 }
 
 void GridView::inputMethodEvent(QInputMethodEvent* event) {
@@ -579,6 +468,22 @@ void GridView::keyboardSearch(const QString&) {}
 bool GridView::HasFocusWithin() const {
   const QWidget* focus = window()->focusWidget();
   return focus != nullptr && (focus == this || isAncestorOf(focus));
+}
+
+void GridView::NormalizeCurrent() {
+  if (RowCount() <= FixedRows() || ColCount() <= FixedCols()) {
+    setCurrentIndex(QModelIndex());
+    return;
+  }
+  const int row =
+      CurrentRow() < 0 ? FixedRows() : std::clamp(CurrentRow(), FixedRows(), RowCount() - 1);
+  const int col =
+      CurrentCol() < 0 ? FixedCols() : std::clamp(CurrentCol(), FixedCols(), ColCount() - 1);
+  // Only the user selects cells: a grid that merely gets a current cell
+  // shows no highlight.
+  if (row != CurrentRow() || col != CurrentCol()) {
+    selectionModel()->setCurrentIndex(model_->index(row, col), QItemSelectionModel::NoUpdate);
+  }
 }
 
 }  // namespace quorvel::detail

@@ -1,6 +1,6 @@
 // The Qt widgets behind a StringGrid: the model that holds its texts, the
-// table view with the fixed row and column as its headers, its delegate and
-// the cell editor through which every character passes the grid's key filter.
+// table view, its delegate and the cell editor through which every character
+// passes the grid's key filter.
 #pragma once
 
 #include <QAbstractTableModel>
@@ -23,9 +23,10 @@ namespace quorvel::detail {
 
 class GridView;
 
-// Every text of a grid by the grid's own address (column, row, fixed cells
-// included), also outside its current size. Its rows and columns are the data
-// cells; the fixed row and column are its horizontal and vertical headers.
+// Every text of a grid by column and row, the fixed cells included, also
+// outside its current size. A fixed cell is an item with no flags at all, so
+// that the view's own navigation, selection and editing pass it by; what
+// heads a column or a row is also the model's header data.
 class GridModel : public QAbstractTableModel {
  public:
   explicit GridModel(GridView& view);
@@ -33,13 +34,11 @@ class GridModel : public QAbstractTableModel {
   QString Text(int col, int row) const;
   // Whether the text changed.
   bool SetText(int col, int row, const QString& text);
-
-  int Cols() const { return cols_; }
-  int Rows() const { return rows_; }
   void SetCounts(int cols, int rows);
   int FixedRows() const { return fixed_rows_; }
   int FixedCols() const { return fixed_cols_; }
   void SetFixed(int rows, int cols);
+  bool IsFixed(int col, int row) const { return row < fixed_rows_ || col < fixed_cols_; }
   bool Editable() const { return editable_; }
   void SetEditable(bool editable) { editable_ = editable; }
 
@@ -50,8 +49,6 @@ class GridModel : public QAbstractTableModel {
   Qt::ItemFlags flags(const QModelIndex& index) const override;
 
  private:
-  QVariant Shown(const QString& text, int role) const;
-
   GridView& view_;
   std::map<std::pair<int, int>, QString> texts_;  // (col, row) -> text
   int cols_ = 0;
@@ -104,13 +101,6 @@ class CellDelegate : public QStyledItemDelegate {
   GridView* view_;
 };
 
-// Where the grid draws a cell: the widget (the viewport for data cells, a
-// header's viewport or the corner for fixed ones) and the cell in it.
-struct CellSpot {
-  QWidget* widget = nullptr;  // nullptr for a cell outside the grid
-  QRect rect;
-};
-
 class GridView : public QTableView {
  public:
   GridView(StringGrid& grid, QWidget* parent);
@@ -122,13 +112,13 @@ class GridView : public QTableView {
   static GridView& Of(const StringGrid& grid);
 
   StringGrid& grid() const { return grid_; }
-  GridModel& Model() const { return *model_; }
+  const GridModel& Model() const { return *model_; }
 
   QString Text(int col, int row) const { return model_->Text(col, row); }
   void SetText(int col, int row, const QString& text);
 
-  int ColCount() const { return model_->Cols(); }
-  int RowCount() const { return model_->Rows(); }
+  int ColCount() const { return model_->columnCount(); }
+  int RowCount() const { return model_->rowCount(); }
   void SetCounts(int cols, int rows);
   int FixedRows() const { return model_->FixedRows(); }
   int FixedCols() const { return model_->FixedCols(); }
@@ -138,18 +128,14 @@ class GridView : public QTableView {
   int ColWidth() const { return col_width_; }
   int RowHeight() const { return row_height_; }
   void SetCellSize(int width, int height);
-  // Whether text is too wide for its cell, which then ends it in an ellipsis.
+  // Whether text is too wide for a cell, which then ends it in an ellipsis.
   bool TooWide(const QString& text) const;
 
-  // The grid's address of a data cell, and back.
-  int ColOf(const QModelIndex& index) const { return index.column() + FixedCols(); }
-  int RowOf(const QModelIndex& index) const { return index.row() + FixedRows(); }
-  QModelIndex IndexOf(int col, int row) const;
-  int CurrentCol() const;
-  int CurrentRow() const;
+  bool IsFixed(int col, int row) const { return model_->IsFixed(col, row); }
+  int CurrentCol() const { return currentIndex().isValid() ? currentIndex().column() : -1; }
+  int CurrentRow() const { return currentIndex().isValid() ? currentIndex().row() : -1; }
   bool MoveTo(int col, int row);
   void MoveRowBy(int step);
-  CellSpot SpotOf(int col, int row) const;
 
   CellEditor* Editor() const { return editor_; }
   // Opens the editor on the current cell when the grid is editable and has
@@ -174,8 +160,6 @@ class GridView : public QTableView {
   void CopyCells();
   // Copy, Select All and Shift+arrows; true if the key was one of them.
   bool SelectionKey(QKeyEvent* event);
-  // Selects the rectangle of data cells with these two corners.
-  void SelectBlock(const QModelIndex& from, const QModelIndex& to);
   // The grid's own menu items after the usual ones.
   void AddGridMenuItems(QMenu& menu);
 
@@ -191,7 +175,6 @@ class GridView : public QTableView {
   void EditorTextChanged(const QPersistentModelIndex& index, const QString& text);
 
  protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
@@ -205,24 +188,18 @@ class GridView : public QTableView {
 
  private:
   bool HasFocusWithin() const;
-  void ShowMenu(const QPoint& at);
-  // Draws the fixed cells that lie on surface (a header or the corner) as
-  // the view draws its own cells.
-  void PaintFixedCells(QWidget* surface);
+  void NormalizeCurrent();
   // Types a character key on a cell whose editor is not open.
-  void FirstKey(char32_t key);
+  void FirstKey(char32_t key, QKeyEvent* event);
 
   StringGrid& grid_;
   GridModel* model_;        // a child of the view
   CellDelegate* delegate_;  // a child of the view
-  QWidget* corner_;         // the view's own corner button
   int col_width_ = 40;
   int row_height_ = 25;
   QPointer<CellEditor> editor_;
   bool forwarding_ = false;
   QPersistentModelIndex pressed_;  // where a selection by the mouse started
-  QPersistentModelIndex anchor_;   // where a selection by Shift+arrows started
-  bool extending_ = false;
 };
 
 // The character a key event types, if it types one that the grid's filter
