@@ -86,10 +86,8 @@ bool StringGrid::Editing() const {
 }
 
 QRect StringGrid::CellRect(int col, int row) const {
-  const QModelIndex cell = view()->model()->index(row, col);
-  if (!cell.isValid()) return {};
-  const QRect shown = view()->visualRect(cell);
-  return QRect(view()->viewport()->mapTo(view()->parentWidget(), shown.topLeft()), shown.size());
+  const QRect cell = view()->visualRect(view()->model()->index(row, col));
+  return cell.translated(view()->viewport()->mapTo(view()->parentWidget(), QPoint()));
 }
 
 void StringGrid::WheelNotch(bool down) {

@@ -20,6 +20,11 @@
 namespace quorvel::detail {
 namespace {
 
+// What heads a data row or column of the grid, as a reader says it.
+QString Heading(const GridView& view, int section, Qt::Orientation orientation) {
+  return SpokenHeader(view.model()->headerData(section, orientation).toString());
+}
+
 // A form's window: a frame named by its caption. Qt's own interface for a
 // scroll area counts a scroll bar only while it is shown but answers for any
 // index without looking, so a reader holding an older count made it read
@@ -238,12 +243,10 @@ class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterfac
   int rowCount() const override { return std::max(0, view()->RowCount() - view()->FixedRows()); }
   int columnCount() const override { return std::max(0, view()->ColCount() - view()->FixedCols()); }
   QString columnDescription(int column) const override {
-    if (view()->FixedRows() == 0 || column < 0 || column >= columnCount()) return {};
-    return SpokenHeader(view()->Text(column + view()->FixedCols(), 0));
+    return Heading(*view(), column + view()->FixedCols(), Qt::Horizontal);
   }
   QString rowDescription(int row) const override {
-    if (view()->FixedCols() == 0 || row < 0 || row >= rowCount()) return {};
-    return SpokenHeader(view()->Text(0, row + view()->FixedRows()));
+    return Heading(*view(), row + view()->FixedRows(), Qt::Vertical);
   }
   int selectedCellCount() const override { return static_cast<int>(selectedCells().size()); }
   QList<QAccessibleInterface*> selectedCells() const override {
@@ -398,11 +401,7 @@ void KeepTextReadable(QAbstractItemView& view) {
 }
 
 QString SpokenCellPlace(const GridView& view, int col, int row) {
-  QStringList place;
-  if (view.FixedCols() > 0 && col >= view.FixedCols())
-    place.append(SpokenHeader(view.Text(0, row)));
-  if (view.FixedRows() > 0 && row >= view.FixedRows())
-    place.append(SpokenHeader(view.Text(col, 0)));
+  QStringList place = {Heading(view, row, Qt::Vertical), Heading(view, col, Qt::Horizontal)};
   place.removeAll(QString());
   return place.join(QStringLiteral(", "));
 }

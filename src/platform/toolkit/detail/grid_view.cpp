@@ -13,8 +13,8 @@
 #include <algorithm>
 
 #include "platform/toolkit/application.h"
-#include "platform/toolkit/detail/accessibility.h"
 #include "platform/toolkit/clipboard.h"
+#include "platform/toolkit/detail/accessibility.h"
 #include "platform/toolkit/hint.h"
 #include "platform/toolkit/string_grid.h"
 
@@ -68,14 +68,6 @@ void GridModel::SetFixed(int rows, int cols) {
   if (rows_ > 0 && cols_ > 0) emit dataChanged(index(0, 0), index(rows_ - 1, cols_ - 1));
 }
 
-int GridModel::rowCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : rows_;
-}
-
-int GridModel::columnCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : cols_;
-}
-
 QVariant GridModel::data(const QModelIndex& index, int role) const {
   if (!checkIndex(index, CheckIndexOption::IndexIsValid)) return {};
   const QString text = Text(index.column(), index.row());
@@ -96,10 +88,9 @@ QVariant GridModel::headerData(int section, Qt::Orientation orientation, int rol
   // A data column is headed by its cell in the fixed row, a data row by its
   // cell in the fixed column.
   const bool across = orientation == Qt::Horizontal;
-  if (role != Qt::DisplayRole || (across ? fixed_rows_ : fixed_cols_) == 0 ||
-      IsFixed(across ? section : 0, across ? 0 : section)) {
-    return {};
-  }
+  const bool headed = (across ? fixed_rows_ : fixed_cols_) > 0;
+  const bool data = section >= (across ? fixed_cols_ : fixed_rows_);
+  if (role != Qt::DisplayRole || !headed || !data || section >= (across ? cols_ : rows_)) return {};
   return across ? Text(section, 0) : Text(0, section);
 }
 
@@ -264,7 +255,6 @@ bool GridView::MoveTo(int col, int row) {
 }
 
 void GridView::MoveRowBy(int step) {
-  NormalizeCurrent();
   if (!currentIndex().isValid()) return;
   MoveTo(CurrentCol(), std::clamp(CurrentRow() + step, FixedRows(), RowCount() - 1));
 }
@@ -471,18 +461,15 @@ bool GridView::HasFocusWithin() const {
 }
 
 void GridView::NormalizeCurrent() {
+  // The view itself moves the current cell off rows and columns that go
+  // away, to the last ones left.
   if (RowCount() <= FixedRows() || ColCount() <= FixedCols()) {
     setCurrentIndex(QModelIndex());
-    return;
-  }
-  const int row =
-      CurrentRow() < 0 ? FixedRows() : std::clamp(CurrentRow(), FixedRows(), RowCount() - 1);
-  const int col =
-      CurrentCol() < 0 ? FixedCols() : std::clamp(CurrentCol(), FixedCols(), ColCount() - 1);
-  // Only the user selects cells: a grid that merely gets a current cell
-  // shows no highlight.
-  if (row != CurrentRow() || col != CurrentCol()) {
-    selectionModel()->setCurrentIndex(model_->index(row, col), QItemSelectionModel::NoUpdate);
+  } else if (!currentIndex().isValid()) {
+    // Only the user selects cells: a grid that merely gets a current cell
+    // shows no highlight.
+    selectionModel()->setCurrentIndex(model_->index(FixedRows(), FixedCols()),
+                                      QItemSelectionModel::NoUpdate);
   }
 }
 

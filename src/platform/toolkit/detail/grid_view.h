@@ -42,8 +42,12 @@ class GridModel : public QAbstractTableModel {
   bool Editable() const { return editable_; }
   void SetEditable(bool editable) { editable_ = editable; }
 
-  int rowCount(const QModelIndex& parent = {}) const override;
-  int columnCount(const QModelIndex& parent = {}) const override;
+  int rowCount(const QModelIndex& parent = {}) const override {
+    return parent.isValid() ? 0 : rows_;
+  }
+  int columnCount(const QModelIndex& parent = {}) const override {
+    return parent.isValid() ? 0 : cols_;
+  }
   QVariant data(const QModelIndex& index, int role) const override;
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
   Qt::ItemFlags flags(const QModelIndex& index) const override;
@@ -112,7 +116,6 @@ class GridView : public QTableView {
   static GridView& Of(const StringGrid& grid);
 
   StringGrid& grid() const { return grid_; }
-  const GridModel& Model() const { return *model_; }
 
   QString Text(int col, int row) const { return model_->Text(col, row); }
   void SetText(int col, int row, const QString& text);
