@@ -148,6 +148,18 @@ TEST_F(ClipboardGridTest, ShiftArrowsExtendTheSelectionAndCtrlASelectsEveryDataC
   EXPECT_EQ(ClipboardText(), "11\t12\t13\n21\t22\t23\n31\t32\t33\n");
 }
 
+// A fixed cell is never where a selection starts, also when it was pressed.
+TEST_F(ClipboardGridTest, ShiftArrowsAfterAPressOnAFixedCellSelectFromTheCurrentCell) {
+  ASSERT_NO_FATAL_FAILURE(EditCell(2, 2));
+  for (const auto& [col, row] : {std::pair{0, 3}, std::pair{1, 0}}) {
+    QTest::mouseClick(GridWidgetsForTest(*grid_).viewport, Qt::LeftButton, Qt::NoModifier,
+                      CellCenter(col, row));
+  }
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right, Qt::ShiftModifier);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(ClipboardText(), "22\t23\n");
+}
+
 TEST_F(ClipboardGridTest, APastedBackspaceIsARefusedCharacterNotText) {
   ASSERT_NO_FATAL_FAILURE(EditCell(1, 1));
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);

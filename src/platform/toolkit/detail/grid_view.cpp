@@ -52,14 +52,14 @@ void GridModel::SetCounts(int cols, int rows) {
   // cells that stay (the current one, the selection, an open editor) stays.
   if (cols > cols_) beginInsertColumns({}, cols_, cols - 1);
   if (cols < cols_) beginRemoveColumns({}, cols, cols_ - 1);
-  std::swap(cols, cols_);
-  if (cols < cols_) endInsertColumns();
-  if (cols > cols_) endRemoveColumns();
+  const int old_cols = std::exchange(cols_, cols);
+  if (cols > old_cols) endInsertColumns();
+  if (cols < old_cols) endRemoveColumns();
   if (rows > rows_) beginInsertRows({}, rows_, rows - 1);
   if (rows < rows_) beginRemoveRows({}, rows, rows_ - 1);
-  std::swap(rows, rows_);
-  if (rows < rows_) endInsertRows();
-  if (rows > rows_) endRemoveRows();
+  const int old_rows = std::exchange(rows_, rows);
+  if (rows > old_rows) endInsertRows();
+  if (rows < old_rows) endRemoveRows();
 }
 
 void GridModel::SetFixed(int rows, int cols) {
@@ -413,11 +413,13 @@ void GridView::currentChanged(const QModelIndex& current, const QModelIndex& pre
 }
 
 void GridView::mousePressEvent(QMouseEvent* event) {
-  // A selection by the mouse starts on a cell that can be selected; the view
-  // itself gives the grid the focus wherever it is pressed.
   const QModelIndex index = indexAt(event->position().toPoint());
-  const bool starts = event->button() == Qt::LeftButton && (index.flags() & Qt::ItemIsSelectable);
-  pressed_ = starts ? QPersistentModelIndex(index) : QPersistentModelIndex();
+  // Qt's view takes even an item without flags, a fixed cell, as where the
+  // next selection by Shift+arrows starts, which then selects nothing. A
+  // press there only gives the grid the focus, as Qt already did.
+  if (index.isValid() && IsFixed(index.column(), index.row())) return;
+  pressed_ =
+      event->button() == Qt::LeftButton ? QPersistentModelIndex(index) : QPersistentModelIndex();
   QTableView::mousePressEvent(event);
 }
 

@@ -135,8 +135,8 @@ class GridView : public QTableView {
   bool TooWide(const QString& text) const;
 
   bool IsFixed(int col, int row) const { return model_->IsFixed(col, row); }
-  int CurrentCol() const { return currentIndex().isValid() ? currentIndex().column() : -1; }
-  int CurrentRow() const { return currentIndex().isValid() ? currentIndex().row() : -1; }
+  int CurrentCol() const { return currentIndex().column(); }
+  int CurrentRow() const { return currentIndex().row(); }
   bool MoveTo(int col, int row);
   void MoveRowBy(int step);
 
