@@ -176,10 +176,10 @@ class CellAccessible : public QAccessibleInterface, public QAccessibleTableCellI
 };
 
 // A grid: a table of its data cells whose headers are the grid's fixed row
-// and column. Its children are laid out as Qt's item views number them in
-// the events they send (a header row and a header column before the model's
-// cells); the grid's own fixed cells sit in the model, so Qt's extra header
-// places have no child.
+// and column, where Qt's own table interface would offer the fixed cells as
+// cells. Its children are laid out as Qt's item views number them in the
+// events they send (a header row and a header column before the model's
+// cells); the fixed cells sit in the model, so Qt's header places are empty.
 class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
  public:
   explicit GridAccessible(GridView* view) : QAccessibleWidget(view, QAccessible::Table) {}
