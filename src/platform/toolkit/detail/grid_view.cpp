@@ -246,12 +246,10 @@ bool GridView::TooWide(const QString& text) const {
   return fontMetrics().horizontalAdvance(text) + margin > col_width_;
 }
 
-bool GridView::MoveTo(int col, int row) {
+void GridView::MoveTo(int col, int row) {
   // Outside the grid or on a fixed cell there is no item a user can reach.
   const QModelIndex cell = model_->index(row, col);
-  if (!(model_->flags(cell) & Qt::ItemIsEnabled)) return false;
-  setCurrentIndex(cell);
-  return true;
+  if (model_->flags(cell) & Qt::ItemIsEnabled) setCurrentIndex(cell);
 }
 
 void GridView::MoveRowBy(int step) {

@@ -137,7 +137,7 @@ class GridView : public QTableView {
   bool IsFixed(int col, int row) const { return model_->IsFixed(col, row); }
   int CurrentCol() const { return currentIndex().column(); }
   int CurrentRow() const { return currentIndex().row(); }
-  bool MoveTo(int col, int row);
+  void MoveTo(int col, int row);
   void MoveRowBy(int step);
 
   CellEditor* Editor() const { return editor_; }
