@@ -12,6 +12,7 @@
 #include <string>
 
 #include "platform/toolkit/toolkit.h"
+#include "support/grid_widgets.h"
 
 namespace quorvel {
 namespace {
@@ -51,7 +52,7 @@ void BM_PasteIntoCell(benchmark::State& state) {
   QApplication::clipboard()->setText(QString(size, QLatin1Char('7')));
   for (auto _ : state) {
     f.grid->SetCell(1, 1, "");
-    QTest::keyClick(f.grid->editor(), Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(testing::GridWidgetsForTest(*f.grid).editor, Qt::Key_V, Qt::ControlModifier);
     benchmark::DoNotOptimize(f.grid->Cell(1, 1).size());
   }
   state.counters["landed"] = static_cast<double>(f.grid->Cell(1, 1).size());

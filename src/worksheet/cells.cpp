@@ -1,7 +1,6 @@
 #include "worksheet/cells.h"
 
-#include <QAbstractItemModel>
-#include <QTableWidget>
+#include <QRect>
 #include <exception>
 
 #include "platform/numbers/checked.h"
@@ -84,9 +83,8 @@ void ShowCell(StringGrid& grid, int col, int row) {
   grid.SetFocus();
   Form* form = grid.Owner();
   if (form == nullptr) return;
-  QTableWidget* table = grid.table();
-  const QRect cell = table->visualRect(table->model()->index(row, col));
-  const int top = grid.Top() + table->viewport()->mapTo(table, cell.topLeft()).y();
+  const QRect cell = grid.CellRect(col, row);
+  const int top = cell.top();
   const int bottom = top + cell.height();
   ScrollBar& bar = form->VertScrollBar();
   constexpr int kMargin = 8;

@@ -315,11 +315,12 @@ TEST_F(ClipboardScreenTest, CopyResultsHoldsTheWholeCalculationAndMarksAFailedOn
     Click(*s.calculate);
     EXPECT_EQ(Take(), (Events{kBeep, Box("Error 1", "Please fill in all of cells")}));
     // This time from the context menu of the result grid.
-    QWidget* viewport = s.matrix->table()->viewport();
+    QWidget* viewport = GridWidgetsForTest(*s.matrix).viewport;
     QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(2, 2),
                               viewport->mapToGlobal(QPoint(2, 2)));
     QApplication::sendEvent(
-        s.matrix->editor() ? static_cast<QWidget*>(s.matrix->editor()) : viewport, &request);
+        GridWidgetsForTest(*s.matrix).editor ? GridWidgetsForTest(*s.matrix).editor : viewport,
+        &request);
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     ASSERT_NE(menu, nullptr);
     QAction* copy_results = menu->findChild<QAction*>("grid-item-Copy results");

@@ -4,7 +4,6 @@
 // holding all ten, and block pastes that reach the edge of 10 × 10 or pass it.
 #include <QApplication>
 #include <QClipboard>
-#include <QTableWidget>
 #include <QTest>
 #include <algorithm>
 #include <cmath>
@@ -344,9 +343,8 @@ TEST_P(Calculate, TenCriteriaReachTheResultsCopyResultsAndTheStepsWindow) {
   EXPECT_EQ(s.matrix->Width(), 42 * 10 + 42);
   EXPECT_EQ(Row(*s.matrix, 0, 1, 10), Numbered("  C "));
   // The tenth column is in view, not behind the window's edge.
-  const QTableWidget* table = s.matrix->table();
-  const QRect tenth = table->visualRect(table->model()->index(0, 10));
-  EXPECT_TRUE(table->viewport()->visibleRegion().contains(tenth));
+  const QRect tenth = CellRectForTest(*s.matrix, 10, 0);
+  EXPECT_TRUE(GridWidgetsForTest(*s.matrix).viewport->visibleRegion().contains(tenth));
 
   const Rows x = TimesTable();
   Fill(*s.matrix, 1, 1, x);

@@ -317,7 +317,7 @@ TEST_F(ReaderTest, EntropyWeightsInTheDisabledGridAreDrawnAtFullContrast) {
   ASSERT_TRUE(TOPSIS->StringGrid2->Visible());
   ASSERT_FALSE(TOPSIS->StringGrid2->Enabled());
   ASSERT_FALSE(TOPSIS->StringGrid2->Cell(0, 1).empty());
-  QTableWidget* table = TOPSIS->StringGrid2->table();
+  QAbstractItemView* table = GridWidgetsForTest(*TOPSIS->StringGrid2).view;
   const QImage image = table->viewport()->grab().toImage();
   const QRect cell = table->visualRect(table->model()->index(1, 0)).adjusted(1, 1, -1, -1);
   int darkest = 255;

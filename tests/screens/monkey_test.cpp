@@ -152,7 +152,7 @@ class Monkey : public ScreenTest {
   // Block copies and pastes on a grid, as keys pressed on the cell editor or
   // on the grid itself, sometimes over a selection of several cells.
   void PasteOrCopy(StringGrid& grid, QWidget* editor) {
-    QTableWidget* table = grid.table();
+    QAbstractItemView* table = GridWidgetsForTest(grid).view;
     if (Chance(20)) {
       const QRect cell = table->visualRect(
           table->model()->index(1 + Pick(grid.RowCount() - 1), Pick(grid.ColCount())));
@@ -337,7 +337,7 @@ class Monkey : public ScreenTest {
     qsizetype grids = 0;
     qsizetype editors = 0;
     for (QWidget* widget : QApplication::allWidgets()) {
-      if (qobject_cast<QTableWidget*>(widget) != nullptr) ++grids;
+      if (IsGridView(widget)) ++grids;
       if (qobject_cast<QLineEdit*>(widget) != nullptr) ++editors;
     }
     ASSERT_LE(editors, grids) << "step " << step;

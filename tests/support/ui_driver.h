@@ -8,12 +8,12 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QSignalSpy>
-#include <QTableWidget>
 #include <QTest>
 #include <string>
 #include <vector>
 
 #include "platform/toolkit/toolkit.h"
+#include "support/grid_widgets.h"
 #include "support/wait.h"
 
 namespace quorvel::testing {
@@ -80,9 +80,9 @@ inline void Click(Control& control) {
 
 // Clicks cell (col, row) of the grid, which opens its editor there.
 inline void ClickCell(StringGrid& grid, int col, int row) {
-  QTableWidget* table = grid.table();
-  const QRect cell = table->visualRect(table->model()->index(row, col));
-  QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+  const QRect cell = CellRectForTest(grid, col, row);
+  QTest::mouseClick(GridWidgetsForTest(grid).viewport, Qt::LeftButton, Qt::NoModifier,
+                    cell.center());
 }
 
 // Clicks the cell and types text into it key by key, as a user does; every

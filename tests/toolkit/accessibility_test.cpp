@@ -7,8 +7,8 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QScrollBar>
-#include <QTableWidget>
 
+#include "support/grid_widgets.h"
 #include "toolkit/toolkit_fixture.h"
 
 namespace quorvel::testing {
@@ -128,8 +128,9 @@ TEST_F(AccessibilityTest, TheCellEditorIsNamedByTheCellsHeaders) {
   ASSERT_TRUE(ShowActive(form_));
   grid->SetFocus();
   grid->SetCurrentCell(3, 2);
-  ASSERT_NE(grid->editor(), nullptr);
-  QAccessibleInterface* editor = QAccessible::queryAccessibleInterface(grid->editor());
+  ASSERT_NE(GridWidgetsForTest(*grid).editor, nullptr);
+  QAccessibleInterface* editor =
+      QAccessible::queryAccessibleInterface(GridWidgetsForTest(*grid).editor);
   EXPECT_EQ(editor->text(QAccessible::Name), "A 2, C 3");
 }
 
@@ -199,8 +200,8 @@ TEST_F(AccessibilityTest, ACutTextKeepsItsWholeTextAsValueAndTooltip) {
   QAccessibleInterface* cell = Of(*grid)->tableInterface()->cellAt(0, 0);
   EXPECT_EQ(cell->text(QAccessible::Name), "1.0043754278438");
   EXPECT_EQ(cell->text(QAccessible::Value), "1.0043754278438");
-  EXPECT_EQ(grid->table()->item(1, 1)->toolTip(), "1.0043754278438");
-  EXPECT_EQ(grid->table()->textElideMode(), Qt::ElideRight);
+  EXPECT_EQ(CellItem(*grid, 1, 1).data(Qt::ToolTipRole).toString(), "1.0043754278438");
+  EXPECT_EQ(GridWidgetsForTest(*grid).view->textElideMode(), Qt::ElideRight);
 }
 
 TEST_F(AccessibilityTest, ASelectorIsNamedByItsLabelAndSaysItsValueApart) {
@@ -261,7 +262,7 @@ TEST_F(AccessibilityTest, ADisabledGridDrawsItsTextAtFullContrast) {
   weights->SetCell(0, 0, "  W 1");
   weights->SetCell(0, 1, "0.5347");
   ASSERT_TRUE(ShowActive(form_));
-  QTableWidget* table = weights->table();
+  QAbstractItemView* table = GridWidgetsForTest(*weights).view;
   const QRect cell = table->visualRect(table->model()->index(1, 0)).adjusted(1, 1, -1, -1);
   const QRect header = table->visualRect(table->model()->index(0, 0)).adjusted(1, 1, -1, -1);
   const QImage enabled = table->viewport()->grab().toImage();

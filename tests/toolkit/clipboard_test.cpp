@@ -4,10 +4,10 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
-#include <QTableWidget>
 #include <string>
 #include <vector>
 
+#include "support/grid_widgets.h"
 #include "toolkit/toolkit_fixture.h"
 
 namespace quorvel::testing {
@@ -92,9 +92,7 @@ class ClipboardGridTest : public ToolkitTest {
     grid_->SetCurrentCell(col, row);
     ASSERT_TRUE(grid_->Editing());
   }
-  QPoint CellCenter(int col, int row) const {
-    return grid_->table()->visualRect(grid_->table()->model()->index(row, col)).center();
-  }
+  QPoint CellCenter(int col, int row) const { return CellRectForTest(*grid_, col, row).center(); }
   static std::string ClipboardText() { return QApplication::clipboard()->text().toStdString(); }
   static std::string ClipboardHtml() {
     const QMimeData* data = QApplication::clipboard()->mimeData();
@@ -115,7 +113,7 @@ class ClipboardGridTest : public ToolkitTest {
 };
 
 TEST_F(ClipboardGridTest, CtrlCCopiesTheCellsSelectedByDraggingAsTsvAndHtml) {
-  QWidget* viewport = grid_->table()->viewport();
+  QWidget* viewport = GridWidgetsForTest(*grid_).viewport;
   QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, CellCenter(1, 1));
   QMouseEvent move(QEvent::MouseMove, CellCenter(2, 3), viewport->mapToGlobal(CellCenter(2, 3)),
                    Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
@@ -143,11 +141,23 @@ TEST_F(ClipboardGridTest, ShiftArrowsExtendTheSelectionAndCtrlASelectsEveryDataC
   // The context menu's Copy does the same, also on a grid that only shows.
   grid_->SetEditable(false);
   QApplication::clipboard()->clear();
-  QAction* copy = ContextMenuItem(grid_->table()->viewport(), "grid-copy");
+  QAction* copy = ContextMenuItem(GridWidgetsForTest(*grid_).viewport, "grid-copy");
   ASSERT_NE(copy, nullptr);
   copy->trigger();
   QApplication::activePopupWidget()->close();
   EXPECT_EQ(ClipboardText(), "11\t12\t13\n21\t22\t23\n31\t32\t33\n");
+}
+
+// A fixed cell is never where a selection starts, also when it was pressed.
+TEST_F(ClipboardGridTest, ShiftArrowsAfterAPressOnAFixedCellSelectFromTheCurrentCell) {
+  ASSERT_NO_FATAL_FAILURE(EditCell(2, 2));
+  for (const auto& [col, row] : {std::pair{0, 3}, std::pair{1, 0}}) {
+    QTest::mouseClick(GridWidgetsForTest(*grid_).viewport, Qt::LeftButton, Qt::NoModifier,
+                      CellCenter(col, row));
+  }
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right, Qt::ShiftModifier);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(ClipboardText(), "22\t23\n");
 }
 
 TEST_F(ClipboardGridTest, APastedBackspaceIsARefusedCharacterNotText) {
@@ -198,7 +208,7 @@ TEST_F(ClipboardGridTest, SeveralValuesGoToTheBlockHandlerOnEveryPasteRoute) {
   QApplication::clipboard()->setText("1\t2\n3\t4\n");
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Insert, Qt::ShiftModifier);
-  QAction* paste = ContextMenuItem(grid_->editor(), "edit-paste");
+  QAction* paste = ContextMenuItem(GridWidgetsForTest(*grid_).editor, "edit-paste");
   ASSERT_NE(paste, nullptr);
   paste->trigger();
   QApplication::activePopupWidget()->close();

@@ -4,10 +4,10 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QScrollBar>
-#include <QTableWidget>
 #include <QWheelEvent>
 #include <vector>
 
+#include "support/grid_widgets.h"
 #include "toolkit/toolkit_fixture.h"
 
 namespace quorvel::testing {
@@ -186,10 +186,11 @@ TEST_F(FormTest, AFocusedGridTakesTheWheelRowByRow) {
     int row;
   };
   const Step steps[] = {
-      {grid->table()->viewport(), kDown, 2}, {grid->editor(), kDown, 3},
+      {GridWidgetsForTest(*grid).viewport, kDown, 2},
+      {GridWidgetsForTest(*grid).editor, kDown, 3},
       {combo->widget(), kDown, 4},  // wherever the pointer is
       {form_.content(), kDown, 4},  // no row beyond the last
-      {grid->table()->viewport(), kUp, 3},
+      {GridWidgetsForTest(*grid).viewport, kUp, 3},
   };
   for (const Step& step : steps) {
     Wheel(step.under_pointer, step.delta);
@@ -197,7 +198,7 @@ TEST_F(FormTest, AFocusedGridTakesTheWheelRowByRow) {
     EXPECT_EQ(grid->CurrentCol(), 2);
     EXPECT_TRUE(grid->Editing());
   }
-  for (int i = 0; i < 5; ++i) Wheel(grid->table()->viewport(), kUp);
+  for (int i = 0; i < 5; ++i) Wheel(GridWidgetsForTest(*grid).viewport, kUp);
   EXPECT_EQ(grid->CurrentRow(), 1);
   EXPECT_EQ(wheel_downs_ + wheel_ups_, 0);
   EXPECT_EQ(form_.VertScrollBar().Position(), 50);

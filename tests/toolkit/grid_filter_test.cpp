@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/numbers/errors.h"
+#include "support/grid_widgets.h"
 #include "toolkit/toolkit_fixture.h"
 
 namespace quorvel::testing {
@@ -143,7 +144,7 @@ TEST_F(GridFilterTest, EnterThatPassesConfirmsTheCellWhereItIs) {
   EXPECT_EQ(grid_->Cell(1, 1), "42");
   EXPECT_EQ(grid_->CurrentRow(), 1);
   ASSERT_TRUE(grid_->Editing());
-  EXPECT_EQ(grid_->editor()->selectedText(), "42");
+  EXPECT_EQ(GridWidgetsForTest(*grid_).editor->selectedText(), "42");
 }
 
 TEST_F(GridFilterTest, KeysWithoutACharacterKeepTheirEffectAndBypassTheFilter) {
@@ -177,12 +178,12 @@ TEST_F(GridFilterTest, TabWalksTheCellsAndLeavesTheGridAfterTheLast) {
     EXPECT_EQ(grid_->CurrentRow(), row);
     EXPECT_TRUE(grid_->Editing());
   }
-  QTest::keyClick(grid_->editor(), Qt::Key_Tab);
+  QTest::keyClick(GridWidgetsForTest(*grid_).editor, Qt::Key_Tab);
   EXPECT_TRUE(button_->Focused());
   EXPECT_FALSE(grid_->Editing());
   QTest::keyClick(button_->widget(), Qt::Key_Backtab);
   EXPECT_TRUE(grid_->Focused());
-  QTest::keyClick(grid_->editor(), Qt::Key_Backtab);
+  QTest::keyClick(GridWidgetsForTest(*grid_).editor, Qt::Key_Backtab);
   EXPECT_EQ(grid_->CurrentCol(), 1);
   EXPECT_EQ(grid_->CurrentRow(), 2);
   EXPECT_EQ(seen_, U"");
@@ -201,7 +202,7 @@ TEST_F(GridFilterTest, AMessageBoxTakingTheFocusLeavesTheEditorAsItWas) {
   ASSERT_NO_FATAL_FAILURE(EditCell(1, 1));
   QTest::keyClicks(grid_->widget(), "1-");
   ASSERT_TRUE(grid_->Editing());
-  QTest::keyClicks(grid_->editor(), "2");
+  QTest::keyClicks(GridWidgetsForTest(*grid_).editor, "2");
   EXPECT_EQ(grid_->Cell(1, 1), "12");
   EXPECT_EQ(dialogs().Events(), (Events{kBeep, kMinusBox}));
 }
@@ -220,7 +221,7 @@ void PasteByShortcut(StringGrid& grid, const QString& text, Qt::Key key,
 
 void PasteByContextMenu(StringGrid& grid, const QString& text) {
   QApplication::clipboard()->setText(text);
-  QLineEdit* editor = grid.editor();
+  QLineEdit* editor = GridWidgetsForTest(grid).editor;
   QContextMenuEvent request(QContextMenuEvent::Mouse, editor->rect().center(),
                             editor->mapToGlobal(editor->rect().center()));
   QApplication::sendEvent(editor, &request);
@@ -234,7 +235,7 @@ void PasteByContextMenu(StringGrid& grid, const QString& text) {
 }
 
 void PasteByDrop(StringGrid& grid, const QString& text) {
-  QLineEdit* editor = grid.editor();
+  QLineEdit* editor = GridWidgetsForTest(grid).editor;
   QMimeData data;
   data.setText(text);
   const QPoint at(editor->width() - 2, editor->height() / 2);
@@ -248,7 +249,7 @@ void PasteByDrop(StringGrid& grid, const QString& text) {
 void PasteByInputMethod(StringGrid& grid, const QString& text) {
   QInputMethodEvent commit;
   commit.setCommitString(text);
-  QApplication::sendEvent(grid.editor(), &commit);
+  QApplication::sendEvent(GridWidgetsForTest(grid).editor, &commit);
 }
 
 const PasteRoute kPasteRoutes[] = {

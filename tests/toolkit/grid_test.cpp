@@ -1,11 +1,10 @@
 // The string grid apart from its key filter: cells, sizes, fixed cells, the
 // always-on editor and navigation.
-#include <QHeaderView>
 #include <QLineEdit>
-#include <QTableWidget>
 #include <string>
 #include <vector>
 
+#include "support/grid_widgets.h"
 #include "toolkit/toolkit_fixture.h"
 
 namespace quorvel::testing {
@@ -25,9 +24,9 @@ class GridTest : public ToolkitTest {
     other_->SetBounds(400, 350, 75, 25);
   }
 
-  QRect CellRect(int col, int row) const {
-    return grid_->table()->visualRect(grid_->table()->model()->index(row, col));
-  }
+  QRect CellRect(int col, int row) const { return CellRectForTest(*grid_, col, row); }
+  QWidget* Viewport() const { return GridWidgetsForTest(*grid_).viewport; }
+  QLineEdit* Editor() const { return GridWidgetsForTest(*grid_).editor; }
 
   Form form_{"GridForm"};
   StringGrid* grid_ = nullptr;
@@ -39,10 +38,9 @@ TEST_F(GridTest, CellsAreAddressedByColumnThenRowIncludingTheFixedOnes) {
   grid_->SetCell(2, 0, "  C 2");
   grid_->SetCell(0, 3, "  A 3");
   grid_->SetCell(2, 3, "x");
-  const QTableWidget* table = grid_->table();
-  EXPECT_EQ(table->item(0, 2)->text(), "  C 2");
-  EXPECT_EQ(table->item(3, 0)->text(), "  A 3");
-  EXPECT_EQ(table->item(3, 2)->text(), "x");
+  EXPECT_EQ(CellItem(*grid_, 2, 0).data().toString(), "  C 2");
+  EXPECT_EQ(CellItem(*grid_, 0, 3).data().toString(), "  A 3");
+  EXPECT_EQ(CellItem(*grid_, 2, 3).data().toString(), "x");
   EXPECT_EQ(grid_->Cell(0, 0), "corner");
   EXPECT_EQ(grid_->Cell(3, 2), "");
   EXPECT_EQ(grid_->Cell(-1, 0), "");
@@ -58,11 +56,11 @@ TEST_F(GridTest, TextOutsideTheSizeIsKeptAndComesBackWhenTheGridGrows) {
   grid_->SetColCount(2);
   grid_->SetRowCount(2);
   EXPECT_EQ(grid_->Cell(3, 3), "kept");
-  EXPECT_EQ(grid_->table()->item(3, 3), nullptr);
+  EXPECT_FALSE(CellItem(*grid_, 3, 3).isValid());
   grid_->SetColCount(7);
   grid_->SetRowCount(4);
-  EXPECT_EQ(grid_->table()->item(1, 6)->text(), "0.25");
-  EXPECT_EQ(grid_->table()->item(3, 3)->text(), "kept");
+  EXPECT_EQ(CellItem(*grid_, 6, 1).data().toString(), "0.25");
+  EXPECT_EQ(CellItem(*grid_, 3, 3).data().toString(), "kept");
 }
 
 TEST_F(GridTest, ColumnsOfFortyPixelsAndALineFitTheDesignWidths) {
@@ -84,7 +82,7 @@ TEST_F(GridTest, ColumnsOfFortyPixelsAndALineFitTheDesignWidths) {
     grid_->SetColCount(c.cols);
     grid_->SetRowCount(c.rows);
     grid_->SetBounds(10, 10, c.width, c.height);
-    const QRect viewport = grid_->table()->viewport()->rect();
+    const QRect viewport = Viewport()->rect();
     for (int col = 0; col < c.cols; ++col) {
       EXPECT_EQ(CellRect(col, 0).width(), 40) << "column " << col;
     }
@@ -95,10 +93,10 @@ TEST_F(GridTest, ColumnsOfFortyPixelsAndALineFitTheDesignWidths) {
 TEST_F(GridTest, AWideTextShowsInFullAsTheCellsTooltip) {
   grid_->SetCell(1, 1, "0.123456789012345");
   grid_->SetCell(2, 1, "0.5");
-  EXPECT_EQ(grid_->table()->item(1, 1)->toolTip(), "0.123456789012345");
-  EXPECT_EQ(grid_->table()->item(1, 2)->toolTip(), "");
+  EXPECT_EQ(CellItem(*grid_, 1, 1).data(Qt::ToolTipRole).toString(), "0.123456789012345");
+  EXPECT_EQ(CellItem(*grid_, 2, 1).data(Qt::ToolTipRole).toString(), "");
   grid_->SetCell(1, 1, "1");
-  EXPECT_EQ(grid_->table()->item(1, 1)->toolTip(), "");
+  EXPECT_EQ(CellItem(*grid_, 1, 1).data(Qt::ToolTipRole).toString(), "");
 }
 
 TEST_F(GridTest, FixedCellsAreNeverCurrentNorEditable) {
@@ -111,8 +109,8 @@ TEST_F(GridTest, FixedCellsAreNeverCurrentNorEditable) {
   EXPECT_EQ(grid_->CurrentCol(), 1);
   EXPECT_EQ(grid_->CurrentRow(), 1);
 
-  QTest::mouseClick(grid_->table()->viewport(), Qt::LeftButton, {}, CellRect(0, 2).center());
-  QTest::mouseClick(grid_->table()->viewport(), Qt::LeftButton, {}, CellRect(2, 0).center());
+  QTest::mouseClick(Viewport(), Qt::LeftButton, {}, CellRect(0, 2).center());
+  QTest::mouseClick(Viewport(), Qt::LeftButton, {}, CellRect(2, 0).center());
   EXPECT_EQ(grid_->CurrentCol(), 1);
   EXPECT_EQ(grid_->CurrentRow(), 1);
 
@@ -122,8 +120,38 @@ TEST_F(GridTest, FixedCellsAreNeverCurrentNorEditable) {
   EXPECT_EQ(grid_->CurrentCol(), 1);
   EXPECT_EQ(grid_->CurrentRow(), 1);
   for (int col = 0; col < 4; ++col) {
-    EXPECT_FALSE(grid_->table()->item(0, col)->flags() & Qt::ItemIsEditable);
-    EXPECT_FALSE(grid_->table()->item(col, 0)->flags() & Qt::ItemIsEditable);
+    EXPECT_FALSE(CellItem(*grid_, col, 0).flags() & Qt::ItemIsEditable);
+    EXPECT_FALSE(CellItem(*grid_, 0, col).flags() & Qt::ItemIsEditable);
+  }
+}
+
+// The view's own moves reach the data cells only, the fixed ones never.
+TEST_F(GridTest, KeysMoveOverTheDataCellsOnly) {
+  struct Case {
+    int col;
+    int row;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    int to_col;
+    int to_row;
+  };
+  const Case cases[] = {
+      {2, 3, Qt::Key_PageUp, {}, 2, 1},
+      {2, 1, Qt::Key_PageDown, {}, 2, 3},
+      {3, 2, Qt::Key_Home, {}, 1, 2},
+      {3, 3, Qt::Key_Home, Qt::ControlModifier, 1, 1},
+      {1, 1, Qt::Key_End, Qt::ControlModifier, 3, 3},
+      {1, 2, Qt::Key_Left, {}, 1, 2},
+      {2, 1, Qt::Key_Up, {}, 2, 1},
+  };
+  grid_->SetEditable(false);
+  ASSERT_TRUE(ShowActive(form_));
+  grid_->SetFocus();
+  for (const Case& c : cases) {
+    grid_->SetCurrentCell(c.col, c.row);
+    QTest::keyClick(grid_->widget(), c.key, c.modifiers);
+    EXPECT_EQ(grid_->CurrentCol(), c.to_col) << c.col << "," << c.row << " key " << c.key;
+    EXPECT_EQ(grid_->CurrentRow(), c.to_row) << c.col << "," << c.row << " key " << c.key;
   }
 }
 
@@ -149,12 +177,12 @@ TEST_F(GridTest, TheEditorFollowsTheFocusAndTheCurrentCell) {
 
   grid_->SetFocus();
   ASSERT_TRUE(grid_->Editing());
-  EXPECT_EQ(grid_->editor()->text(), "22");
-  EXPECT_EQ(grid_->editor()->selectedText(), "22");
+  EXPECT_EQ(Editor()->text(), "22");
+  EXPECT_EQ(Editor()->selectedText(), "22");
 
-  QTest::mouseClick(grid_->table()->viewport(), Qt::LeftButton, {}, CellRect(1, 1).center());
+  QTest::mouseClick(Viewport(), Qt::LeftButton, {}, CellRect(1, 1).center());
   ASSERT_TRUE(grid_->Editing());
-  EXPECT_EQ(grid_->editor()->text(), "11");
+  EXPECT_EQ(Editor()->text(), "11");
 
   QTest::keyClicks(grid_->widget(), "9");
   QTest::keyClick(grid_->widget(), Qt::Key_Right);
@@ -168,7 +196,7 @@ TEST_F(GridTest, WritingTheCellBeingEditedUpdatesTheEditor) {
   QTest::keyClicks(grid_->widget(), "12");
   grid_->SetCell(1, 1, "");
   ASSERT_TRUE(grid_->Editing());
-  EXPECT_EQ(grid_->editor()->text(), "");
+  EXPECT_EQ(Editor()->text(), "");
   QTest::keyClicks(grid_->widget(), "3");
   EXPECT_EQ(grid_->Cell(1, 1), "3");
 }

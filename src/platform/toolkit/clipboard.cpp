@@ -2,12 +2,9 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QItemSelectionModel>
 #include <QMimeData>
 #include <QString>
-#include <QTableWidget>
 #include <algorithm>
-#include <climits>
 
 #include "platform/toolkit/application.h"
 #include "platform/toolkit/string_grid.h"
@@ -157,48 +154,6 @@ TextBlock CellBlock(const StringGrid& grid, int first_col, int first_row, int la
     block.rows.push_back(std::move(values));
   }
   return block;
-}
-
-void SelectCells(StringGrid& grid, int first_col, int first_row, int last_col, int last_row) {
-  QTableWidget* table = grid.table();
-  first_col = std::max(first_col, grid.FixedCols());
-  first_row = std::max(first_row, grid.FixedRows());
-  last_col = std::min(last_col, grid.ColCount() - 1);
-  last_row = std::min(last_row, grid.RowCount() - 1);
-  if (first_col > last_col || first_row > last_row) return;
-  const QItemSelection selection(table->model()->index(first_row, first_col),
-                                 table->model()->index(last_row, last_col));
-  table->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
-}
-
-void SelectAllCells(StringGrid& grid) {
-  SelectCells(grid, grid.FixedCols(), grid.FixedRows(), grid.ColCount() - 1, grid.RowCount() - 1);
-}
-
-TextBlock SelectedBlock(const StringGrid& grid) {
-  int first_col = INT_MAX;
-  int first_row = INT_MAX;
-  int last_col = -1;
-  int last_row = -1;
-  for (const QModelIndex& index : grid.table()->selectionModel()->selectedIndexes()) {
-    first_col = std::min(first_col, index.column());
-    first_row = std::min(first_row, index.row());
-    last_col = std::max(last_col, index.column());
-    last_row = std::max(last_row, index.row());
-  }
-  if (last_col < 0) {
-    const int col = grid.CurrentCol();
-    const int row = grid.CurrentRow();
-    if (col < 0 || row < 0) return {};
-    return CellBlock(grid, col, row, col, row);
-  }
-  return CellBlock(grid, first_col, first_row, last_col, last_row);
-}
-
-void CopySelection(const StringGrid& grid) {
-  const TextBlock block = SelectedBlock(grid);
-  if (block.rows.empty()) return;
-  PutOnClipboard(BlockToTsv(block), BlockToHtml(block));
 }
 
 }  // namespace quorvel

@@ -1,5 +1,6 @@
 #include "platform/toolkit/string_grid.h"
 
+#include <QRect>
 #include <QString>
 
 #include "platform/toolkit/detail/grid_view.h"
@@ -25,13 +26,13 @@ void StringGrid::SetCell(int col, int row, const std::string& text) {
 }
 
 int StringGrid::ColCount() const {
-  return view()->columnCount();
+  return view()->ColCount();
 }
 void StringGrid::SetColCount(int count) {
   view()->SetCounts(count, RowCount());
 }
 int StringGrid::RowCount() const {
-  return view()->rowCount();
+  return view()->RowCount();
 }
 void StringGrid::SetRowCount(int count) {
   view()->SetCounts(ColCount(), count);
@@ -74,20 +75,19 @@ void StringGrid::SetCurrentCell(int col, int row) {
   view()->MoveTo(col, row);
 }
 int StringGrid::CurrentCol() const {
-  return view()->currentColumn();
+  return view()->CurrentCol();
 }
 int StringGrid::CurrentRow() const {
-  return view()->currentRow();
+  return view()->CurrentRow();
 }
 
 bool StringGrid::Editing() const {
   return view()->Editor() != nullptr;
 }
-QLineEdit* StringGrid::editor() const {
-  return view()->Editor();
-}
-QTableWidget* StringGrid::table() const {
-  return view();
+
+QRect StringGrid::CellRect(int col, int row) const {
+  const QRect cell = view()->visualRect(view()->model()->index(row, col));
+  return cell.translated(view()->viewport()->mapTo(view()->parentWidget(), QPoint()));
 }
 
 void StringGrid::WheelNotch(bool down) {

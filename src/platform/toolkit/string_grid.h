@@ -52,8 +52,7 @@
 
 #include "platform/toolkit/control.h"
 
-class QLineEdit;
-class QTableWidget;
+class QRect;
 
 namespace quorvel {
 
@@ -97,10 +96,12 @@ class StringGrid : public Control {
   int CurrentCol() const;
   int CurrentRow() const;
 
-  // Whether the cell editor is open, and the editor itself (nullptr if not).
+  // Whether the cell editor is open.
   bool Editing() const;
-  QLineEdit* editor() const;
-  QTableWidget* table() const;
+
+  // Where cell (col, row) is drawn, in the coordinates of the grid's parent
+  // (the form's content); empty for a cell outside the grid.
+  QRect CellRect(int col, int row) const;
 
   // The key filter. Runs inside the application's guard.
   std::function<void(char32_t& key)> OnKeyPress;

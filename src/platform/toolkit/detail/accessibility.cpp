@@ -20,6 +20,11 @@
 namespace quorvel::detail {
 namespace {
 
+// What heads a data row or column of the grid, as a reader says it.
+QString Heading(const GridView& view, int section, Qt::Orientation orientation) {
+  return SpokenHeader(view.model()->headerData(section, orientation).toString());
+}
+
 // A form's window: a frame named by its caption. Qt's own interface for a
 // scroll area counts a scroll bar only while it is shown but answers for any
 // index without looking, so a reader holding an older count made it read
@@ -81,7 +86,7 @@ class CellAccessible : public QAccessibleInterface, public QAccessibleTableCellI
   CellAccessible(GridView* view, int col, int row) : view_(view), col_(col), row_(row) {}
 
   bool isValid() const override {
-    return view_ && col_ < view_->columnCount() && row_ < view_->rowCount();
+    return view_ && col_ < view_->ColCount() && row_ < view_->RowCount();
   }
   QObject* object() const override { return nullptr; }
   QWindow* window() const override { return view_ ? view_->window()->windowHandle() : nullptr; }
@@ -162,7 +167,7 @@ class CellAccessible : public QAccessibleInterface, public QAccessibleTableCellI
 
  private:
   bool Fixed() const { return view_->IsFixed(col_, row_); }
-  bool Current() const { return view_->currentColumn() == col_ && view_->currentRow() == row_; }
+  bool Current() const { return view_->CurrentCol() == col_ && view_->CurrentRow() == row_; }
   GridAccessible* Grid() const;
 
   QPointer<GridView> view_;
@@ -171,10 +176,10 @@ class CellAccessible : public QAccessibleInterface, public QAccessibleTableCellI
 };
 
 // A grid: a table of its data cells whose headers are the grid's fixed row
-// and column. Its children are laid out as Qt's item views number them in
-// the events they send (a header row and a header column before the model's
-// cells); the grid's own fixed cells sit in the model, so Qt's extra header
-// places have no child.
+// and column, where Qt's own table interface would offer the fixed cells as
+// cells. Its children are laid out as Qt's item views number them in the
+// events they send (a header row and a header column before the model's
+// cells); the fixed cells sit in the model, so Qt's header places are empty.
 class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
  public:
   explicit GridAccessible(GridView* view) : QAccessibleWidget(view, QAccessible::Table) {}
@@ -186,7 +191,7 @@ class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterfac
   GridView* view() const { return static_cast<GridView*>(widget()); }
 
   QAccessibleInterface* Cell(int col, int row) const {
-    if (col < 0 || row < 0 || col >= view()->columnCount() || row >= view()->rowCount()) {
+    if (col < 0 || row < 0 || col >= view()->ColCount() || row >= view()->RowCount()) {
       return nullptr;
     }
     const auto found = cells_.find({col, row});
@@ -199,10 +204,10 @@ class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterfac
   }
 
   // QAccessibleInterface
-  int childCount() const override { return (view()->rowCount() + 1) * (view()->columnCount() + 1); }
+  int childCount() const override { return (view()->RowCount() + 1) * (view()->ColCount() + 1); }
   QAccessibleInterface* child(int index) const override {
     if (index < 0 || index >= childCount()) return nullptr;
-    const int stride = view()->columnCount() + 1;
+    const int stride = view()->ColCount() + 1;
     return Cell(index % stride - 1, index / stride - 1);
   }
   int indexOfChild(const QAccessibleInterface* child) const override {
@@ -211,7 +216,7 @@ class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterfac
     if (cell == nullptr || cell->table() != this) return -1;
     const int col = cell->columnIndex() + view()->FixedCols();
     const int row = cell->rowIndex() + view()->FixedRows();
-    return (row + 1) * (view()->columnCount() + 1) + col + 1;
+    return (row + 1) * (view()->ColCount() + 1) + col + 1;
   }
   QAccessibleInterface* childAt(int x, int y) const override {
     const QPoint at = view()->viewport()->mapFromGlobal(QPoint(x, y));
@@ -220,7 +225,7 @@ class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterfac
   }
   QAccessibleInterface* focusChild() const override {
     const QWidget* focus = view()->window()->focusWidget();
-    if (focus == view()) return Cell(view()->currentColumn(), view()->currentRow());
+    if (focus == view()) return Cell(view()->CurrentCol(), view()->CurrentRow());
     return QAccessibleWidget::focusChild();
   }
   void* interface_cast(QAccessible::InterfaceType type) override {
@@ -235,22 +240,18 @@ class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterfac
     if (row < 0 || column < 0 || row >= rowCount() || column >= columnCount()) return nullptr;
     return Cell(column + view()->FixedCols(), row + view()->FixedRows());
   }
-  int rowCount() const override { return std::max(0, view()->rowCount() - view()->FixedRows()); }
-  int columnCount() const override {
-    return std::max(0, view()->columnCount() - view()->FixedCols());
-  }
+  int rowCount() const override { return std::max(0, view()->RowCount() - view()->FixedRows()); }
+  int columnCount() const override { return std::max(0, view()->ColCount() - view()->FixedCols()); }
   QString columnDescription(int column) const override {
-    if (view()->FixedRows() == 0 || column < 0 || column >= columnCount()) return {};
-    return SpokenHeader(view()->Text(column + view()->FixedCols(), 0));
+    return Heading(*view(), column + view()->FixedCols(), Qt::Horizontal);
   }
   QString rowDescription(int row) const override {
-    if (view()->FixedCols() == 0 || row < 0 || row >= rowCount()) return {};
-    return SpokenHeader(view()->Text(0, row + view()->FixedRows()));
+    return Heading(*view(), row + view()->FixedRows(), Qt::Vertical);
   }
   int selectedCellCount() const override { return static_cast<int>(selectedCells().size()); }
   QList<QAccessibleInterface*> selectedCells() const override {
     if (!view()->Editable()) return {};
-    QAccessibleInterface* current = Cell(view()->currentColumn(), view()->currentRow());
+    QAccessibleInterface* current = Cell(view()->CurrentCol(), view()->CurrentRow());
     if (current == nullptr || current->role() != QAccessible::Cell) return {};
     return {current};
   }
@@ -400,11 +401,7 @@ void KeepTextReadable(QAbstractItemView& view) {
 }
 
 QString SpokenCellPlace(const GridView& view, int col, int row) {
-  QStringList place;
-  if (view.FixedCols() > 0 && col >= view.FixedCols())
-    place.append(SpokenHeader(view.Text(0, row)));
-  if (view.FixedRows() > 0 && row >= view.FixedRows())
-    place.append(SpokenHeader(view.Text(col, 0)));
+  QStringList place = {Heading(view, row, Qt::Vertical), Heading(view, col, Qt::Horizontal)};
   place.removeAll(QString());
   return place.join(QStringLiteral(", "));
 }

@@ -13,8 +13,8 @@
 #include <algorithm>
 
 #include "platform/toolkit/application.h"
-#include "platform/toolkit/detail/accessibility.h"
 #include "platform/toolkit/clipboard.h"
+#include "platform/toolkit/detail/accessibility.h"
 #include "platform/toolkit/hint.h"
 #include "platform/toolkit/string_grid.h"
 
@@ -25,6 +25,80 @@ namespace {
 const QColor kFixedColor(240, 240, 240);
 
 }  // namespace
+
+GridModel::GridModel(GridView& view) : QAbstractTableModel(&view), view_(view) {}
+
+QString GridModel::Text(int col, int row) const {
+  const auto found = texts_.find({col, row});
+  return found == texts_.end() ? QString() : found->second;
+}
+
+bool GridModel::SetText(int col, int row, const QString& text) {
+  if (col < 0 || row < 0 || Text(col, row) == text) return false;
+  if (text.isEmpty()) {
+    texts_.erase({col, row});
+  } else {
+    texts_[{col, row}] = text;
+  }
+  const QModelIndex cell = index(row, col);
+  if (cell.isValid()) emit dataChanged(cell, cell);
+  return true;
+}
+
+void GridModel::SetCounts(int cols, int rows) {
+  cols = std::max(0, cols);
+  rows = std::max(0, rows);
+  // Columns and rows come and go at the end, so that what belongs to the
+  // cells that stay (the current one, the selection, an open editor) stays.
+  if (cols > cols_) beginInsertColumns({}, cols_, cols - 1);
+  if (cols < cols_) beginRemoveColumns({}, cols, cols_ - 1);
+  const int old_cols = std::exchange(cols_, cols);
+  if (cols > old_cols) endInsertColumns();
+  if (cols < old_cols) endRemoveColumns();
+  if (rows > rows_) beginInsertRows({}, rows_, rows - 1);
+  if (rows < rows_) beginRemoveRows({}, rows, rows_ - 1);
+  const int old_rows = std::exchange(rows_, rows);
+  if (rows > old_rows) endInsertRows();
+  if (rows < old_rows) endRemoveRows();
+}
+
+void GridModel::SetFixed(int rows, int cols) {
+  fixed_rows_ = std::clamp(rows, 0, 1);
+  fixed_cols_ = std::clamp(cols, 0, 1);
+  if (rows_ > 0 && cols_ > 0) emit dataChanged(index(0, 0), index(rows_ - 1, cols_ - 1));
+}
+
+QVariant GridModel::data(const QModelIndex& index, int role) const {
+  if (!checkIndex(index, CheckIndexOption::IndexIsValid)) return {};
+  const QString text = Text(index.column(), index.row());
+  switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+      return text.isEmpty() ? QVariant() : QVariant(text);
+    case Qt::ToolTipRole:
+      return view_.TooWide(text) ? QVariant(text) : QVariant();
+    case Qt::BackgroundRole:
+      return IsFixed(index.column(), index.row()) ? QVariant(QBrush(kFixedColor)) : QVariant();
+    default:
+      return {};
+  }
+}
+
+QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  // A data column is headed by its cell in the fixed row, a data row by its
+  // cell in the fixed column.
+  const bool across = orientation == Qt::Horizontal;
+  const bool headed = (across ? fixed_rows_ : fixed_cols_) > 0;
+  const bool data = section >= (across ? fixed_cols_ : fixed_rows_);
+  if (role != Qt::DisplayRole || !headed || !data || section >= (across ? cols_ : rows_)) return {};
+  return across ? Text(section, 0) : Text(0, section);
+}
+
+Qt::ItemFlags GridModel::flags(const QModelIndex& index) const {
+  if (!index.isValid() || IsFixed(index.column(), index.row())) return Qt::NoItemFlags;
+  const Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+  return editable_ ? flags | Qt::ItemIsEditable : flags;
+}
 
 CellDelegate::CellDelegate(GridView& view) : QStyledItemDelegate(&view), view_(&view) {}
 
@@ -51,11 +125,6 @@ void CellDelegate::setEditorData(QWidget* editor, const QModelIndex& index) cons
   auto* line = static_cast<QLineEdit*>(editor);
   const QString text = index.data(Qt::EditRole).toString();
   if (line->text() != text) line->setText(text);
-}
-
-void CellDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
-                                const QModelIndex& index) const {
-  model->setData(index, static_cast<QLineEdit*>(editor)->text(), Qt::EditRole);
 }
 
 bool CellDelegate::eventFilter(QObject* object, QEvent* event) {
@@ -90,7 +159,11 @@ bool CellDelegate::eventFilter(QObject* object, QEvent* event) {
 }
 
 GridView::GridView(StringGrid& grid, QWidget* parent)
-    : QTableWidget(parent), grid_(grid), delegate_(new CellDelegate(*this)) {
+    : QTableView(parent),
+      grid_(grid),
+      model_(new GridModel(*this)),
+      delegate_(new CellDelegate(*this)) {
+  setModel(model_);
   setItemDelegate(delegate_);
   for (QHeaderView* header : {horizontalHeader(), verticalHeader()}) {
     header->hide();
@@ -131,46 +204,32 @@ GridView* GridView::Containing(QWidget* widget) {
   return nullptr;
 }
 
-QString GridView::Text(int col, int row) const {
-  const auto found = cells_.find({col, row});
-  return found == cells_.end() ? QString() : found->second;
+GridView& GridView::Of(const StringGrid& grid) {
+  return *static_cast<GridView*>(grid.widget());
 }
 
 void GridView::SetText(int col, int row, const QString& text) {
-  if (col < 0 || row < 0) return;
-  const bool changed = Text(col, row) != text;
-  if (text.isEmpty()) {
-    cells_.erase({col, row});
-  } else {
-    cells_[{col, row}] = text;
-  }
-  if (col < columnCount() && row < rowCount()) RefreshCell(col, row);
-  if (changed && grid_.OnCellChange) grid_.OnCellChange(col, row);
+  if (model_->SetText(col, row, text) && grid_.OnCellChange) grid_.OnCellChange(col, row);
 }
 
 void GridView::SetFixed(int rows, int cols) {
-  fixed_rows_ = std::clamp(rows, 0, 1);
-  fixed_cols_ = std::clamp(cols, 0, 1);
-  RefreshAll();
+  model_->SetFixed(rows, cols);
   // The first cell after the headers, as a new grid of this shape would have.
   setCurrentIndex(QModelIndex());
   NormalizeCurrent();
 }
 
 void GridView::SetEditable(bool editable) {
-  editable_ = editable;
+  model_->SetEditable(editable);
   if (!editable && editor_) {
     commitData(editor_);
     closeEditor(editor_, QAbstractItemDelegate::NoHint);
   }
-  RefreshAll();
   if (editable) OpenEditor();
 }
 
 void GridView::SetCounts(int cols, int rows) {
-  setColumnCount(std::max(0, cols));
-  setRowCount(std::max(0, rows));
-  RefreshAll();
+  model_->SetCounts(cols, rows);
   NormalizeCurrent();
 }
 
@@ -180,29 +239,29 @@ void GridView::SetCellSize(int width, int height) {
   // Each section holds the cell and the grid line after it.
   horizontalHeader()->setDefaultSectionSize(col_width_ + 1);
   verticalHeader()->setDefaultSectionSize(row_height_ + 1);
-  RefreshAll();
 }
 
-bool GridView::MoveTo(int col, int row) {
-  if (col < 0 || row < 0 || col >= columnCount() || row >= rowCount() || IsFixed(col, row)) {
-    return false;
-  }
-  setCurrentCell(row, col);
-  return true;
+bool GridView::TooWide(const QString& text) const {
+  const int margin = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
+  return fontMetrics().horizontalAdvance(text) + margin > col_width_;
+}
+
+void GridView::MoveTo(int col, int row) {
+  // Outside the grid or on a fixed cell there is no item a user can reach.
+  const QModelIndex cell = model_->index(row, col);
+  if (model_->flags(cell) & Qt::ItemIsEnabled) setCurrentIndex(cell);
 }
 
 void GridView::MoveRowBy(int step) {
-  NormalizeCurrent();
   if (!currentIndex().isValid()) return;
-  MoveTo(currentColumn(), std::clamp(currentRow() + step, fixed_rows_, rowCount() - 1));
+  MoveTo(CurrentCol(), std::clamp(CurrentRow() + step, FixedRows(), RowCount() - 1));
 }
 
 CellEditor* GridView::OpenEditor(bool force) {
   if (editor_ && state() == QAbstractItemView::EditingState) return editor_;
-  if (!editable_ || !isEnabled() || (!force && !HasFocusWithin())) return nullptr;
-  const QModelIndex current = currentIndex();
-  if (!current.isValid() || IsFixed(current.column(), current.row())) return nullptr;
-  edit(current, QAbstractItemView::AllEditTriggers, nullptr);
+  if (!Editable() || !isEnabled() || (!force && !HasFocusWithin())) return nullptr;
+  // The view opens no editor on a cell that cannot be edited, a fixed one.
+  if (!edit(currentIndex(), QAbstractItemView::AllEditTriggers, nullptr)) return nullptr;
   return editor_;
 }
 
@@ -235,11 +294,7 @@ std::optional<QString> GridView::Judge(const QString& text) {
 }
 
 void GridView::PasteClipboard() {
-  const QModelIndex current = currentIndex();
-  if (!editable_ || !isEnabled() || !current.isValid() ||
-      IsFixed(current.column(), current.row())) {
-    return;
-  }
+  if (!Editable() || !isEnabled() || !currentIndex().isValid()) return;
   const QString text = QApplication::clipboard()->text(QClipboard::Clipboard);
   if (text.isEmpty()) return;
   if (static_cast<std::size_t>(text.size()) > kPasteTextLimit) {
@@ -261,58 +316,6 @@ void GridView::PasteClipboard() {
   }
 }
 
-void GridView::CopyCells() {
-  const QModelIndexList selected = selectionModel()->selectedIndexes();
-  if (editor_ && selected.size() <= 1 && editor_->hasSelectedText()) {
-    editor_->copy();
-    return;
-  }
-  CopySelection(grid_);
-}
-
-bool GridView::SelectionKey(QKeyEvent* event) {
-  if (event->matches(QKeySequence::Copy)) {
-    CopyCells();
-    return true;
-  }
-  if (event->matches(QKeySequence::SelectAll)) {
-    // All data cells for copying, and the whole text of the cell being
-    // edited, so that typing replaces it as in any line editor.
-    SelectAllCells(grid_);
-    if (editor_) editor_->selectAll();
-    return true;
-  }
-  if ((event->modifiers() & ~Qt::KeypadModifier) == Qt::ShiftModifier) {
-    switch (event->key()) {
-      case Qt::Key_Up:
-      case Qt::Key_Down:
-      case Qt::Key_Left:
-      case Qt::Key_Right: {
-        // As in a spreadsheet: Shift+arrows extend the selection of cells
-        // from where it started; Shift+Home and Shift+End still select text
-        // inside the cell.
-        const CursorAction action = event->key() == Qt::Key_Up     ? MoveUp
-                                    : event->key() == Qt::Key_Down ? MoveDown
-                                    : event->key() == Qt::Key_Left ? MoveLeft
-                                                                   : MoveRight;
-        const QModelIndex next = moveCursor(action, Qt::NoModifier);
-        if (!next.isValid()) return true;
-        const QModelIndex anchor = anchor_.isValid() ? QModelIndex(anchor_) : next;
-        extending_ = true;
-        selectionModel()->setCurrentIndex(next, QItemSelectionModel::NoUpdate);
-        extending_ = false;
-        SelectCells(grid_, std::min(anchor.column(), next.column()),
-                    std::min(anchor.row(), next.row()), std::max(anchor.column(), next.column()),
-                    std::max(anchor.row(), next.row()));
-        return true;
-      }
-      default:
-        break;
-    }
-  }
-  return false;
-}
-
 void GridView::AddGridMenuItems(QMenu& menu) {
   if (grid_.MenuItems.empty()) return;
   menu.addSeparator();
@@ -327,15 +330,15 @@ void GridView::AddGridMenuItems(QMenu& menu) {
 }
 
 void GridView::Navigate(QKeyEvent* event) {
-  QTableWidget::keyPressEvent(event);
+  QTableView::keyPressEvent(event);
 }
 
 bool GridView::TabKey(bool forward) {
   const QModelIndex current = currentIndex();
   const bool at_end =
       current.isValid() &&
-      (forward ? current.row() == rowCount() - 1 && current.column() == columnCount() - 1
-               : current.row() == fixed_rows_ && current.column() == fixed_cols_);
+      (forward ? current.row() == RowCount() - 1 && current.column() == ColCount() - 1
+               : current.row() == FixedRows() && current.column() == FixedCols());
   // Past the last cell (or before the first) Tab leaves the grid, so that
   // the keyboard can always reach the other controls.
   if (!current.isValid() || at_end) return QWidget::focusNextPrevChild(forward);
@@ -344,7 +347,7 @@ bool GridView::TabKey(bool forward) {
 }
 
 bool GridView::focusNextPrevChild(bool next) {
-  if (!tabKeyNavigation() || !isEnabled()) return QTableWidget::focusNextPrevChild(next);
+  if (!tabKeyNavigation() || !isEnabled()) return QTableView::focusNextPrevChild(next);
   return TabKey(next);
 }
 
@@ -367,15 +370,14 @@ void GridView::keyPressEvent(QKeyEvent* event) {
     return;
   }
   if (forwarding_) {
-    QTableWidget::keyPressEvent(event);
+    QTableView::keyPressEvent(event);
     return;
   }
-  const QModelIndex current = currentIndex();
   if (SelectionKey(event)) {
     event->accept();
     return;
   }
-  if (editable_ && isEnabled() && current.isValid() && !IsFixed(current.column(), current.row())) {
+  if (Editable() && isEnabled() && currentIndex().isValid()) {
     if (event->matches(QKeySequence::Paste)) {
       PasteClipboard();
       event->accept();
@@ -387,7 +389,7 @@ void GridView::keyPressEvent(QKeyEvent* event) {
       return;
     }
   }
-  QTableWidget::keyPressEvent(event);
+  QTableView::keyPressEvent(event);
 }
 
 void GridView::FirstKey(char32_t key, QKeyEvent*) {
@@ -399,101 +401,24 @@ void GridView::FirstKey(char32_t key, QKeyEvent*) {
 }
 
 void GridView::focusInEvent(QFocusEvent* event) {
-  QTableWidget::focusInEvent(event);
+  QTableView::focusInEvent(event);
   OpenEditor();
 }
 
 void GridView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
-  QTableWidget::currentChanged(current, previous);
-  if (!extending_) anchor_ = current;
+  QTableView::currentChanged(current, previous);
   OpenEditor();
-}
-
-QModelIndex GridView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
-  const int first_row = fixed_rows_;
-  const int first_col = fixed_cols_;
-  const int last_row = rowCount() - 1;
-  const int last_col = columnCount() - 1;
-  if (last_row < first_row || last_col < first_col) return {};
-  int row = std::clamp(currentRow(), first_row, last_row);
-  int col = std::clamp(currentColumn(), first_col, last_col);
-  const int page = std::max(1, viewport()->height() / std::max(1, row_height_ + 1) - 1);
-  const bool control = modifiers & Qt::ControlModifier;
-  // The view's own moves know nothing of fixed cells; they never become
-  // current here.
-  switch (action) {
-    case MoveUp:
-      --row;
-      break;
-    case MoveDown:
-      ++row;
-      break;
-    case MoveLeft:
-      --col;
-      break;
-    case MoveRight:
-      ++col;
-      break;
-    case MoveHome:
-      col = first_col;
-      if (control) row = first_row;
-      break;
-    case MoveEnd:
-      col = last_col;
-      if (control) row = last_row;
-      break;
-    case MovePageUp:
-      row -= page;
-      break;
-    case MovePageDown:
-      row += page;
-      break;
-    case MoveNext:
-      if (++col > last_col) {
-        col = first_col;
-        if (++row > last_row) row = first_row;
-      }
-      break;
-    case MovePrevious:
-      if (--col < first_col) {
-        col = last_col;
-        if (--row < first_row) row = last_row;
-      }
-      break;
-  }
-  return model()->index(std::clamp(row, first_row, last_row), std::clamp(col, first_col, last_col));
 }
 
 void GridView::mousePressEvent(QMouseEvent* event) {
   const QModelIndex index = indexAt(event->position().toPoint());
-  if (index.isValid() && IsFixed(index.column(), index.row())) {
-    setFocus(Qt::MouseFocusReason);
-    event->accept();
-    return;
-  }
+  // Qt's view takes even an item without flags, a fixed cell, as where the
+  // next selection by Shift+arrows starts, which then selects nothing. A
+  // press there only gives the grid the focus, as Qt already did.
+  if (index.isValid() && IsFixed(index.column(), index.row())) return;
   pressed_ =
       event->button() == Qt::LeftButton ? QPersistentModelIndex(index) : QPersistentModelIndex();
-  QTableWidget::mousePressEvent(event);
-}
-
-void GridView::mouseMoveEvent(QMouseEvent* event) {
-  // The open editor keeps the view from selecting by itself while the button
-  // is held; the rectangle from the pressed cell to the one under the
-  // pointer is selected here instead.
-  if (!(event->buttons() & Qt::LeftButton) || !pressed_.isValid()) {
-    QTableWidget::mouseMoveEvent(event);
-    return;
-  }
-  const QPoint at = event->position().toPoint();
-  const int row =
-      std::clamp(rowAt(at.y()) < 0 ? (at.y() < 0 ? fixed_rows_ : rowCount() - 1) : rowAt(at.y()),
-                 fixed_rows_, rowCount() - 1);
-  const int col = std::clamp(
-      columnAt(at.x()) < 0 ? (at.x() < 0 ? fixed_cols_ : columnCount() - 1) : columnAt(at.x()),
-      fixed_cols_, columnCount() - 1);
-  SelectCells(grid_, std::min(col, pressed_.column()), std::min(row, pressed_.row()),
-              std::max(col, pressed_.column()), std::max(row, pressed_.row()));
-  event->accept();
+  QTableView::mousePressEvent(event);
 }
 
 void GridView::contextMenuEvent(QContextMenuEvent* event) {
@@ -501,7 +426,7 @@ void GridView::contextMenuEvent(QContextMenuEvent* event) {
   menu->setAttribute(Qt::WA_DeleteOnClose);
   QAction* copy = menu->addAction(tr("&Copy"), this, [this] { CopyCells(); });
   copy->setObjectName(QStringLiteral("grid-copy"));
-  if (editable_ && isEnabled()) {
+  if (Editable() && isEnabled()) {
     QAction* paste = menu->addAction(tr("&Paste"), this, [this] { PasteClipboard(); });
     paste->setObjectName(QStringLiteral("grid-paste"));
   }
@@ -513,10 +438,8 @@ void GridView::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 void GridView::inputMethodEvent(QInputMethodEvent* event) {
-  const QModelIndex current = currentIndex();
-  if (event->commitString().isEmpty() || !editable_ || !current.isValid() ||
-      IsFixed(current.column(), current.row())) {
-    QTableWidget::inputMethodEvent(event);
+  if (event->commitString().isEmpty() || !Editable() || !currentIndex().isValid()) {
+    QTableView::inputMethodEvent(event);
     return;
   }
   event->accept();
@@ -537,46 +460,16 @@ bool GridView::HasFocusWithin() const {
   return focus != nullptr && (focus == this || isAncestorOf(focus));
 }
 
-void GridView::RefreshCell(int col, int row) {
-  QTableWidgetItem* cell = item(row, col);
-  if (cell == nullptr) {
-    cell = new QTableWidgetItem();
-    setItem(row, col, cell);
-  }
-  const bool fixed = IsFixed(col, row);
-  Qt::ItemFlags flags = Qt::ItemIsEnabled;
-  if (!fixed) flags |= Qt::ItemIsSelectable;
-  if (!fixed && editable_) flags |= Qt::ItemIsEditable;
-  if (cell->flags() != flags) cell->setFlags(flags);
-  const QBrush background = fixed ? QBrush(kFixedColor) : QBrush();
-  if (cell->background() != background) cell->setBackground(background);
-  const QString text = Text(col, row);
-  if (cell->text() != text) cell->setText(text);
-  const int margin = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
-  const bool too_wide = fontMetrics().horizontalAdvance(text) + margin > col_width_;
-  const QString tip = too_wide ? text : QString();
-  if (cell->toolTip() != tip) cell->setToolTip(tip);
-}
-
-void GridView::RefreshAll() {
-  for (int row = 0; row < rowCount(); ++row) {
-    for (int col = 0; col < columnCount(); ++col) RefreshCell(col, row);
-  }
-}
-
 void GridView::NormalizeCurrent() {
-  if (rowCount() <= fixed_rows_ || columnCount() <= fixed_cols_) {
+  // The view itself moves the current cell off rows and columns that go
+  // away, to the last ones left.
+  if (RowCount() <= FixedRows() || ColCount() <= FixedCols()) {
     setCurrentIndex(QModelIndex());
-    return;
-  }
-  const int row =
-      currentRow() < 0 ? fixed_rows_ : std::clamp(currentRow(), fixed_rows_, rowCount() - 1);
-  const int col = currentColumn() < 0 ? fixed_cols_
-                                      : std::clamp(currentColumn(), fixed_cols_, columnCount() - 1);
-  // Only the user selects cells: a grid that merely gets a current cell
-  // shows no highlight.
-  if (row != currentRow() || col != currentColumn()) {
-    selectionModel()->setCurrentIndex(model()->index(row, col), QItemSelectionModel::NoUpdate);
+  } else if (!currentIndex().isValid()) {
+    // Only the user selects cells: a grid that merely gets a current cell
+    // shows no highlight.
+    selectionModel()->setCurrentIndex(model_->index(FixedRows(), FixedCols()),
+                                      QItemSelectionModel::NoUpdate);
   }
 }
 

@@ -1,14 +1,16 @@
-// The Qt widgets behind a StringGrid: the table, its delegate and the cell
-// editor through which every character passes the grid's key filter.
+// The Qt widgets behind a StringGrid: the model that holds its texts, the
+// table view, its delegate and the cell editor through which every character
+// passes the grid's key filter.
 #pragma once
 
+#include <QAbstractTableModel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPersistentModelIndex>
 #include <QPointer>
 #include <QString>
 #include <QStyledItemDelegate>
-#include <QTableWidget>
+#include <QTableView>
 #include <map>
 #include <optional>
 #include <utility>
@@ -20,6 +22,45 @@ class StringGrid;
 namespace quorvel::detail {
 
 class GridView;
+
+// Every text of a grid by column and row, the fixed cells included, also
+// outside its current size. A fixed cell is an item with no flags at all, so
+// that the view's own navigation, selection and editing pass it by; what
+// heads a column or a row is also the model's header data.
+class GridModel : public QAbstractTableModel {
+ public:
+  explicit GridModel(GridView& view);
+
+  QString Text(int col, int row) const;
+  // Whether the text changed.
+  bool SetText(int col, int row, const QString& text);
+  void SetCounts(int cols, int rows);
+  int FixedRows() const { return fixed_rows_; }
+  int FixedCols() const { return fixed_cols_; }
+  void SetFixed(int rows, int cols);
+  bool IsFixed(int col, int row) const { return row < fixed_rows_ || col < fixed_cols_; }
+  bool Editable() const { return editable_; }
+  void SetEditable(bool editable) { editable_ = editable; }
+
+  int rowCount(const QModelIndex& parent = {}) const override {
+    return parent.isValid() ? 0 : rows_;
+  }
+  int columnCount(const QModelIndex& parent = {}) const override {
+    return parent.isValid() ? 0 : cols_;
+  }
+  QVariant data(const QModelIndex& index, int role) const override;
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+  Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+ private:
+  GridView& view_;
+  std::map<std::pair<int, int>, QString> texts_;  // (col, row) -> text
+  int cols_ = 0;
+  int rows_ = 0;
+  int fixed_rows_ = 1;
+  int fixed_cols_ = 1;
+  bool editable_ = false;
+};
 
 class CellEditor : public QLineEdit {
  public:
@@ -56,8 +97,6 @@ class CellDelegate : public QStyledItemDelegate {
                         const QModelIndex& index) const override;
   void destroyEditor(QWidget* editor, const QModelIndex& index) const override;
   void setEditorData(QWidget* editor, const QModelIndex& index) const override;
-  void setModelData(QWidget* editor, QAbstractItemModel* model,
-                    const QModelIndex& index) const override;
 
  protected:
   bool eventFilter(QObject* object, QEvent* event) override;
@@ -66,7 +105,7 @@ class CellDelegate : public QStyledItemDelegate {
   GridView* view_;
 };
 
-class GridView : public QTableWidget {
+class GridView : public QTableView {
  public:
   GridView(StringGrid& grid, QWidget* parent);
   ~GridView() override;
@@ -74,24 +113,31 @@ class GridView : public QTableWidget {
   // The grid view that widget belongs to (the view, its viewport or its
   // editor), or nullptr.
   static GridView* Containing(QWidget* widget);
+  static GridView& Of(const StringGrid& grid);
 
   StringGrid& grid() const { return grid_; }
 
-  QString Text(int col, int row) const;
+  QString Text(int col, int row) const { return model_->Text(col, row); }
   void SetText(int col, int row, const QString& text);
 
-  int FixedRows() const { return fixed_rows_; }
-  int FixedCols() const { return fixed_cols_; }
-  void SetFixed(int rows, int cols);
-  bool Editable() const { return editable_; }
-  void SetEditable(bool editable);
+  int ColCount() const { return model_->columnCount(); }
+  int RowCount() const { return model_->rowCount(); }
   void SetCounts(int cols, int rows);
+  int FixedRows() const { return model_->FixedRows(); }
+  int FixedCols() const { return model_->FixedCols(); }
+  void SetFixed(int rows, int cols);
+  bool Editable() const { return model_->Editable(); }
+  void SetEditable(bool editable);
   int ColWidth() const { return col_width_; }
   int RowHeight() const { return row_height_; }
   void SetCellSize(int width, int height);
+  // Whether text is too wide for a cell, which then ends it in an ellipsis.
+  bool TooWide(const QString& text) const;
 
-  bool IsFixed(int col, int row) const { return row < fixed_rows_ || col < fixed_cols_; }
-  bool MoveTo(int col, int row);
+  bool IsFixed(int col, int row) const { return model_->IsFixed(col, row); }
+  int CurrentCol() const { return currentIndex().column(); }
+  int CurrentRow() const { return currentIndex().row(); }
+  void MoveTo(int col, int row);
   void MoveRowBy(int step);
 
   CellEditor* Editor() const { return editor_; }
@@ -135,7 +181,6 @@ class GridView : public QTableWidget {
   void keyPressEvent(QKeyEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
-  QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
@@ -146,25 +191,18 @@ class GridView : public QTableWidget {
 
  private:
   bool HasFocusWithin() const;
-  void RefreshCell(int col, int row);
-  void RefreshAll();
   void NormalizeCurrent();
   // Types a character key on a cell whose editor is not open.
   void FirstKey(char32_t key, QKeyEvent* event);
 
   StringGrid& grid_;
-  CellDelegate* delegate_;                        // a child of the view
-  std::map<std::pair<int, int>, QString> cells_;  // (col, row) -> text
-  int fixed_rows_ = 1;
-  int fixed_cols_ = 1;
-  bool editable_ = false;
+  GridModel* model_;        // a child of the view
+  CellDelegate* delegate_;  // a child of the view
   int col_width_ = 40;
   int row_height_ = 25;
   QPointer<CellEditor> editor_;
   bool forwarding_ = false;
   QPersistentModelIndex pressed_;  // where a selection by the mouse started
-  QPersistentModelIndex anchor_;   // where a selection by Shift+arrows started
-  bool extending_ = false;
 };
 
 // The character a key event types, if it types one that the grid's filter
