@@ -19,8 +19,8 @@ const Message kMinusInWeights{"Error 5", "Input Weights must be positive"};
 
 Tentropy::Tentropy() : MethodForm("entropy", "Entropy", 539, 464, "entropy") {
   CountLabels(this, Label1, Label2, 216);
-  ComboBox1 = CountSelector(this, "ComboBox1", 216, 24, 1, 10, Label1);
-  ComboBox2 = CountSelector(this, "ComboBox2", 216, 48, 2, 10, Label2);
+  ComboBox1 = CountSelector(this, "ComboBox1", 216, 24, 1, kMaxCriteria, Label1);
+  ComboBox2 = CountSelector(this, "ComboBox2", 216, 48, 2, kMaxAlternatives, Label2);
   StringGrid1 = MatrixGrid(this, "StringGrid1", 56, 94);
 
   Button3 = PlainButton(this, "Button3", "Clear", 400, 16, 50);
@@ -123,7 +123,7 @@ void Tentropy::Button2Click() {
   auto calculation = worksheet_->StartCalculate();
   problem_ = DecisionProblem{};
   weight_ = Vector{};
-  for (int col = 0; col <= 9; ++col) {
+  for (int col = 0; col < kMaxCriteria; ++col) {
     StringGrid2->SetCell(col, 0, "");
     StringGrid2->SetCell(col, 1, "");
   }
@@ -200,7 +200,7 @@ void Tentropy::Button4Click() {
   const int m = worksheet_->AlternativeCount();
   const int n = worksheet_->CriterionCount();
   VertScrollBar().SetPosition(0);
-  for (int col = 0; col <= 9; ++col) StringGrid4->SetCell(col, 1, "");
+  for (int col = 0; col < kMaxCriteria; ++col) StringGrid4->SetCell(col, 1, "");
   if (ReportEmptyCell(*StringGrid3, 0, n - 1, 1, 1, kEmptySpecificWeight)) return;
   const UserWeights landa = ReadUserWeights(*StringGrid3, n);
   if (!WeightSumIsOne(landa.sum)) {

@@ -23,8 +23,8 @@ constexpr const char* kTenBlanks = "          ";
 
 TSAW::TSAW() : MethodForm("SAW", "SAW", 540, 454, "saw") {
   CountLabels(this, Label1, Label2, 216);
-  ComboBox1 = CountSelector(this, "ComboBox1", 216, 24, 1, 10, Label1);
-  ComboBox2 = CountSelector(this, "ComboBox2", 216, 48, 2, 10, Label2);
+  ComboBox1 = CountSelector(this, "ComboBox1", 216, 24, 1, kMaxCriteria, Label1);
+  ComboBox2 = CountSelector(this, "ComboBox2", 216, 48, 2, kMaxAlternatives, Label2);
 
   Button3 = PlainButton(this, "Button3", "Clear", 394, 16, 50);
   // Calculate spans the width of Clear and Back together.

@@ -40,8 +40,8 @@ constexpr int RankingLineTop(int m) {
 
 TTOPSIS::TTOPSIS() : MethodForm("TOPSIS", "TOPSIS", 540, 454, "topsis") {
   CountLabels(this, Label1, Label2, 216);
-  ComboBox1 = CountSelector(this, "ComboBox1", 216, 24, 1, 10, Label1);
-  ComboBox2 = CountSelector(this, "ComboBox2", 216, 48, 2, 10, Label2);
+  ComboBox1 = CountSelector(this, "ComboBox1", 216, 24, 1, kMaxCriteria, Label1);
+  ComboBox2 = CountSelector(this, "ComboBox2", 216, 48, 2, kMaxAlternatives, Label2);
 
   CreateWeightSourceControls(*this, {40, 98, 100, 4, 254, 20, 272});
 

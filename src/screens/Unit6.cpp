@@ -63,8 +63,8 @@ std::string PairText(const AlternativePair& pair) {
 
 TELECTRE::TELECTRE() : MethodForm("ELECTRE", "ELECTRE", 540, 456, "electre") {
   CountLabels(this, Label1, Label2, 232);
-  ComboBox1 = CountSelector(this, "ComboBox1", 232, 24, 1, 10, Label1);
-  ComboBox2 = CountSelector(this, "ComboBox2", 232, 48, 2, 10, Label2);
+  ComboBox1 = CountSelector(this, "ComboBox1", 232, 24, 1, kMaxCriteria, Label1);
+  ComboBox2 = CountSelector(this, "ComboBox2", 232, 48, 2, kMaxAlternatives, Label2);
 
   CreateWeightSourceControls(*this, {56, 114, 116, 8, 254, 28, 272});
 
@@ -236,6 +236,7 @@ void TELECTRE::ShowCaptions(int m) {
 
 void TELECTRE::ShowRanking(int m) {
   constexpr int kShownPairs = kPairsPerLine * kRankingLines;
+  static_assert(kShownPairs == kElectreScreenPairs);
   std::array<std::string, kRankingLines> lines;
   int slot = 1;
   for (const AlternativePair& pair : result_.pairs) {

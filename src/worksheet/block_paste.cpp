@@ -6,21 +6,14 @@
 #include <string>
 
 #include "platform/numbers/format.h"
+#include "worksheet/cells.h"
 #include "worksheet/key_filter.h"
 #include "worksheet/matrix_worksheet.h"
 
 namespace quorvel {
 namespace {
 
-constexpr int kMaxCount = 10;
-
 const char* const kPasteCaption = "Paste";
-
-std::string Trimmed(const std::string& text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 }  // namespace
 
@@ -69,12 +62,13 @@ void MatrixWorksheet::PasteBlock(StringGrid& grid, const std::string& text) {
                      kPasteCaption);
     return;
   }
-  if (need_n > kMaxCount || need_m > kMaxCount) {
+  if (need_n > kMaxCriteria || need_m > kMaxAlternatives) {
     App().Beep();
     App().MessageBox("The block of " + size + " values does not fit: pasted at " +
                          CellName(grid, at_col, at_row) + " it needs " + IntToStr(need_m) +
                          " alternatives × " + IntToStr(need_n) +
-                         " criteria, and the matrix holds at most 10 × 10.",
+                         " criteria, and the matrix holds at most " + IntToStr(kMaxAlternatives) +
+                         " × " + IntToStr(kMaxCriteria) + ".",
                      kPasteCaption);
     return;
   }

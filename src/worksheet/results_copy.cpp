@@ -3,15 +3,10 @@
 #include <memory>
 
 #include "platform/numbers/format.h"
+#include "worksheet/cells.h"
 
 namespace quorvel {
 namespace {
-
-std::string Trimmed(const std::string& text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 // Headers as the screen shows them, without the blanks that place them in
 // the cell.
