@@ -31,7 +31,9 @@ Tentropy::Tentropy() : MethodForm("entropy", "Entropy", 539, 464, "entropy") {
   Button4 = PlainButton(this, "Button4", "Adjusted Matrix", 290, 48, 104);
   Button4->SetEnabled(false);
   // Above "Adjusted Matrix", clear of the matrix at any criterion count.
-  steps_ = std::make_unique<StepsLink>(*this, Method::Entropy, 290, 16, 104);
+  steps_ = std::make_unique<StepsLink>(*this, Method::Entropy, 290, 16, 104, [this] {
+    return worksheet_->LastCalculateFailed() || adjusted_failed_;
+  });
 
   StringGrid2 = WeightGrid(this, "StringGrid2", 98, 249, false);
   StringGrid2->SetAccessibleName("Entropy weights");
@@ -118,6 +120,7 @@ void Tentropy::LayOutWeightGrid(StringGrid* grid, const std::string& prefix,
 
 void Tentropy::Button2Click() {
   StepsLink::Attempt attempt = steps_->Begin();
+  adjusted_failed_ = false;
   const int m = worksheet_->AlternativeCount();
   const int n = worksheet_->CriterionCount();
   auto calculation = worksheet_->StartCalculate();
@@ -197,6 +200,7 @@ void Tentropy::CheckBox1Click() {
 
 void Tentropy::Button4Click() {
   StepsLink::Attempt attempt = steps_->Begin();
+  adjusted_failed_ = true;
   const int m = worksheet_->AlternativeCount();
   const int n = worksheet_->CriterionCount();
   VertScrollBar().SetPosition(0);
@@ -230,6 +234,7 @@ void Tentropy::Button4Click() {
     steps.user_weight_sum = landa.sum;
     steps.adjusted_weights = adjusted;
     attempt.Succeeded(std::move(steps));
+    adjusted_failed_ = false;
   }
   worksheet_->RefreshGuides();
 }

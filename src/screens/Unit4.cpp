@@ -30,7 +30,8 @@ TSAW::TSAW() : MethodForm("SAW", "SAW", 540, 454, "saw") {
   // Calculate spans the width of Clear and Back together.
   Button2 = PlainButton(this, "Button2", "Calculate", 394, 48, 110);
   Button2->SetEnabled(false);
-  steps_ = std::make_unique<StepsLink>(*this, Method::Saw, 394, 80, 110);
+  steps_ = std::make_unique<StepsLink>(*this, Method::Saw, 394, 80, 110,
+                                       [this] { return worksheet_->LastCalculateFailed(); });
 
   CreateWeightSourceControls(*this, {40, 98, 100, 4, 262, 20, 282});
 

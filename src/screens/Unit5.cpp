@@ -61,7 +61,8 @@ TTOPSIS::TTOPSIS() : MethodForm("TOPSIS", "TOPSIS", 540, 454, "topsis") {
   Button3 = PlainButton(this, "Button3", "Clear", 392, 16, 50);
   Button2 = PlainButton(this, "Button2", "Calculate", 392, 48, 112);
   Button2->SetEnabled(false);
-  steps_ = std::make_unique<StepsLink>(*this, Method::Topsis, 392, 80, 112);
+  steps_ = std::make_unique<StepsLink>(*this, Method::Topsis, 392, 80, 112,
+                                       [this] { return worksheet_->LastCalculateFailed(); });
 
   WorksheetDescription d;
   DescribeWeightedWorksheet(*this, d);

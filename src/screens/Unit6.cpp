@@ -15,7 +15,7 @@ namespace {
 const Message kEmptyWeight{"Error 3", "Please fill in all of weights"};
 const Message kZeroTotal{"Error 2", "Devision By Zero While Calculating Weights"};
 const Message kMinusInWeights{"Error 6", "Input Weights must be positive"};
-const Message kZeroGap{"Error 7", "Devision By Zero on Calculating Disconcordance Matrix"};
+const Message kZeroGap{"Error 7", kZeroGapText};
 
 // The result block moves down with the alternative count: the grid by its
 // rows, the captions beside it at the rate that keeps them level with its
@@ -109,7 +109,8 @@ TELECTRE::TELECTRE() : MethodForm("ELECTRE", "ELECTRE", 540, 456, "electre") {
   Button3 = PlainButton(this, "Button3", "Clear", 392, 16, 50);
   Button2 = PlainButton(this, "Button2", "Calculate", 392, 48, 114);
   Button2->SetEnabled(false);
-  steps_ = std::make_unique<StepsLink>(*this, Method::Electre, 392, 80, 114);
+  steps_ = std::make_unique<StepsLink>(*this, Method::Electre, 392, 80, 114,
+                                       [this] { return worksheet_->LastCalculateFailed(); });
 
   // Everything the result block shows: the grid, its captions, the ranking
   // heading and all ten ranking lines.
