@@ -1,5 +1,6 @@
 #include "worksheet/results_copy.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "platform/numbers/format.h"
@@ -120,6 +121,9 @@ void InstallCopyResults(Form& form, const MatrixWorksheet& worksheet, ResultsDes
   const WorksheetDescription& d = worksheet.Description();
   std::vector<StringGrid*> grids = {d.matrix, d.source.weights, d.user_weights};
   for (const auto& grid : shared->grids) grids.push_back(grid.second);
+  // The weights grid is often named twice (the source's grid and the user's).
+  std::sort(grids.begin(), grids.end());
+  grids.erase(std::unique(grids.begin(), grids.end()), grids.end());
   for (StringGrid* grid : grids) {
     if (grid != nullptr) grid->MenuItems.push_back({kCopyResultsCaption, copy});
   }
