@@ -9,11 +9,12 @@
 #include <QMenu>
 #include <QMimeData>
 
-#include "platform/toolkit/detail/accessibility.h"
 #include "platform/toolkit/application.h"
+#include "platform/toolkit/detail/accessibility.h"
 #include "platform/toolkit/detail/grid_view.h"
 #include "platform/toolkit/hint.h"
 #include "platform/toolkit/string_grid.h"
+#include "platform/toolkit/undo.h"
 
 namespace quorvel::detail {
 namespace {
@@ -77,6 +78,7 @@ CellEditor::CellEditor(GridView& view, const QModelIndex& index, QWidget* parent
     : QLineEdit(parent), view_(view), index_(index) {
   setFrame(false);
   setAccessibleName(SpokenCellPlace(view, index.column(), index.row()));
+  PassUndoKeys(this);
 }
 
 void CellEditor::Apply(char32_t key) {
