@@ -39,12 +39,7 @@ void MatrixWorksheet::ChooseCount(ComboBox* selector, int index) {
 }
 
 void MatrixWorksheet::PasteBlock(StringGrid& grid, const std::string& text) {
-  if (text.size() > kPasteTextLimit) {
-    App().Beep();
-    ShowHint(grid, "The clipboard holds " + std::to_string(text.size()) +
-                       " characters, more than all the cells can take");
-    return;
-  }
+  // The grid has refused a clipboard too large to look at before it gets here.
   const TextBlock block = ParseBlock(text);
   const int at_col = grid.CurrentCol();
   const int at_row = grid.CurrentRow();
@@ -72,20 +67,13 @@ void MatrixWorksheet::PasteBlock(StringGrid& grid, const std::string& text) {
                      kPasteCaption);
     return;
   }
-  for (int r = 0; r < rows; ++r) {
-    for (int c = 0; c < cols; ++c) {
-      if (block.At(r, c).size() <= static_cast<std::size_t>(kCellTextLimit)) continue;
-      App().Beep();
-      ShowHint(grid, "A value of " + std::to_string(block.At(r, c).size()) + " characters in " +
-                         CellName(grid, at_col + c, at_row + r) + ": a cell takes at most " +
-                         std::to_string(kCellTextLimit));
-      return;
-    }
-  }
-  if (const std::optional<RefusedValue> refused = JudgeBlock(grid, block)) {
-    ShowHint(grid, "\"" + VisibleText(refused->value) + "\" in " +
-                       CellName(grid, at_col + refused->col, at_row + refused->row) + ": " +
-                       RefusalReason(refused->key));
+  TextBlock judged;
+  if (const std::optional<RefusedValue> refused = JudgeBlock(grid, block, &judged)) {
+    const std::string cell = CellName(grid, at_col + refused->col, at_row + refused->row);
+    ShowHint(grid, refused->characters > 0
+                       ? TooLongForCell("The value for " + cell, refused->characters)
+                       : "\"" + VisibleText(refused->value) + "\" in " + cell + ": " +
+                             RefusalReason(refused->key));
     return;
   }
 
@@ -102,7 +90,7 @@ void MatrixWorksheet::PasteBlock(StringGrid& grid, const std::string& text) {
     ChooseCount(d_.alternatives, new_m - 2);
   }
   for (int r = 0; r < rows; ++r) {
-    for (int c = 0; c < cols; ++c) grid.SetCell(at_col + c, at_row + r, block.At(r, c));
+    for (int c = 0; c < cols; ++c) grid.SetCell(at_col + c, at_row + r, judged.At(r, c));
   }
   grid.SetCurrentCell(at_col, at_row);
   SelectCells(grid, at_col, at_row, at_col + cols - 1, at_row + rows - 1);
