@@ -42,15 +42,11 @@ Setup MakeSetup(bool dominated) {
 // The window's tables: best and ranking for SAW and TOPSIS, pairs for ELECTRE.
 void BM_StabilityTables(benchmark::State& state, Method method, bool dominated) {
   const Setup setup = MakeSetup(dominated);
+  const std::vector<OutcomeKind> kinds = OutcomesOf(method);
   for (auto _ : state) {
-    if (method == Method::Electre) {
+    for (const OutcomeKind kind : kinds) {
       benchmark::DoNotOptimize(
-          StabilityTable(method, OutcomeKind::Pairs, setup.problem, setup.senses, setup.weight));
-    } else {
-      benchmark::DoNotOptimize(
-          StabilityTable(method, OutcomeKind::Best, setup.problem, setup.senses, setup.weight));
-      benchmark::DoNotOptimize(
-          StabilityTable(method, OutcomeKind::Ranking, setup.problem, setup.senses, setup.weight));
+          StabilityTable(method, kind, setup.problem, setup.senses, setup.weight));
     }
   }
 }
@@ -58,9 +54,7 @@ void BM_StabilityTables(benchmark::State& state, Method method, bool dominated) 
 // The same tables by trying every grid point: what the faster search saves.
 void BM_StabilityTablesByScan(benchmark::State& state, Method method, bool dominated) {
   const Setup setup = MakeSetup(dominated);
-  const std::vector<OutcomeKind> kinds =
-      method == Method::Electre ? std::vector<OutcomeKind>{OutcomeKind::Pairs}
-                                : std::vector<OutcomeKind>{OutcomeKind::Best, OutcomeKind::Ranking};
+  const std::vector<OutcomeKind> kinds = OutcomesOf(method);
   for (auto _ : state) {
     for (const OutcomeKind kind : kinds) {
       for (int j = 1; j <= setup.problem.n; ++j) {

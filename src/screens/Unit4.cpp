@@ -15,7 +15,6 @@ namespace {
 
 const Message kMinusInWeights{"Error 5", "Input Weights must be positive"};
 const Message kEmptyWeight{"Error 3", "Please fill in all of Specific Weights"};
-const Message kZeroTotal{"Error 2", "Devision By Zero While Calculating Weights"};
 // What the result lines hold before their first result.
 constexpr const char* kTenBlanks = "          ";
 
@@ -56,7 +55,6 @@ TSAW::TSAW() : MethodForm("SAW", "SAW", 540, 454, "saw") {
   d.entropy_source_resets_scroll = true;
   d.minus_in_weights = kMinusInWeights;
   d.empty_weight = kEmptyWeight;
-  d.zero_entropy_total = kZeroTotal;
   worksheet_ = std::make_unique<MatrixWorksheet>(*this, std::move(d));
 
   WireWeightedScreen(*this);

@@ -13,7 +13,6 @@ namespace quorvel {
 namespace {
 
 const Message kEmptyWeight{"Error 3", "Please fill in all of weights"};
-const Message kZeroTotal{"Error 2", "Devision By Zero While Calculating Weights"};
 const Message kMinusInWeights{"Error 6", "Input Weights must be positive"};
 
 // Result controls sit below the worksheet and move with the alternative count.
@@ -76,7 +75,6 @@ TTOPSIS::TTOPSIS() : MethodForm("TOPSIS", "TOPSIS", 540, 454, "topsis") {
   d.entropy_source_resets_scroll = false;
   d.minus_in_weights = kMinusInWeights;
   d.empty_weight = kEmptyWeight;
-  d.zero_entropy_total = kZeroTotal;
   worksheet_ = std::make_unique<MatrixWorksheet>(*this, std::move(d));
 
   WireWeightedScreen(*this);

@@ -13,7 +13,6 @@ namespace quorvel {
 namespace {
 
 const Message kEmptyWeight{"Error 3", "Please fill in all of weights"};
-const Message kZeroTotal{"Error 2", "Devision By Zero While Calculating Weights"};
 const Message kMinusInWeights{"Error 6", "Input Weights must be positive"};
 const Message kZeroGap{"Error 7", kZeroGapText};
 
@@ -142,7 +141,6 @@ TELECTRE::TELECTRE() : MethodForm("ELECTRE", "ELECTRE", 540, 456, "electre") {
   d.entropy_source_resets_scroll = false;
   d.minus_in_weights = kMinusInWeights;
   d.empty_weight = kEmptyWeight;
-  d.zero_entropy_total = kZeroTotal;
   worksheet_ = std::make_unique<MatrixWorksheet>(*this, std::move(d));
 
   WireWeightedScreen(*this);

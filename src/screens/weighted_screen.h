@@ -47,9 +47,11 @@ void CreateWeightSourceControls(Screen& s, const WeightSourcePlaces& at) {
 }
 
 // Names the screen's count selectors, grids, Calculate, weight source and
-// direction selectors in its worksheet description.
+// direction selectors in its worksheet description, and the message the
+// three screens give when no entropy weight can be formed.
 template <typename Screen>
 void DescribeWeightedWorksheet(Screen& s, WorksheetDescription& d) {
+  d.zero_entropy_total = {"Error 2", "Devision By Zero While Calculating Weights"};
   d.criteria = s.ComboBox1;
   d.alternatives = s.ComboBox2;
   d.matrix = s.StringGrid1;
