@@ -3,9 +3,9 @@
 // Ctrl+Z anywhere in the form's window, or the step's item in the context
 // menu of any of its grids, takes once.
 //
-//   std::function<void()> restore = SaveState();  // puts everything back as it is now
-//   ... change the cells ...
-//   RecordUndo(form, "Undo paste", std::move(restore));
+//   const std::string before = grid.Cell(1, 1);
+//   grid.SetCell(1, 1, "");
+//   RecordUndo(form, "Undo Clear", [&grid, before] { grid.SetCell(1, 1, before); });
 //
 // The step runs inside the application's guard, then is forgotten; a second
 // Ctrl+Z finds nothing and does what it does without a step (inside a cell
