@@ -40,28 +40,21 @@ Setup MakeSetup(bool dominated) {
 }
 
 // The window's tables: best and ranking for SAW and TOPSIS, pairs for ELECTRE.
-void BM_StabilityTables(benchmark::State& state, WeightedMethod method, bool dominated) {
+void BM_StabilityTables(benchmark::State& state, Method method, bool dominated) {
   const Setup setup = MakeSetup(dominated);
+  const std::vector<OutcomeKind> kinds = OutcomesOf(method);
   for (auto _ : state) {
-    if (method == WeightedMethod::Electre) {
+    for (const OutcomeKind kind : kinds) {
       benchmark::DoNotOptimize(
-          StabilityTable(method, OutcomeKind::Pairs, setup.problem, setup.senses, setup.weight));
-    } else {
-      benchmark::DoNotOptimize(
-          StabilityTable(method, OutcomeKind::Best, setup.problem, setup.senses, setup.weight));
-      benchmark::DoNotOptimize(
-          StabilityTable(method, OutcomeKind::Ranking, setup.problem, setup.senses, setup.weight));
+          StabilityTable(method, kind, setup.problem, setup.senses, setup.weight));
     }
   }
 }
 
 // The same tables by trying every grid point: what the faster search saves.
-void BM_StabilityTablesByScan(benchmark::State& state, WeightedMethod method, bool dominated) {
+void BM_StabilityTablesByScan(benchmark::State& state, Method method, bool dominated) {
   const Setup setup = MakeSetup(dominated);
-  const std::vector<OutcomeKind> kinds =
-      method == WeightedMethod::Electre
-          ? std::vector<OutcomeKind>{OutcomeKind::Pairs}
-          : std::vector<OutcomeKind>{OutcomeKind::Best, OutcomeKind::Ranking};
+  const std::vector<OutcomeKind> kinds = OutcomesOf(method);
   for (auto _ : state) {
     for (const OutcomeKind kind : kinds) {
       for (int j = 1; j <= setup.problem.n; ++j) {
@@ -73,7 +66,7 @@ void BM_StabilityTablesByScan(benchmark::State& state, WeightedMethod method, bo
 }
 
 // One slider step: rescale the weights and evaluate once.
-void BM_SliderStep(benchmark::State& state, WeightedMethod method) {
+void BM_SliderStep(benchmark::State& state, Method method) {
   const Setup setup = MakeSetup(false);
   double t = 0.05;
   for (auto _ : state) {
@@ -83,39 +76,38 @@ void BM_SliderStep(benchmark::State& state, WeightedMethod method) {
   }
 }
 
-BENCHMARK_CAPTURE(BM_StabilityTables, saw_mixed, WeightedMethod::Saw, false)
+BENCHMARK_CAPTURE(BM_StabilityTables, saw_mixed, Method::Saw, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_StabilityTables, saw_dominated, Method::Saw, true)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_StabilityTables, saw_dominated, WeightedMethod::Saw, true)
+BENCHMARK_CAPTURE(BM_StabilityTables, topsis_mixed, Method::Topsis, false)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_StabilityTables, topsis_mixed, WeightedMethod::Topsis, false)
+BENCHMARK_CAPTURE(BM_StabilityTables, topsis_dominated, Method::Topsis, true)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_StabilityTables, topsis_dominated, WeightedMethod::Topsis, true)
+BENCHMARK_CAPTURE(BM_StabilityTables, electre_mixed, Method::Electre, false)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_StabilityTables, electre_mixed, WeightedMethod::Electre, false)
+BENCHMARK_CAPTURE(BM_StabilityTables, electre_dominated, Method::Electre, true)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_StabilityTables, electre_dominated, WeightedMethod::Electre, true)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_StabilityTablesByScan, saw_mixed, WeightedMethod::Saw, false)
+BENCHMARK_CAPTURE(BM_StabilityTablesByScan, saw_mixed, Method::Saw, false)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
-BENCHMARK_CAPTURE(BM_StabilityTablesByScan, saw_dominated, WeightedMethod::Saw, true)
+BENCHMARK_CAPTURE(BM_StabilityTablesByScan, saw_dominated, Method::Saw, true)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
-BENCHMARK_CAPTURE(BM_StabilityTablesByScan, topsis_mixed, WeightedMethod::Topsis, false)
+BENCHMARK_CAPTURE(BM_StabilityTablesByScan, topsis_mixed, Method::Topsis, false)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
-BENCHMARK_CAPTURE(BM_StabilityTablesByScan, topsis_dominated, WeightedMethod::Topsis, true)
+BENCHMARK_CAPTURE(BM_StabilityTablesByScan, topsis_dominated, Method::Topsis, true)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
-BENCHMARK_CAPTURE(BM_StabilityTablesByScan, electre_mixed, WeightedMethod::Electre, false)
+BENCHMARK_CAPTURE(BM_StabilityTablesByScan, electre_mixed, Method::Electre, false)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
-BENCHMARK_CAPTURE(BM_StabilityTablesByScan, electre_dominated, WeightedMethod::Electre, true)
+BENCHMARK_CAPTURE(BM_StabilityTablesByScan, electre_dominated, Method::Electre, true)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
-BENCHMARK_CAPTURE(BM_SliderStep, saw, WeightedMethod::Saw);
-BENCHMARK_CAPTURE(BM_SliderStep, topsis, WeightedMethod::Topsis);
-BENCHMARK_CAPTURE(BM_SliderStep, electre, WeightedMethod::Electre);
+BENCHMARK_CAPTURE(BM_SliderStep, saw, Method::Saw);
+BENCHMARK_CAPTURE(BM_SliderStep, topsis, Method::Topsis);
+BENCHMARK_CAPTURE(BM_SliderStep, electre, Method::Electre);
 
 }  // namespace
 }  // namespace quorvel

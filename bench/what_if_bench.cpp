@@ -32,7 +32,7 @@ Setup MakeSetup() {
   return setup;
 }
 
-void BM_FillWhatIf(benchmark::State& state, WeightedMethod method) {
+void BM_FillWhatIf(benchmark::State& state, Method method) {
   const Setup setup = MakeSetup();
   WhatIfPage page;
   page.resize(900, 700);
@@ -40,7 +40,7 @@ void BM_FillWhatIf(benchmark::State& state, WeightedMethod method) {
   for (auto _ : state) page.ShowInputs(method, setup.problem, setup.senses, setup.weight);
 }
 
-void BM_WhatIfSliderStep(benchmark::State& state, WeightedMethod method) {
+void BM_WhatIfSliderStep(benchmark::State& state, Method method) {
   const Setup setup = MakeSetup();
   WhatIfPage page;
   page.resize(900, 700);
@@ -54,14 +54,12 @@ void BM_WhatIfSliderStep(benchmark::State& state, WeightedMethod method) {
   }
 }
 
-BENCHMARK_CAPTURE(BM_FillWhatIf, saw, WeightedMethod::Saw)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_FillWhatIf, topsis, WeightedMethod::Topsis)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_FillWhatIf, electre, WeightedMethod::Electre)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_WhatIfSliderStep, saw, WeightedMethod::Saw)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_WhatIfSliderStep, topsis, WeightedMethod::Topsis)
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_WhatIfSliderStep, electre, WeightedMethod::Electre)
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_FillWhatIf, saw, Method::Saw)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FillWhatIf, topsis, Method::Topsis)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FillWhatIf, electre, Method::Electre)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_WhatIfSliderStep, saw, Method::Saw)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_WhatIfSliderStep, topsis, Method::Topsis)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_WhatIfSliderStep, electre, Method::Electre)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace quorvel

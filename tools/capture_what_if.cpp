@@ -67,13 +67,16 @@ int main(int argc, char** argv) {
     const Vector& weight = shot.inputs->weight;
     auto calculation = std::make_shared<Calculation>();
     switch (shot.method) {
+      case Method::Entropy:
+        std::fprintf(stderr, "Entropy has no What if tab\n");
+        return 1;
       case Method::Saw:
         *calculation = SawCalculation{*shot.inputs, EvaluateSaw(problem, senses, weight)};
         break;
       case Method::Topsis:
         *calculation = TopsisCalculation{*shot.inputs, EvaluateTopsis(problem, senses, weight)};
         break;
-      default:
+      case Method::Electre:
         *calculation = ElectreCalculation{*shot.inputs, EvaluateElectre(problem, senses, weight)};
         break;
     }

@@ -8,17 +8,17 @@
 #include "methods/adjusted.h"
 #include "methods/electre.h"
 #include "methods/entropy.h"
+#include "methods/method.h"
 #include "methods/saw.h"
 #include "methods/topsis.h"
 #include "methods/types.h"
 
 namespace quorvel {
 
-enum class Method { Entropy, Saw, Topsis, Electre };
-
 enum class WeightSource { Entropy, User };
 
 struct EntropyCalculation {
+  static constexpr Method kMethod = Method::Entropy;
   DecisionProblem problem;
   double k = 0.0;  // the screen's EntropyConstant
   EntropyResult result;
@@ -38,22 +38,33 @@ struct WeightedInputs {
 };
 
 struct SawCalculation {
+  static constexpr Method kMethod = Method::Saw;
   WeightedInputs inputs;
   SawResult result;
 };
 
 struct TopsisCalculation {
+  static constexpr Method kMethod = Method::Topsis;
   WeightedInputs inputs;
   TopsisResult result;
 };
 
+// How many outranking pairs the ELECTRE screen has room for; the Steps
+// window lists them all and says so when there are more.
+inline constexpr int kElectreScreenPairs = 60;
+
 struct ElectreCalculation {
+  static constexpr Method kMethod = Method::Electre;
   WeightedInputs inputs;
   ElectreResult result;
 };
 
 using Calculation =
     std::variant<EntropyCalculation, SawCalculation, TopsisCalculation, ElectreCalculation>;
+
+inline Method MethodOf(const Calculation& calculation) {
+  return std::visit([](const auto& c) { return c.kMethod; }, calculation);
+}
 
 // The problem, senses and weights of a SAW, TOPSIS or ELECTRE calculation;
 // nullptr for Entropy.

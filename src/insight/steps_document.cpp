@@ -140,7 +140,7 @@ void DescribeNormalization(const Vector& norm, const Matrix& normalized, const M
       MatrixTable("Weighted normalised matrix", "v(i,j) = r(i,j) * w(j)", weighted, m, n));
 }
 
-StepsDocument DescribeEntropy(const EntropyCalculation& c) {
+StepsDocument Describe(const EntropyCalculation& c) {
   const int m = c.problem.m;
   const int n = c.problem.n;
   const EntropyResult& r = c.result;
@@ -220,7 +220,7 @@ StepsDocument DescribeEntropy(const EntropyCalculation& c) {
   return doc;
 }
 
-StepsDocument DescribeSaw(const SawCalculation& c) {
+StepsDocument Describe(const SawCalculation& c) {
   const WeightedInputs& in = c.inputs;
   const int m = in.problem.m;
   const int n = in.problem.n;
@@ -260,7 +260,7 @@ StepsDocument DescribeSaw(const SawCalculation& c) {
   return doc;
 }
 
-StepsDocument DescribeTopsis(const TopsisCalculation& c) {
+StepsDocument Describe(const TopsisCalculation& c) {
   const WeightedInputs& in = c.inputs;
   const int m = in.problem.m;
   const int n = in.problem.n;
@@ -301,7 +301,7 @@ QString CriteriaOf(const PairSets& sets, int k, int l, int n) {
   return criteria.isEmpty() ? QString("none") : criteria.join(", ");
 }
 
-StepsDocument DescribeElectre(const ElectreCalculation& c) {
+StepsDocument Describe(const ElectreCalculation& c) {
   const WeightedInputs& in = c.inputs;
   const int m = in.problem.m;
   const int n = in.problem.n;
@@ -363,10 +363,10 @@ StepsDocument DescribeElectre(const ElectreCalculation& c) {
   items.push_back(list);
   if (pairs.empty()) {
     items.push_back(StepsNote{"No alternative outranks another."});
-  } else if (pairs.size() > 60) {
+  } else if (static_cast<int>(pairs.size()) > kElectreScreenPairs) {
     items.push_back(StepsNote{"There are " + Whole(static_cast<int>(pairs.size())) +
-                              " outranking pairs. The screen lists the first 60 of them; this "
-                              "list has all " +
+                              " outranking pairs. The screen lists the first " +
+                              Whole(kElectreScreenPairs) + " of them; this list has all " +
                               Whole(static_cast<int>(pairs.size())) + "."});
   }
   StepsTable counts{"Outranking counts",
@@ -413,15 +413,9 @@ bool StepsDocument::HasNote(const QString& text) const {
 }
 
 StepsDocument DescribeSteps(const Calculation& calculation) {
-  return std::visit(
-      [](const auto& c) -> StepsDocument {
-        using T = std::decay_t<decltype(c)>;
-        if constexpr (std::is_same_v<T, EntropyCalculation>) return DescribeEntropy(c);
-        if constexpr (std::is_same_v<T, SawCalculation>) return DescribeSaw(c);
-        if constexpr (std::is_same_v<T, TopsisCalculation>) return DescribeTopsis(c);
-        if constexpr (std::is_same_v<T, ElectreCalculation>) return DescribeElectre(c);
-      },
-      calculation);
+  // One Describe overload per kind of calculation: a kind without one does
+  // not compile.
+  return std::visit([](const auto& c) { return Describe(c); }, calculation);
 }
 
 }  // namespace quorvel

@@ -58,8 +58,16 @@ StepsWindow::StepsWindow(Method method, QWidget* parent)
 void StepsWindow::AddPages() {
   steps_ = new StepsPage(tabs_);
   AddPage(steps_, "Steps");
-  // Pages that only some methods have go here, chosen by method_.
-  if (method_ != Method::Entropy) AddPage(new WhatIfPage(tabs_), "What if");
+  switch (method_) {
+    case Method::Entropy:
+      // Its weights are the result: there are none to try other values of.
+      break;
+    case Method::Saw:
+    case Method::Topsis:
+    case Method::Electre:
+      AddPage(new WhatIfPage(tabs_), "What if");
+      break;
+  }
 }
 
 void StepsWindow::AddPage(CalculationPage* page, const QString& title) {

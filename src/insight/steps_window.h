@@ -3,13 +3,13 @@
 // creates it the first time the user opens it and hands it every later
 // successful calculation while it is open.
 //
-// Adding a tab (for example a "What if" tab for SAW, TOPSIS and ELECTRE):
-// derive from CalculationPage and add the page in StepsWindow::AddPages
-// (steps_window.cpp), which knows the window's Method. The page is given the
-// current calculation when added and every later one through ShowCalculation;
-// InputsOf(calculation) yields the problem, senses and weights, and
-// std::get<SawCalculation> (or Topsis / Electre) the method's result. A page
-// never reads a screen and never recomputes the screen's result differently.
+// A tab is a CalculationPage, added in StepsWindow::AddPages
+// (steps_window.cpp) for the methods that have it, as the "What if" tab is
+// for SAW, TOPSIS and ELECTRE. The page is given the current calculation when
+// added and every later one through ShowCalculation; InputsOf(calculation)
+// yields the problem, senses and weights, and std::get<SawCalculation> (or
+// Topsis / Electre) the method's result. A page never reads a screen and
+// never recomputes the screen's result differently.
 #pragma once
 
 #include <QWidget>

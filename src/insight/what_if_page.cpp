@@ -1,107 +1,25 @@
 #include "insight/what_if_page.h"
 
 #include <QEvent>
-#include <QFont>
 #include <QGridLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSlider>
-#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
 
+#include "insight/what_if_table.h"
 #include "platform/numbers/format.h"
 
 namespace quorvel {
 namespace {
 
 constexpr double kSliderUnits = 10000.0;  // slider positions per unit of weight
-constexpr int kWidestColumn = 340;
-constexpr int kNarrowestTable = 240;
 
-// Differences from the calculated result: a light amber ground and bold
-// text, so that they stand out without relying on colour alone.
-const QColor kChanged(255, 228, 160);
-const char* const kChangedStyle = "QLabel { background: #ffe4a0; font-weight: bold; }";
 const char* const kFaultStyle = "QLabel { color: #b00000; font-weight: bold; }";
-
-QString Text(const std::string& text) {
-  return QString::fromStdString(text);
-}
-
-std::string Alternative(int i) {
-  return "A" + std::to_string(i);
-}
-
-QTableWidget* MakeTable(QWidget* parent, const QStringList& headers) {
-  auto* table = new QTableWidget(0, static_cast<int>(headers.size()), parent);
-  table->setHorizontalHeaderLabels(headers);
-  table->verticalHeader()->hide();
-  table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  table->setSelectionMode(QAbstractItemView::ExtendedSelection);
-  table->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  table->setWordWrap(false);
-  return table;
-}
-
-// Tables show every row, so that the page scrolls rather than each table,
-// and are as wide as their columns but may be narrowed with the window, a
-// table then scrolling sideways below its last row. Long lists of pairs are
-// cut with an ellipsis and read whole in the tooltip.
-void FitHeight(QTableWidget* table) {
-  const int frame = 2 * table->frameWidth();
-  int height = table->horizontalHeader()->height() + frame;
-  for (int row = 0; row < table->rowCount(); ++row) height += table->rowHeight(row);
-  if (table->width() < table->horizontalHeader()->length() + frame) {
-    height += table->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, table);
-  }
-  table->setFixedHeight(height);
-}
-
-void FitRows(QTableWidget* table) {
-  table->resizeColumnsToContents();
-  for (int column = 0; column < table->columnCount(); ++column) {
-    table->setColumnWidth(column, std::min(table->columnWidth(column), kWidestColumn));
-  }
-  table->resizeRowsToContents();
-  const int width = table->horizontalHeader()->length() + 2 * table->frameWidth();
-  table->setMinimumWidth(std::min(kNarrowestTable, width));
-  table->setMaximumWidth(width);
-  FitHeight(table);
-}
-
-void SetCell(QTableWidget* table, int row, int column, const std::string& text,
-             bool changed = false) {
-  auto* item = new QTableWidgetItem(Text(text));
-  if (changed) {
-    item->setBackground(kChanged);
-    QFont font = item->font();
-    font.setBold(true);
-    item->setFont(font);
-    item->setToolTip("Differs from the calculated result");
-  }
-  table->setItem(row, column, item);
-}
-
-QLabel* Heading(const QString& text, QWidget* parent) {
-  auto* label = new QLabel(text, parent);
-  QFont font = label->font();
-  font.setBold(true);
-  font.setPointSizeF(font.pointSizeF() * 1.15);
-  label->setFont(font);
-  return label;
-}
-
-// Restyling costs far more than the text, so only when the mark comes or goes.
-void Mark(QLabel* label, bool changed) {
-  const QString style = changed ? kChangedStyle : "";
-  if (label->styleSheet() != style) label->setStyleSheet(style);
-}
 
 int PlaceOf(const Ranking& ranking, int m, int alternative) {
   for (int p = 1; p <= m; ++p) {
@@ -114,79 +32,11 @@ bool Contains(const std::vector<AlternativePair>& pairs, const AlternativePair& 
   return std::find(pairs.begin(), pairs.end(), pair) != pairs.end();
 }
 
-std::string PairList(const std::vector<AlternativePair>& pairs) {
-  if (pairs.empty()) return "none";
-  std::string text;
-  for (const AlternativePair& pair : pairs) {
-    if (!text.empty()) text += ", ";
-    text += PairText(pair);
-  }
-  return text;
-}
-
-// A ranking cell names only the places that change; its tooltip the whole.
-void ShowWholeRanking(QTableWidgetItem* item, OutcomeKind kind, const StabilityEnd& end, int m) {
-  if (kind != OutcomeKind::Ranking || !end.changes || !end.outcome.fault.empty()) return;
-  item->setToolTip(Text("Ranking: " + AlternativeList(end.outcome.ranking, m)));
-}
-
 int SliderPosition(double weight) {
   return static_cast<int>(std::lround(weight * kSliderUnits));
 }
 
 }  // namespace
-
-std::string AlternativeList(const Ranking& ranking, int m) {
-  std::string text;
-  for (int p = 1; p <= m; ++p) {
-    if (p > 1) text += ", ";
-    text += Alternative(ranking[p]);
-  }
-  return text;
-}
-
-std::string PairText(const AlternativePair& pair) {
-  return Alternative(pair.k) + " > " + Alternative(pair.l);
-}
-
-std::string TakeOverText(OutcomeKind kind, const StabilityEnd& end, const WeightOutcome& calculated,
-                         int m, double total) {
-  if (!end.changes) return "none within 0 … " + FloatToStr(total);
-  const std::string at = " at " + FloatToStr(end.changed);
-  const WeightOutcome& outcome = end.outcome;
-  if (!outcome.fault.empty()) return outcome.fault + at;
-  switch (kind) {
-    case OutcomeKind::Best:
-      return Alternative(outcome.best) + at;
-    case OutcomeKind::Ranking: {
-      // Only the places that differ, so that ten alternatives stay readable.
-      int first = 1;
-      while (first < m && outcome.ranking[first] == calculated.ranking[first]) ++first;
-      int last = m;
-      while (last > first && outcome.ranking[last] == calculated.ranking[last]) --last;
-      std::string text = "places " + std::to_string(first) + "–" + std::to_string(last) + ": ";
-      for (int p = first; p <= last; ++p) {
-        text += (p > first ? ", " : "") + Alternative(outcome.ranking[p]);
-      }
-      return text + at;
-    }
-    case OutcomeKind::Pairs: {
-      std::vector<AlternativePair> gained;
-      std::vector<AlternativePair> lost;
-      for (const AlternativePair& pair : outcome.pairs) {
-        if (!Contains(calculated.pairs, pair)) gained.push_back(pair);
-      }
-      for (const AlternativePair& pair : calculated.pairs) {
-        if (!Contains(outcome.pairs, pair)) lost.push_back(pair);
-      }
-      std::string text;
-      if (!gained.empty()) text = "gains " + PairList(gained);
-      if (!lost.empty()) text += (text.empty() ? "loses " : "; loses ") + PairList(lost);
-      return text + at;
-    }
-  }
-  return at;
-}
 
 WhatIfPage::WhatIfPage(QWidget* parent) : CalculationPage(parent) {
   auto* outer = new QVBoxLayout(this);
@@ -205,25 +55,8 @@ WhatIfPage::WhatIfPage(QWidget* parent) : CalculationPage(parent) {
   intro_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   layout->addWidget(intro_);
 
-  best_heading_ = Heading("Best alternative", content);
-  best_table_ = MakeTable(content, {"Criterion", "Current weight", "Lowest weight",
-                                    "Takes over below", "Highest weight", "Takes over above"});
-  best_table_->setObjectName("whatIfBestTable");
-  best_table_->setAccessibleName("Weights that keep the best alternative");
-  ranking_heading_ = Heading("Full ranking", content);
-  ranking_table_ = MakeTable(content, {"Criterion", "Current weight", "Lowest weight",
-                                       "Ranking below", "Highest weight", "Ranking above"});
-  ranking_table_->setObjectName("whatIfRankingTable");
-  ranking_table_->setAccessibleName("Weights that keep the full ranking");
-  pairs_heading_ = Heading("Outranking pairs", content);
-  pairs_table_ = MakeTable(content, {"Criterion", "Current weight", "Lowest weight",
-                                     "Pairs change below", "Highest weight", "Pairs change above"});
-  pairs_table_->setObjectName("whatIfPairsTable");
-  pairs_table_->setAccessibleName("Weights that keep the outranking pairs");
-  for (QWidget* widget :
-       std::initializer_list<QWidget*>{best_heading_, best_table_, ranking_heading_, ranking_table_,
-                                       pairs_heading_, pairs_table_}) {
-    layout->addWidget(widget);
+  for (OutcomeKind kind : {OutcomeKind::Best, OutcomeKind::Ranking, OutcomeKind::Pairs}) {
+    sections_.push_back(std::make_unique<StabilitySection>(kind, content, layout));
   }
 
   layout->addWidget(Heading("Try other weights", content));
@@ -260,26 +93,26 @@ WhatIfPage::WhatIfPage(QWidget* parent) : CalculationPage(parent) {
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(label);
   }
-  result_table_ = MakeTable(content, {});
+  result_table_ = MakeWhatIfTable(content);
   result_table_->setObjectName("whatIfResult");
   result_table_->setAccessibleName("Result at the tried weights");
-  for (QTableWidget* table : {best_table_, ranking_table_, pairs_table_, result_table_}) {
-    table->installEventFilter(this);
-  }
+  for (const auto& section : sections_) section->Table()->installEventFilter(this);
+  result_table_->installEventFilter(this);
   layout->addWidget(result_table_);
   layout->addStretch(1);
+}
+
+const StabilitySection& WhatIfPage::Section(OutcomeKind kind) const {
+  for (const auto& section : sections_) {
+    if (section->Kind() == kind) return *section;
+  }
+  return *sections_.front();
 }
 
 void WhatIfPage::ShowCalculation(const Calculation& calculation) {
   const WeightedInputs* inputs = InputsOf(calculation);
   if (inputs == nullptr) return;
-  if (std::holds_alternative<SawCalculation>(calculation)) {
-    method_ = WeightedMethod::Saw;
-  } else if (std::holds_alternative<TopsisCalculation>(calculation)) {
-    method_ = WeightedMethod::Topsis;
-  } else {
-    method_ = WeightedMethod::Electre;
-  }
+  method_ = MethodOf(calculation);
   problem_ = inputs->problem;
   senses_ = inputs->senses;
   weight_ = inputs->weight;
@@ -289,9 +122,10 @@ void WhatIfPage::ShowCalculation(const Calculation& calculation) {
 
 bool WhatIfPage::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::Resize) {
-    for (QTableWidget* table : {best_table_, ranking_table_, pairs_table_, result_table_}) {
-      if (watched == table) FitHeight(table);
+    for (const auto& section : sections_) {
+      if (watched == section->Table()) FitHeight(section->Table());
     }
+    if (watched == result_table_) FitHeight(result_table_);
   }
   return CalculationPage::eventFilter(watched, event);
 }
@@ -301,7 +135,7 @@ void WhatIfPage::showEvent(QShowEvent* event) {
   if (pending_) ShowInputs(method_, problem_, senses_, weight_);
 }
 
-void WhatIfPage::ShowInputs(WeightedMethod method, const DecisionProblem& problem,
+void WhatIfPage::ShowInputs(Method method, const DecisionProblem& problem,
                             const SenseVector& senses, const Vector& weight) {
   pending_ = false;
   method_ = method;
@@ -313,53 +147,25 @@ void WhatIfPage::ShowInputs(WeightedMethod method, const DecisionProblem& proble
   total_ = WeightTotal(weight, problem.n);
   calculated_ = EvaluateOutcome(method, problem, senses, weight);
 
-  intro_->setText(
-      Text("How far can one weight move before the result changes? Each weight is tried from "
-           "its current value in steps of 0.0001, down to 0 and up to the total of the weights, " +
-           FloatToStr(total_) +
-           ", with the other weights rescaled in proportion, and the method's own calculation "
-           "is run at every step. The tables give the lowest and highest weight that keep the "
-           "calculated result and what replaces it just beyond."));
+  intro_->setText(Text(WhatIfIntro(total_)));
 
-  const bool electre = method == WeightedMethod::Electre;
-  for (QWidget* widget : std::initializer_list<QWidget*>{best_heading_, best_table_,
-                                                         ranking_heading_, ranking_table_}) {
-    widget->setVisible(!electre);
+  const std::vector<OutcomeKind> kept = OutcomesOf(method);
+  const auto shows = [&kept](OutcomeKind kind) {
+    return std::find(kept.begin(), kept.end(), kind) != kept.end();
+  };
+  for (const auto& section : sections_) section->SetVisible(shows(section->Kind()));
+  for (const auto& section : sections_) {
+    if (shows(section->Kind())) {
+      section->Fill(StabilityTable(method_, section->Kind(), problem_, senses_, weight_),
+                    calculated_, problem_.m, total_);
+    }
   }
-  pairs_heading_->setVisible(electre);
-  pairs_table_->setVisible(electre);
-  if (electre) {
-    FillStabilityTable(pairs_table_, OutcomeKind::Pairs);
-  } else {
-    FillStabilityTable(best_table_, OutcomeKind::Best);
-    FillStabilityTable(ranking_table_, OutcomeKind::Ranking);
-  }
-  best_line_->setVisible(!electre);
-  ranking_line_->setVisible(!electre);
-  pairs_line_->setVisible(electre);
+  best_line_->setVisible(shows(OutcomeKind::Best));
+  ranking_line_->setVisible(shows(OutcomeKind::Ranking));
+  pairs_line_->setVisible(shows(OutcomeKind::Pairs));
 
   BuildSliders();
   ShowTried();
-}
-
-void WhatIfPage::FillStabilityTable(QTableWidget* table, OutcomeKind kind) {
-  const std::vector<StabilityInterval> intervals =
-      StabilityTable(method_, kind, problem_, senses_, weight_);
-  table->setRowCount(static_cast<int>(intervals.size()));
-  for (int row = 0; row < table->rowCount(); ++row) {
-    const StabilityInterval& interval = intervals[static_cast<std::size_t>(row)];
-    SetCell(table, row, 0, "C " + std::to_string(interval.criterion));
-    SetCell(table, row, 1, FloatToStr(interval.current));
-    SetCell(table, row, 2, FloatToStr(interval.lower.kept));
-    SetCell(table, row, 3, TakeOverText(kind, interval.lower, calculated_, problem_.m, total_));
-    table->item(row, 3)->setToolTip(table->item(row, 3)->text());
-    ShowWholeRanking(table->item(row, 3), kind, interval.lower, problem_.m);
-    SetCell(table, row, 4, FloatToStr(interval.upper.kept));
-    SetCell(table, row, 5, TakeOverText(kind, interval.upper, calculated_, problem_.m, total_));
-    table->item(row, 5)->setToolTip(table->item(row, 5)->text());
-    ShowWholeRanking(table->item(row, 5), kind, interval.upper, problem_.m);
-  }
-  FitRows(table);
 }
 
 void WhatIfPage::BuildSliders() {
@@ -421,53 +227,40 @@ void WhatIfPage::ShowTried() {
     const QSignalBlocker quiet(slider);
     slider->setValue(SliderPosition(tried_[j]));
     QLabel* value = slider_values_[static_cast<std::size_t>(j - 1)];
-    const bool changed = tried_[j] != weight_[j];
-    value->setText(Text(FloatToStr(tried_[j]) +
-                        (changed ? "  (calculated " + FloatToStr(weight_[j]) + ")" : "")));
-    Mark(value, changed);
+    value->setText(Text(TriedWeightText(tried_[j], weight_[j])));
+    Mark(value, tried_[j] != weight_[j]);
   }
 
   const WeightOutcome tried = EvaluateOutcome(method_, problem_, senses_, tried_);
   fault_line_->setVisible(!tried.fault.empty());
-  fault_line_->setText(Text("At these weights: " + tried.fault));
-  if (method_ == WeightedMethod::Electre) {
-    ShowTriedPairs(tried);
-  } else {
-    ShowTriedScores(tried);
+  fault_line_->setText(Text(TriedFaultLine(tried)));
+  switch (method_) {
+    case Method::Entropy:
+      break;
+    case Method::Saw:
+    case Method::Topsis:
+      ShowTriedScores(tried);
+      break;
+    case Method::Electre:
+      ShowTriedPairs(tried);
+      break;
   }
 }
 
 void WhatIfPage::ShowTriedScores(const WeightOutcome& tried) {
   const int m = problem_.m;
   const bool faulted = !tried.fault.empty();
-  const std::string calculated_best = Alternative(calculated_.best);
-  const std::string calculated_ranking = AlternativeList(calculated_.ranking, m);
-  if (faulted) {
-    best_line_->setText(Text("Best alternative now: none (calculated: " + calculated_best + ")"));
-    ranking_line_->setText(Text("Ranking now: none (calculated: " + calculated_ranking + ")"));
-  } else {
-    const bool best_changed = !SameOutcome(OutcomeKind::Best, tried, calculated_, m);
-    best_line_->setText(
-        Text("Best alternative now: " + Alternative(tried.best) +
-             (best_changed ? " (calculated: " + calculated_best + ")" : ", as calculated")));
-    const bool ranking_changed = !SameOutcome(OutcomeKind::Ranking, tried, calculated_, m);
-    ranking_line_->setText(
-        Text("Ranking now: " + AlternativeList(tried.ranking, m) +
-             (ranking_changed ? " (calculated: " + calculated_ranking + ")" : ", as calculated")));
-  }
+  best_line_->setText(Text(TriedBestLine(tried, calculated_)));
+  ranking_line_->setText(Text(TriedRankingLine(tried, calculated_, m)));
   Mark(best_line_, faulted || tried.best != calculated_.best);
   Mark(ranking_line_, faulted || !SameOutcome(OutcomeKind::Ranking, tried, calculated_, m));
 
-  const QString value = method_ == WeightedMethod::Saw ? "score" : "ratio";
-  result_table_->setColumnCount(5);
-  result_table_->setHorizontalHeaderLabels({"Alternative", "Calculated " + value,
-                                            value.at(0).toUpper() + value.mid(1) + " now",
-                                            "Calculated place", "Place now"});
+  SetColumns(result_table_, TriedResultColumns(method_));
   result_table_->setRowCount(m);
   for (int i = 1; i <= m; ++i) {
     const int row = i - 1;
     const int calculated_place = PlaceOf(calculated_.ranking, m, i);
-    SetCell(result_table_, row, 0, Alternative(i));
+    SetCell(result_table_, row, 0, AlternativeName(i));
     SetCell(result_table_, row, 1, FloatToStr(calculated_.score[i]));
     SetCell(result_table_, row, 3, std::to_string(calculated_place));
     if (faulted) {
@@ -483,13 +276,8 @@ void WhatIfPage::ShowTriedScores(const WeightOutcome& tried) {
 }
 
 void WhatIfPage::ShowTriedPairs(const WeightOutcome& tried) {
-  const bool faulted = !tried.fault.empty();
-  const bool changed = !SameOutcome(OutcomeKind::Pairs, tried, calculated_, problem_.m);
-  std::string text = "Outranking pairs now: ";
-  text += faulted ? "none" : PairList(tried.pairs);
-  text += changed ? " (calculated: " + PairList(calculated_.pairs) + ")" : ", as calculated";
-  pairs_line_->setText(Text(text));
-  Mark(pairs_line_, changed);
+  pairs_line_->setText(Text(TriedPairsLine(tried, calculated_, problem_.m)));
+  Mark(pairs_line_, !SameOutcome(OutcomeKind::Pairs, tried, calculated_, problem_.m));
 
   // Every pair outranking in either result, in the screen's order.
   std::vector<AlternativePair> shown;
@@ -499,8 +287,7 @@ void WhatIfPage::ShowTriedPairs(const WeightOutcome& tried) {
       if (Contains(calculated_.pairs, pair) || Contains(tried.pairs, pair)) shown.push_back(pair);
     }
   }
-  result_table_->setColumnCount(3);
-  result_table_->setHorizontalHeaderLabels({"Pair", "Calculated", "Now"});
+  SetColumns(result_table_, TriedResultColumns(method_));
   result_table_->setRowCount(static_cast<int>(shown.size()));
   for (int row = 0; row < result_table_->rowCount(); ++row) {
     const AlternativePair& pair = shown[static_cast<std::size_t>(row)];

@@ -5,10 +5,13 @@
 #pragma once
 
 #include <QWidget>
-#include <string>
+#include <memory>
 #include <vector>
 
+#include "insight/stability_section.h"
 #include "insight/steps_window.h"
+#include "insight/what_if_text.h"
+#include "methods/method.h"
 #include "methods/stability.h"
 #include "methods/types.h"
 
@@ -19,16 +22,6 @@ class QTableWidget;
 class QGridLayout;
 
 namespace quorvel {
-
-// Texts of the stability tables.
-std::string AlternativeList(const Ranking& ranking, int m);  // "A2, A1, A3"
-std::string PairText(const AlternativePair& pair);           // "A1 > A2"
-// What the outcome past one end of an interval is: the alternative that
-// takes over, the places of the ranking that change ("places 2–3: A5, A4"),
-// the pairs gained and lost, or the fault; "none within 0 … W" when the
-// outcome holds to the end.
-std::string TakeOverText(OutcomeKind kind, const StabilityEnd& end, const WeightOutcome& calculated,
-                         int m, double total);
 
 class WhatIfPage : public CalculationPage {
  public:
@@ -42,7 +35,7 @@ class WhatIfPage : public CalculationPage {
 
   // Fills the tables and resets the sliders for a calculation with these
   // inputs; `weight` is the weight vector the screen calculated with.
-  void ShowInputs(WeightedMethod method, const DecisionProblem& problem, const SenseVector& senses,
+  void ShowInputs(Method method, const DecisionProblem& problem, const SenseVector& senses,
                   const Vector& weight);
 
   // Returns the sliders to the calculated weights.
@@ -51,9 +44,9 @@ class WhatIfPage : public CalculationPage {
   // The weights the sliders stand at.
   const Vector& TriedWeights() const { return tried_; }
 
-  QTableWidget* BestTable() const { return best_table_; }
-  QTableWidget* RankingTable() const { return ranking_table_; }
-  QTableWidget* PairsTable() const { return pairs_table_; }
+  QTableWidget* BestTable() const { return Section(OutcomeKind::Best).Table(); }
+  QTableWidget* RankingTable() const { return Section(OutcomeKind::Ranking).Table(); }
+  QTableWidget* PairsTable() const { return Section(OutcomeKind::Pairs).Table(); }
   QTableWidget* ResultTable() const { return result_table_; }
   QSlider* Slider(int criterion) const { return sliders_.at(criterion - 1); }
   QLabel* SliderValue(int criterion) const { return slider_values_.at(criterion - 1); }
@@ -68,7 +61,7 @@ class WhatIfPage : public CalculationPage {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void FillStabilityTable(QTableWidget* table, OutcomeKind kind);
+  const StabilitySection& Section(OutcomeKind kind) const;
   void BuildSliders();
   void SliderMoved(int criterion, int position);
   void ShowTried();
@@ -76,7 +69,7 @@ class WhatIfPage : public CalculationPage {
   void ShowTriedPairs(const WeightOutcome& tried);
 
   bool pending_ = false;  // inputs handed over but not shown yet
-  WeightedMethod method_ = WeightedMethod::Saw;
+  Method method_ = Method::Saw;
   DecisionProblem problem_;
   SenseVector senses_{};
   Vector weight_{};
@@ -87,12 +80,8 @@ class WhatIfPage : public CalculationPage {
   WeightOutcome calculated_;
 
   QLabel* intro_ = nullptr;
-  QLabel* best_heading_ = nullptr;
-  QTableWidget* best_table_ = nullptr;
-  QLabel* ranking_heading_ = nullptr;
-  QTableWidget* ranking_table_ = nullptr;
-  QLabel* pairs_heading_ = nullptr;
-  QTableWidget* pairs_table_ = nullptr;
+  // Best, Ranking and Pairs, in that order.
+  std::vector<std::unique_ptr<StabilitySection>> sections_;
   QGridLayout* slider_grid_ = nullptr;
   std::vector<QLabel*> slider_names_;
   std::vector<QSlider*> sliders_;

@@ -14,6 +14,10 @@ enum class DiscordanceOutcome {
   ZeroGap,  // some ordered pair ties on every weighted criterion
 };
 
+// How a zero gap is reported, on the screen ("Error 7") and wherever the
+// method is re-run on other weights.
+inline constexpr const char* kZeroGapText = "Devision By Zero on Calculating Disconcordance Matrix";
+
 struct AlternativePair {
   int k = 0;
   int l = 0;

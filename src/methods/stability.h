@@ -19,18 +19,18 @@
 #include <vector>
 
 #include "methods/electre.h"
+#include "methods/method.h"
 #include "methods/types.h"
 
 namespace quorvel {
-
-enum class WeightedMethod { Saw, Topsis, Electre };
 
 // What must stay the same: the best alternative, the whole ranking (SAW,
 // TOPSIS), or the set of outranking pairs (ELECTRE).
 enum class OutcomeKind { Best, Ranking, Pairs };
 
-// The text recorded for ELECTRE's zero gap, as its screen reports it.
-inline constexpr const char* kZeroGapText = "Devision By Zero on Calculating Disconcordance Matrix";
+// The outcomes a method's result stands on, in the order they are shown;
+// none for Entropy, whose weights are its result rather than its input.
+std::vector<OutcomeKind> OutcomesOf(Method method);
 
 struct WeightOutcome {
   std::string fault;                   // the fault's message when the evaluation stopped on one
@@ -41,8 +41,9 @@ struct WeightOutcome {
 };
 
 // The method's outcome at the given weights. A FloatFault or ELECTRE's zero
-// gap becomes the outcome's fault text; nothing is thrown.
-WeightOutcome EvaluateOutcome(WeightedMethod method, const DecisionProblem& problem,
+// gap becomes the outcome's fault text. Entropy takes no weights: asking for
+// it throws std::invalid_argument, as do the searches below.
+WeightOutcome EvaluateOutcome(Method method, const DecisionProblem& problem,
                               const SenseVector& senses, const Vector& weight);
 
 // Equal as far as `kind` looks; two faults are equal when their texts are.
@@ -70,20 +71,18 @@ struct StabilityInterval {
 };
 
 // Tries every grid point in turn: the reference answer.
-StabilityInterval ScanStability(WeightedMethod method, OutcomeKind kind,
-                                const DecisionProblem& problem, const SenseVector& senses,
-                                const Vector& weight, int criterion);
+StabilityInterval ScanStability(Method method, OutcomeKind kind, const DecisionProblem& problem,
+                                const SenseVector& senses, const Vector& weight, int criterion);
 
 // The same answer as ScanStability, found faster: after each evaluation it
 // bounds how fast the quantities that decide the outcome can move with t and
 // steps over the grid points that provably keep it. Where no such bound holds
 // (ties, near-ties, faults, the ends 0 and W) it evaluates every point.
-StabilityInterval SearchStability(WeightedMethod method, OutcomeKind kind,
-                                  const DecisionProblem& problem, const SenseVector& senses,
-                                  const Vector& weight, int criterion);
+StabilityInterval SearchStability(Method method, OutcomeKind kind, const DecisionProblem& problem,
+                                  const SenseVector& senses, const Vector& weight, int criterion);
 
 // SearchStability for criteria 1..n.
-std::vector<StabilityInterval> StabilityTable(WeightedMethod method, OutcomeKind kind,
+std::vector<StabilityInterval> StabilityTable(Method method, OutcomeKind kind,
                                               const DecisionProblem& problem,
                                               const SenseVector& senses, const Vector& weight);
 

@@ -19,8 +19,8 @@ const Message kMinusInWeights{"Error 5", "Input Weights must be positive"};
 
 Tentropy::Tentropy() : MethodForm("entropy", "Entropy", 539, 464, "entropy") {
   CountLabels(this, Label1, Label2, 216);
-  ComboBox1 = CountSelector(this, "ComboBox1", 216, 24, 1, 10, Label1);
-  ComboBox2 = CountSelector(this, "ComboBox2", 216, 48, 2, 10, Label2);
+  ComboBox1 = CountSelector(this, "ComboBox1", 216, 24, 1, kMaxCriteria, Label1);
+  ComboBox2 = CountSelector(this, "ComboBox2", 216, 48, 2, kMaxAlternatives, Label2);
   StringGrid1 = MatrixGrid(this, "StringGrid1", 56, 94);
 
   Button3 = PlainButton(this, "Button3", "Clear", 400, 16, 50);
@@ -31,7 +31,9 @@ Tentropy::Tentropy() : MethodForm("entropy", "Entropy", 539, 464, "entropy") {
   Button4 = PlainButton(this, "Button4", "Adjusted Matrix", 290, 48, 104);
   Button4->SetEnabled(false);
   // Above "Adjusted Matrix", clear of the matrix at any criterion count.
-  steps_ = std::make_unique<StepsLink>(*this, Method::Entropy, 290, 16, 104);
+  steps_ = std::make_unique<StepsLink>(*this, Method::Entropy, 290, 16, 104, [this] {
+    return worksheet_->LastCalculateFailed() || adjusted_failed_;
+  });
 
   StringGrid2 = WeightGrid(this, "StringGrid2", 98, 249, false);
   StringGrid2->SetAccessibleName("Entropy weights");
@@ -118,12 +120,13 @@ void Tentropy::LayOutWeightGrid(StringGrid* grid, const std::string& prefix,
 
 void Tentropy::Button2Click() {
   StepsLink::Attempt attempt = steps_->Begin();
+  adjusted_failed_ = false;
   const int m = worksheet_->AlternativeCount();
   const int n = worksheet_->CriterionCount();
   auto calculation = worksheet_->StartCalculate();
   problem_ = DecisionProblem{};
   weight_ = Vector{};
-  for (int col = 0; col <= 9; ++col) {
+  for (int col = 0; col < kMaxCriteria; ++col) {
     StringGrid2->SetCell(col, 0, "");
     StringGrid2->SetCell(col, 1, "");
   }
@@ -197,10 +200,11 @@ void Tentropy::CheckBox1Click() {
 
 void Tentropy::Button4Click() {
   StepsLink::Attempt attempt = steps_->Begin();
+  adjusted_failed_ = true;
   const int m = worksheet_->AlternativeCount();
   const int n = worksheet_->CriterionCount();
   VertScrollBar().SetPosition(0);
-  for (int col = 0; col <= 9; ++col) StringGrid4->SetCell(col, 1, "");
+  for (int col = 0; col < kMaxCriteria; ++col) StringGrid4->SetCell(col, 1, "");
   if (ReportEmptyCell(*StringGrid3, 0, n - 1, 1, 1, kEmptySpecificWeight)) return;
   const UserWeights landa = ReadUserWeights(*StringGrid3, n);
   if (!WeightSumIsOne(landa.sum)) {
@@ -230,6 +234,7 @@ void Tentropy::Button4Click() {
     steps.user_weight_sum = landa.sum;
     steps.adjusted_weights = adjusted;
     attempt.Succeeded(std::move(steps));
+    adjusted_failed_ = false;
   }
   worksheet_->RefreshGuides();
 }

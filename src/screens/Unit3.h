@@ -60,6 +60,10 @@ class Tentropy : public MethodForm {
   // What the last Calculate left: the adjusted weights combine with these.
   DecisionProblem problem_;
   Vector weight_{};
+  // "Adjusted Matrix" stopped before its result since the last Calculate:
+  // the Steps window then says its steps are from the previous calculation,
+  // as it does after a failed Calculate (which the worksheet records).
+  bool adjusted_failed_ = false;
 };
 
 }  // namespace quorvel

@@ -15,7 +15,6 @@ namespace {
 
 const Message kMinusInWeights{"Error 5", "Input Weights must be positive"};
 const Message kEmptyWeight{"Error 3", "Please fill in all of Specific Weights"};
-const Message kZeroTotal{"Error 2", "Devision By Zero While Calculating Weights"};
 // What the result lines hold before their first result.
 constexpr const char* kTenBlanks = "          ";
 
@@ -23,14 +22,15 @@ constexpr const char* kTenBlanks = "          ";
 
 TSAW::TSAW() : MethodForm("SAW", "SAW", 540, 454, "saw") {
   CountLabels(this, Label1, Label2, 216);
-  ComboBox1 = CountSelector(this, "ComboBox1", 216, 24, 1, 10, Label1);
-  ComboBox2 = CountSelector(this, "ComboBox2", 216, 48, 2, 10, Label2);
+  ComboBox1 = CountSelector(this, "ComboBox1", 216, 24, 1, kMaxCriteria, Label1);
+  ComboBox2 = CountSelector(this, "ComboBox2", 216, 48, 2, kMaxAlternatives, Label2);
 
   Button3 = PlainButton(this, "Button3", "Clear", 394, 16, 50);
   // Calculate spans the width of Clear and Back together.
   Button2 = PlainButton(this, "Button2", "Calculate", 394, 48, 110);
   Button2->SetEnabled(false);
-  steps_ = std::make_unique<StepsLink>(*this, Method::Saw, 394, 80, 110);
+  steps_ = std::make_unique<StepsLink>(*this, Method::Saw, 394, 80, 110,
+                                       [this] { return worksheet_->LastCalculateFailed(); });
 
   CreateWeightSourceControls(*this, {40, 98, 100, 4, 262, 20, 282});
 
@@ -55,7 +55,6 @@ TSAW::TSAW() : MethodForm("SAW", "SAW", 540, 454, "saw") {
   d.entropy_source_resets_scroll = true;
   d.minus_in_weights = kMinusInWeights;
   d.empty_weight = kEmptyWeight;
-  d.zero_entropy_total = kZeroTotal;
   worksheet_ = std::make_unique<MatrixWorksheet>(*this, std::move(d));
 
   WireWeightedScreen(*this);

@@ -13,7 +13,6 @@ namespace quorvel {
 namespace {
 
 const Message kEmptyWeight{"Error 3", "Please fill in all of weights"};
-const Message kZeroTotal{"Error 2", "Devision By Zero While Calculating Weights"};
 const Message kMinusInWeights{"Error 6", "Input Weights must be positive"};
 
 // Result controls sit below the worksheet and move with the alternative count.
@@ -40,8 +39,8 @@ constexpr int RankingLineTop(int m) {
 
 TTOPSIS::TTOPSIS() : MethodForm("TOPSIS", "TOPSIS", 540, 454, "topsis") {
   CountLabels(this, Label1, Label2, 216);
-  ComboBox1 = CountSelector(this, "ComboBox1", 216, 24, 1, 10, Label1);
-  ComboBox2 = CountSelector(this, "ComboBox2", 216, 48, 2, 10, Label2);
+  ComboBox1 = CountSelector(this, "ComboBox1", 216, 24, 1, kMaxCriteria, Label1);
+  ComboBox2 = CountSelector(this, "ComboBox2", 216, 48, 2, kMaxAlternatives, Label2);
 
   CreateWeightSourceControls(*this, {40, 98, 100, 4, 254, 20, 272});
 
@@ -61,7 +60,8 @@ TTOPSIS::TTOPSIS() : MethodForm("TOPSIS", "TOPSIS", 540, 454, "topsis") {
   Button3 = PlainButton(this, "Button3", "Clear", 392, 16, 50);
   Button2 = PlainButton(this, "Button2", "Calculate", 392, 48, 112);
   Button2->SetEnabled(false);
-  steps_ = std::make_unique<StepsLink>(*this, Method::Topsis, 392, 80, 112);
+  steps_ = std::make_unique<StepsLink>(*this, Method::Topsis, 392, 80, 112,
+                                       [this] { return worksheet_->LastCalculateFailed(); });
 
   WorksheetDescription d;
   DescribeWeightedWorksheet(*this, d);
@@ -75,7 +75,6 @@ TTOPSIS::TTOPSIS() : MethodForm("TOPSIS", "TOPSIS", 540, 454, "topsis") {
   d.entropy_source_resets_scroll = false;
   d.minus_in_weights = kMinusInWeights;
   d.empty_weight = kEmptyWeight;
-  d.zero_entropy_total = kZeroTotal;
   worksheet_ = std::make_unique<MatrixWorksheet>(*this, std::move(d));
 
   WireWeightedScreen(*this);

@@ -13,9 +13,8 @@ namespace quorvel {
 namespace {
 
 const Message kEmptyWeight{"Error 3", "Please fill in all of weights"};
-const Message kZeroTotal{"Error 2", "Devision By Zero While Calculating Weights"};
 const Message kMinusInWeights{"Error 6", "Input Weights must be positive"};
-const Message kZeroGap{"Error 7", "Devision By Zero on Calculating Disconcordance Matrix"};
+const Message kZeroGap{"Error 7", kZeroGapText};
 
 // The result block moves down with the alternative count: the grid by its
 // rows, the captions beside it at the rate that keeps them level with its
@@ -63,8 +62,8 @@ std::string PairText(const AlternativePair& pair) {
 
 TELECTRE::TELECTRE() : MethodForm("ELECTRE", "ELECTRE", 540, 456, "electre") {
   CountLabels(this, Label1, Label2, 232);
-  ComboBox1 = CountSelector(this, "ComboBox1", 232, 24, 1, 10, Label1);
-  ComboBox2 = CountSelector(this, "ComboBox2", 232, 48, 2, 10, Label2);
+  ComboBox1 = CountSelector(this, "ComboBox1", 232, 24, 1, kMaxCriteria, Label1);
+  ComboBox2 = CountSelector(this, "ComboBox2", 232, 48, 2, kMaxAlternatives, Label2);
 
   CreateWeightSourceControls(*this, {56, 114, 116, 8, 254, 28, 272});
 
@@ -109,7 +108,8 @@ TELECTRE::TELECTRE() : MethodForm("ELECTRE", "ELECTRE", 540, 456, "electre") {
   Button3 = PlainButton(this, "Button3", "Clear", 392, 16, 50);
   Button2 = PlainButton(this, "Button2", "Calculate", 392, 48, 114);
   Button2->SetEnabled(false);
-  steps_ = std::make_unique<StepsLink>(*this, Method::Electre, 392, 80, 114);
+  steps_ = std::make_unique<StepsLink>(*this, Method::Electre, 392, 80, 114,
+                                       [this] { return worksheet_->LastCalculateFailed(); });
 
   // Everything the result block shows: the grid, its captions, the ranking
   // heading and all ten ranking lines.
@@ -141,7 +141,6 @@ TELECTRE::TELECTRE() : MethodForm("ELECTRE", "ELECTRE", 540, 456, "electre") {
   d.entropy_source_resets_scroll = false;
   d.minus_in_weights = kMinusInWeights;
   d.empty_weight = kEmptyWeight;
-  d.zero_entropy_total = kZeroTotal;
   worksheet_ = std::make_unique<MatrixWorksheet>(*this, std::move(d));
 
   WireWeightedScreen(*this);
@@ -236,6 +235,7 @@ void TELECTRE::ShowCaptions(int m) {
 
 void TELECTRE::ShowRanking(int m) {
   constexpr int kShownPairs = kPairsPerLine * kRankingLines;
+  static_assert(kShownPairs == kElectreScreenPairs);
   std::array<std::string, kRankingLines> lines;
   int slot = 1;
   for (const AlternativePair& pair : result_.pairs) {

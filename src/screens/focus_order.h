@@ -14,46 +14,56 @@ namespace quorvel {
 template <typename Screen>
 void SetWeightedFocusOrder(Screen& s) {
   s.SetTabOrder({
+      // The counts.
       s.ComboBox1,
-      s.ComboBox2,  // counts
+      s.ComboBox2,
+      // The weight source.
       s.RadioButton1,
-      s.RadioButton2,  // weight source
+      s.RadioButton2,
+      // The directions.
       s.comboC1,
       s.comboC2,
       s.comboC3,
       s.ComboC4,
-      s.ComboC5,  // directions
+      s.ComboC5,
       s.ComboC6,
       s.ComboC7,
       s.ComboC8,
       s.ComboC9,
-      s.ComboC10,                       //
-      s.StringGrid1,                    // matrix
-      s.StringGrid2,                    // weights
-      s.Worksheet().NormaliseButton(),  // Normalise
-      s.StringGrid3,                    // results
-      s.Button2,                        // Calculate
-      s.Steps().button(),               // Steps
-      s.Button3,                        // Clear
-      s.Button1,                        // Back
+      s.ComboC10,
+      // The matrix, the weights with Normalise, the results.
+      s.StringGrid1,
+      s.StringGrid2,
+      s.Worksheet().NormaliseButton(),
+      s.StringGrid3,
+      // The actions: Calculate, Steps, Clear, Back.
+      s.Button2,
+      s.Steps().button(),
+      s.Button3,
+      s.Button1,
   });
   s.SetActiveControl(s.ComboBox1);
 }
 
 inline void SetEntropyFocusOrder(Tentropy& s) {
   s.SetTabOrder({
-      s.ComboBox1, s.ComboBox2,         // counts
-      s.StringGrid1,                    // matrix
-      s.StringGrid2,                    // entropy weights
-      s.CheckBox1,                      // adjusted weights wanted
-      s.StringGrid3,                    // user-defined weights
-      s.Worksheet().NormaliseButton(),  // Normalise
-      s.StringGrid4,                    // adjusted weights
-      s.Button2,                        // Calculate
-      s.Button4,                        // Adjusted Matrix
-      s.Steps().button(),               // Steps
-      s.Button3,                        // Clear
-      s.Button1,                        // Back
+      // The counts.
+      s.ComboBox1,
+      s.ComboBox2,
+      // The matrix, the entropy weights, the wish for adjusted weights, the
+      // user-defined weights with Normalise, the adjusted weights.
+      s.StringGrid1,
+      s.StringGrid2,
+      s.CheckBox1,
+      s.StringGrid3,
+      s.Worksheet().NormaliseButton(),
+      s.StringGrid4,
+      // The actions: Calculate, Adjusted Matrix, Steps, Clear, Back.
+      s.Button2,
+      s.Button4,
+      s.Steps().button(),
+      s.Button3,
+      s.Button1,
   });
   s.SetActiveControl(s.ComboBox1);
 }

@@ -56,8 +56,9 @@ ComboBox* CountSelector(Form* form, const char* name, int left, int top, int fir
   combo->SetBounds(left, top, 65, 22);
   combo->SetAccessibleName(label->Caption());
   label->SetFocusControl(combo);
-  combo->SetToolTip(first == 1 ? "Number of criteria: the columns of the matrix (1 to 10)"
-                               : "Number of alternatives: the rows of the matrix (2 to 10)");
+  const std::string range = " (" + std::to_string(first) + " to " + std::to_string(last) + ")";
+  combo->SetToolTip(first == 1 ? "Number of criteria: the columns of the matrix" + range
+                               : "Number of alternatives: the rows of the matrix" + range);
   return combo;
 }
 

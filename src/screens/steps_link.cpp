@@ -10,8 +10,9 @@ WeightSource SourceOf(const MatrixWorksheet& worksheet) {
   return worksheet.UserSource() ? WeightSource::User : WeightSource::Entropy;
 }
 
-StepsLink::StepsLink(Form& form, Method method, int left, int top, int width)
-    : form_(form), method_(method) {
+StepsLink::StepsLink(Form& form, Method method, int left, int top, int width,
+                     std::function<bool()> latest_failed)
+    : form_(form), method_(method), latest_failed_(std::move(latest_failed)) {
   button_ = PlainButton(&form, "ButtonSteps", "Steps", left, top, width);
   button_->SetEnabled(false);
   button_->SetToolTip("Every intermediate value of the last calculation (F2)");
@@ -26,17 +27,15 @@ StepsLink::StepsLink(Form& form, Method method, int left, int top, int width)
 StepsLink::~StepsLink() = default;
 
 StepsLink::Attempt::~Attempt() {
-  if (!succeeded_) link_.Failed();
+  link_.Ended();
 }
 
 void StepsLink::Attempt::Succeeded(Calculation calculation) {
-  succeeded_ = true;
   link_.Succeeded(std::move(calculation));
 }
 
 void StepsLink::Succeeded(Calculation calculation) {
   last_ = std::make_shared<const Calculation>(std::move(calculation));
-  from_previous_ = false;
   button_->SetEnabled(true);
   if (window_ && window_->isVisible()) {
     window_->ShowCalculation(last_, false);
@@ -45,10 +44,12 @@ void StepsLink::Succeeded(Calculation calculation) {
   }
 }
 
-void StepsLink::Failed() {
-  if (!last_) return;
-  from_previous_ = true;
-  if (window_) window_->SetFromPrevious(true);
+void StepsLink::Ended() {
+  if (window_) window_->SetFromPrevious(FromPrevious());
+}
+
+bool StepsLink::FromPrevious() const {
+  return last_ != nullptr && latest_failed_ && latest_failed_();
 }
 
 void StepsLink::Open() {
@@ -58,10 +59,10 @@ void StepsLink::Open() {
     window_behind_ = true;
   }
   if (window_behind_) {
-    window_->ShowCalculation(last_, from_previous_);
+    window_->ShowCalculation(last_, FromPrevious());
     window_behind_ = false;
   }
-  window_->SetFromPrevious(from_previous_);
+  window_->SetFromPrevious(FromPrevious());
   window_->show();
   window_->raise();
   window_->activateWindow();

@@ -4,10 +4,17 @@
 // keeping a copy of what it computed.
 //
 //   StepsLink::Attempt attempt = steps_->Begin();
+//   auto calculation = worksheet_->StartCalculate();
 //   ... checks that may return, arithmetic that may throw ...
 //   attempt.Succeeded(SawCalculation{inputs, result_});
+//   calculation.ResultsRenewed();
+//
+// Whether the latest calculation failed is not recorded here: the screen
+// says, through the function it hands over, and the worksheet keeps that
+// record for Calculate.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "insight/calculation.h"
@@ -24,14 +31,19 @@ WeightSource SourceOf(const MatrixWorksheet& worksheet);
 class StepsLink {
  public:
   // Puts the button, disabled, at (left, top) with the given width.
-  StepsLink(Form& form, Method method, int left, int top, int width);
+  // latest_failed: the screen's latest calculation stopped before its result,
+  // so the steps shown are those of the one before.
+  StepsLink(Form& form, Method method, int left, int top, int width,
+            std::function<bool()> latest_failed);
   StepsLink(const StepsLink&) = delete;
   StepsLink& operator=(const StepsLink&) = delete;
   ~StepsLink();
 
-  // One action that computes. Unless Succeeded is called before it ends, by
-  // a return or by a fault passing through, it counts as failed: the steps
-  // shown stay those of the last success and the window says so.
+  // One action that computes. Succeeded hands over what it computed; without
+  // it the steps shown stay those of the last success. When the action ends,
+  // by a return or by a fault passing through, the window says whether they
+  // are from the previous calculation. Begin it before the worksheet's
+  // CalculateRun, so that it ends after the worksheet has its record.
   class Attempt {
    public:
     explicit Attempt(StepsLink& link) : link_(link) {}
@@ -42,7 +54,6 @@ class StepsLink {
 
    private:
     StepsLink& link_;
-    bool succeeded_ = false;
   };
   [[nodiscard]] Attempt Begin() { return Attempt(*this); }
 
@@ -57,14 +68,16 @@ class StepsLink {
 
  private:
   void Succeeded(Calculation calculation);
-  void Failed();
+  void Ended();
+  // The steps shown are not those of the latest calculation.
+  bool FromPrevious() const;
 
   Form& form_;
   Method method_;
+  std::function<bool()> latest_failed_;
   Button* button_;
   StepsWindow* window_ = nullptr;  // a child of the form's window
   std::shared_ptr<const Calculation> last_;
-  bool from_previous_ = false;  // the latest attempt failed
   bool window_behind_ = false;  // last_ changed while the window was closed
 };
 

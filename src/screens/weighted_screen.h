@@ -30,7 +30,7 @@ void CreateWeightSourceControls(Screen& s, const WeightSourcePlaces& at) {
                             &s.ComboC6, &s.ComboC7, &s.ComboC8, &s.ComboC9, &s.ComboC10};
   const char* names[] = {"comboC1", "comboC2", "comboC3", "ComboC4", "ComboC5",
                          "ComboC6", "ComboC7", "ComboC8", "ComboC9", "ComboC10"};
-  for (int j = 1; j <= 10; ++j) {
+  for (int j = 1; j <= kMaxCriteria; ++j) {
     *selectors[j - 1] = DirectionSelector(&s, names[j - 1], j, at.direction_left);
   }
   s.StringGrid2 = WeightGrid(&s, "StringGrid2", at.weights_left, 249, true);
@@ -47,9 +47,11 @@ void CreateWeightSourceControls(Screen& s, const WeightSourcePlaces& at) {
 }
 
 // Names the screen's count selectors, grids, Calculate, weight source and
-// direction selectors in its worksheet description.
+// direction selectors in its worksheet description, and the message the
+// three screens give when no entropy weight can be formed.
 template <typename Screen>
 void DescribeWeightedWorksheet(Screen& s, WorksheetDescription& d) {
+  d.zero_entropy_total = {"Error 2", "Devision By Zero While Calculating Weights"};
   d.criteria = s.ComboBox1;
   d.alternatives = s.ComboBox2;
   d.matrix = s.StringGrid1;

@@ -6,21 +6,14 @@
 #include <string>
 
 #include "platform/numbers/format.h"
+#include "worksheet/cells.h"
 #include "worksheet/key_filter.h"
 #include "worksheet/matrix_worksheet.h"
 
 namespace quorvel {
 namespace {
 
-constexpr int kMaxCount = 10;
-
 const char* const kPasteCaption = "Paste";
-
-std::string Trimmed(const std::string& text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 }  // namespace
 
@@ -46,12 +39,7 @@ void MatrixWorksheet::ChooseCount(ComboBox* selector, int index) {
 }
 
 void MatrixWorksheet::PasteBlock(StringGrid& grid, const std::string& text) {
-  if (text.size() > kPasteTextLimit) {
-    App().Beep();
-    ShowHint(grid, "The clipboard holds " + std::to_string(text.size()) +
-                       " characters, more than all the cells can take");
-    return;
-  }
+  // The grid has refused a clipboard too large to look at before it gets here.
   const TextBlock block = ParseBlock(text);
   const int at_col = grid.CurrentCol();
   const int at_row = grid.CurrentRow();
@@ -69,29 +57,23 @@ void MatrixWorksheet::PasteBlock(StringGrid& grid, const std::string& text) {
                      kPasteCaption);
     return;
   }
-  if (need_n > kMaxCount || need_m > kMaxCount) {
+  if (need_n > kMaxCriteria || need_m > kMaxAlternatives) {
     App().Beep();
     App().MessageBox("The block of " + size + " values does not fit: pasted at " +
                          CellName(grid, at_col, at_row) + " it needs " + IntToStr(need_m) +
                          " alternatives × " + IntToStr(need_n) +
-                         " criteria, and the matrix holds at most 10 × 10.",
+                         " criteria, and the matrix holds at most " + IntToStr(kMaxAlternatives) +
+                         " × " + IntToStr(kMaxCriteria) + ".",
                      kPasteCaption);
     return;
   }
-  for (int r = 0; r < rows; ++r) {
-    for (int c = 0; c < cols; ++c) {
-      if (block.At(r, c).size() <= static_cast<std::size_t>(kCellTextLimit)) continue;
-      App().Beep();
-      ShowHint(grid, "A value of " + std::to_string(block.At(r, c).size()) + " characters in " +
-                         CellName(grid, at_col + c, at_row + r) + ": a cell takes at most " +
-                         std::to_string(kCellTextLimit));
-      return;
-    }
-  }
-  if (const std::optional<RefusedValue> refused = JudgeBlock(grid, block)) {
-    ShowHint(grid, "\"" + VisibleText(refused->value) + "\" in " +
-                       CellName(grid, at_col + refused->col, at_row + refused->row) + ": " +
-                       RefusalReason(refused->key));
+  TextBlock judged;
+  if (const std::optional<RefusedValue> refused = JudgeBlock(grid, block, &judged)) {
+    const std::string cell = CellName(grid, at_col + refused->col, at_row + refused->row);
+    ShowHint(grid, refused->characters > 0
+                       ? TooLongForCell("The value for " + cell, refused->characters)
+                       : "\"" + VisibleText(refused->value) + "\" in " + cell + ": " +
+                             RefusalReason(refused->key));
     return;
   }
 
@@ -108,7 +90,7 @@ void MatrixWorksheet::PasteBlock(StringGrid& grid, const std::string& text) {
     ChooseCount(d_.alternatives, new_m - 2);
   }
   for (int r = 0; r < rows; ++r) {
-    for (int c = 0; c < cols; ++c) grid.SetCell(at_col + c, at_row + r, block.At(r, c));
+    for (int c = 0; c < cols; ++c) grid.SetCell(at_col + c, at_row + r, judged.At(r, c));
   }
   grid.SetCurrentCell(at_col, at_row);
   SelectCells(grid, at_col, at_row, at_col + cols - 1, at_row + rows - 1);

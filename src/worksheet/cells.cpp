@@ -95,4 +95,10 @@ void ShowCell(StringGrid& grid, int col, int row) {
   }
 }
 
+std::string Trimmed(const std::string& text) {
+  const auto first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
 }  // namespace quorvel

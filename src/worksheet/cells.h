@@ -3,6 +3,8 @@
 // is scrolled into view, so that the user can mend it at once.
 #pragma once
 
+#include <string>
+
 #include "methods/types.h"
 #include "worksheet/description.h"
 
@@ -29,6 +31,10 @@ UserWeights ReadUserWeights(StringGrid& grid, int n);
 
 // The sum rounded to two decimals must be exactly 1.
 bool WeightSumIsOne(double sum);
+
+// A header or caption as the user reads it, without the blanks that place
+// it in its cell ("  C 1" is "C 1").
+std::string Trimmed(const std::string& text);
 
 // Makes (col, row) the grid's current cell, gives the grid the focus and
 // scrolls its form just far enough to show the cell whole.

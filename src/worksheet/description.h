@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "methods/types.h"
 #include "platform/toolkit/toolkit.h"
 
 namespace quorvel {
@@ -25,7 +26,7 @@ struct WeightSourceControls {
   Label* upper_label = nullptr;           // Label5
   Label* lower_label = nullptr;           // Label6
   // Direction selectors of criteria 1..10 ([0] unused): comboC1 .. ComboC10.
-  std::array<ComboBox*, 11> directions{};
+  std::array<ComboBox*, kMaxCriteria + 1> directions{};
 };
 
 struct WorksheetDescription {
@@ -68,6 +69,11 @@ struct WorksheetDescription {
   Message empty_weight;        // "Error 3"
   Message zero_entropy_total;  // "Error 2"
 };
+
+// Every control the description names, each once: what an undo step keeps.
+// It takes the description apart member by member, so a member added to
+// either struct above does not compile until it is named there too.
+std::vector<Control*> ControlsOf(const WorksheetDescription& description);
 
 // Messages every method screen shares.
 inline const Message kEmptyCell{"Error 1", "Please fill in all of cells"};

@@ -1,7 +1,5 @@
 #include "worksheet/matrix_worksheet.h"
 
-#include <QWidget>
-#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -14,38 +12,14 @@ namespace quorvel {
 
 namespace {
 
-const QColor kSumPasses(0, 110, 0);
-const QColor kSumFails(170, 0, 0);
-
-bool Overlap(const Control& a, int left, int top, int right, int bottom) {
-  return a.Left() < right && left < a.Left() + a.Width() && a.Top() < bottom &&
-         top < a.Top() + a.Height();
-}
+// The last column of a weights grid, which holds criterion j in column j - 1.
+constexpr int kLastWeightColumn = kMaxCriteria - 1;
 
 }  // namespace
 
 MatrixWorksheet::MatrixWorksheet(Form& form, WorksheetDescription description)
-    : form_(form), d_(std::move(description)) {
-  if (d_.user_weights != nullptr) {
-    normalise_ = new Button(&form_, "NormaliseButton");
-    normalise_->SetCaption("Normalise");
-    normalise_->SetToolTip(
-        "Rescale the weights typed here so that they add up to 1 (four decimals each, the last "
-        "one taking the remainder)");
-    normalise_->Hide();
-    normalise_->OnClick = [this] { NormaliseClick(); };
-    weight_sum_ = new Label(&form_, "WeightSum");
-    weight_sum_->SetFontPixelSize(12);
-    weight_sum_->Hide();
-    d_.user_weights->OnCellChange = [this](int, int row) {
-      if (row == 1) UpdateWeightSum();
-    };
-  }
-  previous_note_ = new Label(&form_, "PreviousResultsNote");
-  previous_note_->SetCaption("These results are from the previous calculation");
-  previous_note_->SetFontPixelSize(12);
-  previous_note_->SetFontColor(kSumFails);
-  previous_note_->Hide();
+    : form_(form), d_(std::move(description)), guides_(form, d_, [this] { return n_; }) {
+  if (Button* normalise = guides_.Normalise()) normalise->OnClick = [this] { NormaliseClick(); };
   d_.matrix->OnPasteBlock = [this](const std::string& text) { PasteBlock(*d_.matrix, text); };
   for (StringGrid* grid : WeightGrids()) {
     grid->OnPasteBlock = [this, grid](const std::string& text) { PasteBlock(*grid, text); };
@@ -112,11 +86,11 @@ void MatrixWorksheet::ChooseCriterionCount() {
   HideResults(d_.hidden_by_criterion_change);
   ResetAdjustedBox();
   n_ = d_.criteria->ItemIndex() + 1;
-  for (int col = n_ + 1; col <= 10; ++col) {
-    for (int row = 1; row <= 10; ++row) d_.matrix->SetCell(col, row, "");
+  for (int col = n_ + 1; col <= kMaxCriteria; ++col) {
+    for (int row = 1; row <= kMaxAlternatives; ++row) d_.matrix->SetCell(col, row, "");
   }
-  for (StringGrid* grid : d_.emptied_by_count_change) EmptyDataRow(grid, 0, 9);
-  if (HasSource()) EmptyDataRow(d_.source.weights, n_, 9);
+  for (StringGrid* grid : d_.emptied_by_count_change) EmptyDataRow(grid, 0, kLastWeightColumn);
+  if (HasSource()) EmptyDataRow(d_.source.weights, n_, kLastWeightColumn);
 
   d_.matrix->SetColCount(n_ + 1);
   d_.matrix->SetWidth(n_ * 42 + 42);
@@ -137,7 +111,7 @@ void MatrixWorksheet::ChooseCriterionCount() {
   }
   for (int j = 1; j <= n_; ++j) d_.matrix->SetCell(j, 0, "  C " + IntToStr(j));
   if (HasSource()) {
-    for (int j = 1; j <= 10; ++j) d_.source.directions[j]->Hide();
+    for (int j = 1; j <= kMaxCriteria; ++j) d_.source.directions[j]->Hide();
     for (int j = 1; j <= n_; ++j) d_.source.directions[j]->Show();
   }
 }
@@ -151,10 +125,10 @@ void MatrixWorksheet::ChooseAlternativeCount() {
   ResetAdjustedBox();
   m_ = d_.alternatives->ItemIndex() + 2;
   k_ = quorvel::EntropyConstant(m_);
-  for (int row = m_ + 1; row <= 10; ++row) {
-    for (int col = 1; col <= 10; ++col) d_.matrix->SetCell(col, row, "");
+  for (int row = m_ + 1; row <= kMaxAlternatives; ++row) {
+    for (int col = 1; col <= kMaxCriteria; ++col) d_.matrix->SetCell(col, row, "");
   }
-  for (StringGrid* grid : d_.emptied_by_count_change) EmptyDataRow(grid, 0, 9);
+  for (StringGrid* grid : d_.emptied_by_count_change) EmptyDataRow(grid, 0, kLastWeightColumn);
 
   d_.matrix->SetRowCount(m_ + 1);
   if (d_.alternative_change_resets_scroll) form_.VertScrollBar().SetPosition(0);
@@ -192,7 +166,7 @@ SenseVector MatrixWorksheet::ReadSenses() const {
   SenseVector senses;
   senses.fill(Sense::Benefit);
   if (!HasSource()) return senses;
-  for (int j = 1; j <= 10; ++j) {
+  for (int j = 1; j <= kMaxCriteria; ++j) {
     if (d_.source.directions[j]->ItemIndex() == 1) senses[j] = Sense::Cost;
   }
   return senses;
@@ -220,7 +194,7 @@ void MatrixWorksheet::ChangeCount(Change change) {
 
 void MatrixWorksheet::EntropySourceSelected() {
   const WeightSourceControls& s = d_.source;
-  EmptyDataRow(s.weights, 0, 9);
+  EmptyDataRow(s.weights, 0, kLastWeightColumn);
   s.weights->SetEnabled(false);
   s.weights->Hide();
   if (d_.entropy_source_resets_scroll) form_.VertScrollBar().SetPosition(0);
@@ -285,10 +259,10 @@ void MatrixWorksheet::Clear(std::function<void()> restore_screen) {
   RecordUndo(form_, "Undo Clear", SaveState(std::move(restore_screen)));
   HideResults(d_.hidden_by_clear);
   ResetAdjustedBox();
-  for (int col = 1; col <= 10; ++col) {
-    for (int row = 1; row <= 10; ++row) d_.matrix->SetCell(col, row, "");
+  for (int col = 1; col <= kMaxCriteria; ++col) {
+    for (int row = 1; row <= kMaxAlternatives; ++row) d_.matrix->SetCell(col, row, "");
   }
-  for (StringGrid* grid : d_.emptied_by_clear) EmptyDataRow(grid, 0, 9);
+  for (StringGrid* grid : d_.emptied_by_clear) EmptyDataRow(grid, 0, kLastWeightColumn);
   if (HasSource()) {
     const WeightSourceControls& s = d_.source;
     if (UserSource()) {
@@ -313,45 +287,21 @@ void MatrixWorksheet::WheelUp() {
 }
 
 std::vector<Control*> MatrixWorksheet::Controls() const {
-  std::vector<Control*> controls = {d_.criteria,
-                                    d_.alternatives,
-                                    d_.matrix,
-                                    d_.calculate,
-                                    d_.unchecked_by_reset,
-                                    d_.disabled_by_reset,
-                                    d_.hidden_after_alternative_change,
-                                    d_.user_weights,
-                                    d_.source.weights,
-                                    d_.source.upper_label,
-                                    d_.source.lower_label,
-                                    previous_note_};
-  for (const auto* list : {&d_.hidden_by_criterion_change, &d_.hidden_by_alternative_change,
-                           &d_.hidden_by_source_change, &d_.hidden_by_clear}) {
-    controls.insert(controls.end(), list->begin(), list->end());
-  }
-  for (const auto* list : {&d_.emptied_by_count_change, &d_.emptied_by_clear}) {
-    controls.insert(controls.end(), list->begin(), list->end());
-  }
-  for (ComboBox* direction : d_.source.directions) controls.push_back(direction);
-  std::vector<Control*> unique;
-  for (Control* control : controls) {
-    if (control != nullptr && std::find(unique.begin(), unique.end(), control) == unique.end()) {
-      unique.push_back(control);
-    }
-  }
-  return unique;
+  std::vector<Control*> controls = ControlsOf(d_);
+  for (Control* guide : guides_.Controls()) controls.push_back(guide);
+  return controls;
 }
 
 std::vector<std::string> MatrixWorksheet::TypedTexts() const {
   std::vector<std::string> texts;
-  for (int col = 1; col <= 10; ++col) {
-    for (int row = 1; row <= 10; ++row) texts.push_back(d_.matrix->Cell(col, row));
+  for (int col = 1; col <= kMaxCriteria; ++col) {
+    for (int row = 1; row <= kMaxAlternatives; ++row) texts.push_back(d_.matrix->Cell(col, row));
   }
   std::vector<StringGrid*> weights = d_.emptied_by_count_change;
   weights.push_back(d_.user_weights);
   for (const StringGrid* grid : weights) {
     if (grid == nullptr) continue;
-    for (int col = 0; col <= 9; ++col) texts.push_back(grid->Cell(col, 1));
+    for (int col = 0; col <= kLastWeightColumn; ++col) texts.push_back(grid->Cell(col, 1));
   }
   return texts;
 }
@@ -383,84 +333,20 @@ void MatrixWorksheet::CalculateEnded(bool renewed) {
 }
 
 bool MatrixWorksheet::ShowsPreviousResults() const {
-  return previous_note_->Visible();
-}
-
-void MatrixWorksheet::UpdateWeightSum() {
-  if (weight_sum_ == nullptr) return;
-  const WeightSum sum = DescribeWeightSum(*d_.user_weights, n_);
-  weight_sum_->SetCaption(sum.text);
-  weight_sum_->SetFontColor(sum.passes ? kSumPasses : kSumFails);
+  return guides_.PreviousResultsNote()->Visible();
 }
 
 void MatrixWorksheet::NormaliseClick() {
   std::function<void()> restore = SaveState(nullptr);
   if (const std::optional<std::string> why = NormaliseWeights(*d_.user_weights, n_)) {
-    ShowHint(*normalise_, *why);
+    ShowHint(*guides_.Normalise(), *why);
     return;
   }
   RecordUndo(form_, "Undo Normalise", std::move(restore));
 }
 
-// Under the user-weights grid while the user can type there, unless a result
-// now occupies that place (the result grid sits just below the weights).
-void MatrixWorksheet::PlaceWeightSum() {
-  if (weight_sum_ == nullptr) return;
-  const StringGrid& grid = *d_.user_weights;
-  const int top = grid.Top() + grid.Height() + 3;
-  const int left = grid.Left();
-  normalise_->SetBounds(left, top, 76, 23);
-  weight_sum_->SetLeft(left + 82);
-  weight_sum_->SetTop(top + 4);
-  UpdateWeightSum();
-  bool show = grid.Visible() && grid.Enabled() && n_ > 0;
-  const int right = weight_sum_->Left() + weight_sum_->Width();
-  const int bottom = top + normalise_->Height();
-  for (const Control* result : d_.hidden_by_clear) {
-    if (result != &grid && result->Visible() && Overlap(*result, left, top, right, bottom)) {
-      show = false;
-    }
-  }
-  normalise_->SetVisible(show);
-  weight_sum_->SetVisible(show);
-}
-
-// Just below the lowest result on screen.
-void MatrixWorksheet::PlacePreviousNote() {
-  const Control* lowest = nullptr;
-  for (const Control* result : d_.hidden_by_clear) {
-    if (result == d_.user_weights || !result->Visible()) continue;
-    if (lowest == nullptr || result->Top() + result->Height() > lowest->Top() + lowest->Height()) {
-      lowest = result;
-    }
-  }
-  if (!previous_results_ || lowest == nullptr) {
-    previous_note_->Hide();
-    return;
-  }
-  int bottom = lowest->Top() + lowest->Height();
-  if (normalise_ != nullptr && normalise_->Visible()) {
-    bottom = std::max(bottom, normalise_->Top() + normalise_->Height());
-  }
-  previous_note_->SetLeft(lowest->Left());
-  previous_note_->SetTop(bottom + 4);
-  previous_note_->Show();
-}
-
-// The range an action set may end above a control shown later (the weights
-// grid of a larger alternative count, say); it then grows to reach it.
-void MatrixWorksheet::CoverVisibleControls() {
-  ScrollBar& bar = form_.VertScrollBar();
-  if (bar.AutoRange()) return;
-  constexpr int kMargin = 10;
-  const int bottom = form_.ContentBottom();
-  if (bar.Range() < bottom) bar.SetRange(bottom + kMargin);
-}
-
 void MatrixWorksheet::RefreshGuides() {
-  PlaceWeightSum();
-  PlacePreviousNote();
-  CoverVisibleControls();
+  guides_.Refresh(previous_results_);
 }
 
 }  // namespace quorvel

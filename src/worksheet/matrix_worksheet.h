@@ -13,6 +13,7 @@
 #include "methods/entropy.h"
 #include "methods/types.h"
 #include "worksheet/description.h"
+#include "worksheet/guides.h"
 
 namespace quorvel {
 
@@ -104,9 +105,9 @@ class MatrixWorksheet {
   // that shows or hides controls.
   void RefreshGuides();
 
-  Label* WeightSumLabel() const { return weight_sum_; }
-  Button* NormaliseButton() const { return normalise_; }
-  Label* PreviousResultsNote() const { return previous_note_; }
+  Label* WeightSumLabel() const { return guides_.WeightSumLabel(); }
+  Button* NormaliseButton() const { return guides_.Normalise(); }
+  Label* PreviousResultsNote() const { return guides_.PreviousResultsNote(); }
   void NormaliseClick();
 
   // Where the source labels and the weights grid sit for m alternatives.
@@ -125,10 +126,6 @@ class MatrixWorksheet {
   void ChooseCriterionCount();
   void ChooseAlternativeCount();
   void CalculateEnded(bool renewed);
-  void UpdateWeightSum();
-  void PlaceWeightSum();
-  void PlacePreviousNote();
-  void CoverVisibleControls();
   // Every control the worksheet changes, for undo.
   std::vector<Control*> Controls() const;
   std::vector<std::string> TypedTexts() const;
@@ -149,9 +146,7 @@ class MatrixWorksheet {
   int m_ = 0;
   double k_ = 0.0;
 
-  Label* weight_sum_ = nullptr;
-  Button* normalise_ = nullptr;
-  Label* previous_note_ = nullptr;
+  WorksheetGuides guides_;
   bool previous_results_ = false;
   bool last_failed_ = false;
 };

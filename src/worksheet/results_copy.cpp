@@ -1,17 +1,13 @@
 #include "worksheet/results_copy.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "platform/numbers/format.h"
+#include "worksheet/cells.h"
 
 namespace quorvel {
 namespace {
-
-std::string Trimmed(const std::string& text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 // Headers as the screen shows them, without the blanks that place them in
 // the cell.
@@ -125,6 +121,9 @@ void InstallCopyResults(Form& form, const MatrixWorksheet& worksheet, ResultsDes
   const WorksheetDescription& d = worksheet.Description();
   std::vector<StringGrid*> grids = {d.matrix, d.source.weights, d.user_weights};
   for (const auto& grid : shared->grids) grids.push_back(grid.second);
+  // The weights grid is often named twice (the source's grid and the user's).
+  std::sort(grids.begin(), grids.end());
+  grids.erase(std::unique(grids.begin(), grids.end()), grids.end());
   for (StringGrid* grid : grids) {
     if (grid != nullptr) grid->MenuItems.push_back({kCopyResultsCaption, copy});
   }

@@ -1,11 +1,16 @@
 #include "worksheet/snapshot.h"
 
+#include <algorithm>
+
+#include "methods/types.h"
+
 namespace quorvel {
 namespace {
 
-// Every grid of the method screens is at most 11 x 11 cells; texts written
-// outside its current size come back when it grows, so they are kept too.
-constexpr int kLastCell = 10;
+// Every grid of the method screens is at most the largest problem and its
+// headers; texts written outside its current size come back when it grows,
+// so they are kept too.
+constexpr int kLastCell = std::max(kMaxAlternatives, kMaxCriteria);
 
 }  // namespace
 

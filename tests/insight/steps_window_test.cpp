@@ -19,6 +19,7 @@
 #include "insight/steps_page.h"
 #include "screens/screen_fixture.h"
 #include "support/entropy_constants.h"
+#include "support/grid_driver.h"
 
 namespace quorvel::testing {
 namespace {
@@ -343,6 +344,46 @@ TEST_F(StepsWindowTest, KeepsTheLastSuccessfulStepsAfterAFailedCalculate) {
   EXPECT_TRUE(Take().empty());
   EXPECT_FALSE(window->PreviousNote()->isVisible());
   EXPECT_EQ(Cell(steps, "Scaled matrix", "A1", "C1"), "0.75");
+}
+
+TEST_F(StepsWindowTest, AFailedAdjustedMatrixMarksTheStepsUntilTheNextSuccess) {
+  Open(*entropy);
+  StepsLink& steps = entropy->Steps();
+  Problem(*entropy, {{"2", "10", "5"}, {"4", "20", "5"}, {"6", "30", "10"}});
+  Click(*entropy->Button2);
+  StepsWindow* window = PressF2(*entropy, steps);
+  ASSERT_NE(window, nullptr);
+  // The window stays open beside the screen, where the user goes on.
+  ASSERT_TRUE(ShowActive(*entropy));
+  Click(*entropy->CheckBox1);
+  TypeCells(*entropy->StringGrid3, 0, 1, {{"0.5", "0.3", "0.1"}});
+
+  // The user's weights add up to 0.9: the adjusted weights are not formed.
+  Click(*entropy->Button4);
+  EXPECT_EQ(Take(),
+            Events({kBeep, Box("Error 4", "The sum of User Defined Weights is not equal to 1")}));
+  EXPECT_TRUE(window->PreviousNote()->isVisible());
+  EXPECT_FALSE(entropy->Worksheet().LastCalculateFailed());
+
+  Retype(*entropy->StringGrid3, 2, 1, "0.2");
+  Click(*entropy->Button4);
+  EXPECT_TRUE(Take().empty());
+  EXPECT_FALSE(window->PreviousNote()->isVisible());
+  EXPECT_EQ(Cell(steps, "Adjusted weights", "a(j)", "C1"), "0.5347");
+
+  // A failed Adjusted Matrix is forgotten by the next Calculate, which
+  // the worksheet then records.
+  Retype(*entropy->StringGrid3, 2, 1, "0.1");
+  Click(*entropy->Button4);
+  Take();
+  ASSERT_TRUE(window->PreviousNote()->isVisible());
+  Click(*entropy->Button2);
+  EXPECT_TRUE(Take().empty());
+  EXPECT_FALSE(window->PreviousNote()->isVisible());
+  Retype(*entropy->StringGrid1, 1, 1, "");
+  Click(*entropy->Button2);
+  EXPECT_EQ(Take(), Events({kBeep, Box("Error 1", "Please fill in all of cells")}));
+  EXPECT_TRUE(window->PreviousNote()->isVisible());
 }
 
 TEST_F(StepsWindowTest, UpdatesOnlyWhileOpenAndCatchesUpWhenReopened) {

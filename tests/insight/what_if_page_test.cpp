@@ -88,7 +88,7 @@ TEST(TakeOverText, SaysWhatReplacesTheCalculatedOutcome) {
 // tabbed to it.
 struct ShownPage {
   WhatIfPage page;
-  ShownPage(WeightedMethod method, const DecisionProblem& problem, const Vector& weight) {
+  ShownPage(Method method, const DecisionProblem& problem, const Vector& weight) {
     page.resize(900, 700);
     page.ShowInputs(method, problem, AllBenefit(), weight);
     page.show();
@@ -108,7 +108,7 @@ struct ShownPage {
 const Rows kCrossingSaw = {{10, 2}, {5, 4}};
 
 TEST(WhatIfPage, StabilityTablesGiveTheHandWorkedSwitchingWeights) {
-  ShownPage shown(WeightedMethod::Saw, Problem(kCrossingSaw), Weights({0.75, 0.25}));
+  ShownPage shown(Method::Saw, Problem(kCrossingSaw), Weights({0.75, 0.25}));
   const QTableWidget* best = shown.page.BestTable();
   ASSERT_EQ(best->rowCount(), 2);
   EXPECT_THAT(RowTexts(best, 0),
@@ -123,7 +123,7 @@ TEST(WhatIfPage, StabilityTablesGiveTheHandWorkedSwitchingWeights) {
 }
 
 TEST(WhatIfPage, ASliderMoveThatChangesTheRankingIsShownAndMarked) {
-  ShownPage shown(WeightedMethod::Saw, Problem(kCrossingSaw), Weights({0.75, 0.25}));
+  ShownPage shown(Method::Saw, Problem(kCrossingSaw), Weights({0.75, 0.25}));
   EXPECT_EQ(TextOf(shown.page.BestLine()), "Best alternative now: A1, as calculated");
 
   // Page steps are 0.01 and single steps 0.0001: 0.75 -> 0.50 -> 0.4999.
@@ -149,7 +149,7 @@ TEST(WhatIfPage, ASliderMoveThatChangesTheRankingIsShownAndMarked) {
 }
 
 TEST(WhatIfPage, ResetReturnsToTheCalculatedWeightsAndResult) {
-  ShownPage shown(WeightedMethod::Saw, Problem(kCrossingSaw), Weights({0.75, 0.25}));
+  ShownPage shown(Method::Saw, Problem(kCrossingSaw), Weights({0.75, 0.25}));
   shown.Press(2, Qt::Key_End);
   EXPECT_EQ(shown.page.TriedWeights()[1], 0.0);
   EXPECT_EQ(TextOf(shown.page.BestLine()), "Best alternative now: A2 (calculated: A1)");
@@ -168,8 +168,7 @@ TEST(WhatIfPage, ResetReturnsToTheCalculatedWeightsAndResult) {
 // A second slider rescales the weights as the first one left them, and the
 // total stays what it was.
 TEST(WhatIfPage, ASecondSliderStartsFromWhereTheFirstLeftTheWeights) {
-  ShownPage shown(WeightedMethod::Saw, Problem({{10, 2, 1}, {5, 4, 3}}),
-                  Weights({0.5, 0.25, 0.25}));
+  ShownPage shown(Method::Saw, Problem({{10, 2, 1}, {5, 4, 3}}), Weights({0.5, 0.25, 0.25}));
   shown.Press(1, Qt::Key_PageUp, 30);  // w1 = 0.8, the others 0.1 each
   EXPECT_EQ(shown.page.Slider(1)->value(), 8000);
   shown.Press(2, Qt::Key_End);  // w2 takes everything; w1 and w3 go to 0
@@ -185,7 +184,7 @@ TEST(WhatIfPage, ASecondSliderStartsFromWhereTheFirstLeftTheWeights) {
 
 // One criterion: its weight moves alone and nothing changes the order.
 TEST(WhatIfPage, ASingleCriterionHasOneSliderAndNoChange) {
-  ShownPage shown(WeightedMethod::Topsis, Problem({{1}, {3}, {2}}), Weights({1.0}));
+  ShownPage shown(Method::Topsis, Problem({{1}, {3}, {2}}), Weights({1.0}));
   EXPECT_THAT(RowTexts(shown.page.RankingTable(), 0),
               ElementsAre("C 1", "1", "0.0001", "Invalid floating point operation at 0", "1",
                           "none within 0 … 1"));
@@ -197,7 +196,7 @@ TEST(WhatIfPage, ASingleCriterionHasOneSliderAndNoChange) {
 // Normalised rows (0.6, 0.8) and (0.8, 0.6): while w1 > w2 only A2 outranks
 // A1; at w1 = w2 = 0.5 every c and d equals its mean and A1 > A2 joins.
 TEST(WhatIfPage, ElectreShowsThePairsThatAppear) {
-  ShownPage shown(WeightedMethod::Electre, Problem({{3, 4}, {4, 3}}), Weights({0.75, 0.25}));
+  ShownPage shown(Method::Electre, Problem({{3, 4}, {4, 3}}), Weights({0.75, 0.25}));
   EXPECT_FALSE(shown.page.BestTable()->isVisible());
   EXPECT_THAT(
       RowTexts(shown.page.PairsTable(), 0),
@@ -219,13 +218,13 @@ TEST(WhatIfPage, ElectreShowsThePairsThatAppear) {
 // sliders, and the page goes on working.
 TEST(WhatIfPage, FaultsAreShownAsTheirText) {
   struct Case {
-    WeightedMethod method;
+    Method method;
     QTableWidget* (WhatIfPage::*table)() const;
     std::string fault;
   };
   for (const Case& c :
-       {Case{WeightedMethod::Topsis, &WhatIfPage::BestTable, "Invalid floating point operation"},
-        Case{WeightedMethod::Electre, &WhatIfPage::PairsTable,
+       {Case{Method::Topsis, &WhatIfPage::BestTable, "Invalid floating point operation"},
+        Case{Method::Electre, &WhatIfPage::PairsTable,
              "Devision By Zero on Calculating Disconcordance Matrix"}}) {
     ShownPage shown(c.method, Problem({{1, 2}, {1, 3}}), Weights({0.5, 0.5}));
     EXPECT_EQ(RowTexts((shown.page.*c.table)(), 1)[3], c.fault + " at 0");
@@ -242,7 +241,7 @@ TEST(WhatIfPage, FaultsAreShownAsTheirText) {
 }
 
 TEST(WhatIfPage, ADominatingAlternativeKeepsItsPlaceAtAnyWeight) {
-  ShownPage shown(WeightedMethod::Topsis, Problem({{10, 10}, {5, 5}, {1, 2}}), Weights({0.6, 0.4}));
+  ShownPage shown(Method::Topsis, Problem({{10, 10}, {5, 5}, {1, 2}}), Weights({0.6, 0.4}));
   for (const QTableWidget* table : {shown.page.BestTable(), shown.page.RankingTable()}) {
     for (int row = 0; row < 2; ++row) {
       const std::vector<std::string> texts = RowTexts(table, row);

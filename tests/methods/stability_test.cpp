@@ -56,7 +56,7 @@ TEST(StabilityInterval, TwoAlternativeSawSwitchesWhereTheScoresCross) {
   const Vector weight = Numbered({0.75, 0.25});
   for (const OutcomeKind kind : {OutcomeKind::Best, OutcomeKind::Ranking}) {
     const StabilityInterval first =
-        SearchStability(WeightedMethod::Saw, kind, problem, Senses("++"), weight, 1);
+        SearchStability(Method::Saw, kind, problem, Senses("++"), weight, 1);
     EXPECT_EQ(first.current, 0.75);
     EXPECT_EQ(first.lower.kept, 0.5);
     ASSERT_TRUE(first.lower.changes);
@@ -68,7 +68,7 @@ TEST(StabilityInterval, TwoAlternativeSawSwitchesWhereTheScoresCross) {
 
     // Criterion 2 is the mirror image: A1 keeps first place up to w2 = 0.5.
     const StabilityInterval second =
-        SearchStability(WeightedMethod::Saw, kind, problem, Senses("++"), weight, 2);
+        SearchStability(Method::Saw, kind, problem, Senses("++"), weight, 2);
     EXPECT_FALSE(second.lower.changes);
     EXPECT_EQ(second.lower.kept, 0.0);
     EXPECT_EQ(second.upper.kept, 0.5);
@@ -86,7 +86,7 @@ TEST(StabilityInterval, TopsisWithADominatingAlternativeNeverChanges) {
   for (const OutcomeKind kind : {OutcomeKind::Best, OutcomeKind::Ranking}) {
     for (int j = 1; j <= 2; ++j) {
       const StabilityInterval interval =
-          SearchStability(WeightedMethod::Topsis, kind, problem, Senses("++"), weight, j);
+          SearchStability(Method::Topsis, kind, problem, Senses("++"), weight, j);
       EXPECT_FALSE(interval.lower.changes) << j;
       EXPECT_FALSE(interval.upper.changes) << j;
       EXPECT_EQ(interval.lower.kept, 0.0);
@@ -103,8 +103,8 @@ TEST(StabilityInterval, TopsisWithADominatingAlternativeNeverChanges) {
 TEST(StabilityInterval, ElectrePairAppearsWhereTheWeightsMeet) {
   const DecisionProblem problem = Problem({{3, 4}, {4, 3}});
   const Vector weight = Numbered({0.75, 0.25});
-  const StabilityInterval interval = SearchStability(WeightedMethod::Electre, OutcomeKind::Pairs,
-                                                     problem, Senses("++"), weight, 1);
+  const StabilityInterval interval =
+      SearchStability(Method::Electre, OutcomeKind::Pairs, problem, Senses("++"), weight, 1);
   EXPECT_EQ(interval.lower.kept, 0.5001);
   ASSERT_TRUE(interval.lower.changes);
   EXPECT_EQ(interval.lower.changed, 0.5);
@@ -117,15 +117,14 @@ TEST(StabilityInterval, ElectrePairAppearsWhereTheWeightsMeet) {
 // separates the alternatives meets 0/0, ELECTRE a zero gap.
 TEST(StabilityInterval, FaultsAreRecordedAsTheOutcomeOfTheirPoint) {
   struct Case {
-    WeightedMethod method;
+    Method method;
     OutcomeKind kind;
     std::string fault;
   };
   const DecisionProblem problem = Problem({{1, 2}, {1, 3}});
   const Vector weight = Numbered({0.5, 0.5});
-  for (const Case& c :
-       {Case{WeightedMethod::Topsis, OutcomeKind::Best, "Invalid floating point operation"},
-        Case{WeightedMethod::Electre, OutcomeKind::Pairs, kZeroGapText}}) {
+  for (const Case& c : {Case{Method::Topsis, OutcomeKind::Best, "Invalid floating point operation"},
+                        Case{Method::Electre, OutcomeKind::Pairs, kZeroGapText}}) {
     const StabilityInterval interval =
         SearchStability(c.method, c.kind, problem, Senses("++"), weight, 2);
     EXPECT_EQ(interval.lower.kept, 0.0001);
@@ -137,8 +136,8 @@ TEST(StabilityInterval, FaultsAreRecordedAsTheOutcomeOfTheirPoint) {
 
 TEST(StabilityInterval, AWeightAlreadyAtAnEndHasNothingToWalk) {
   const DecisionProblem problem = Problem({{10, 2}, {5, 4}});
-  const StabilityInterval interval = SearchStability(
-      WeightedMethod::Saw, OutcomeKind::Best, problem, Senses("++"), Numbered({0.0, 1.0}), 1);
+  const StabilityInterval interval = SearchStability(Method::Saw, OutcomeKind::Best, problem,
+                                                     Senses("++"), Numbered({0.0, 1.0}), 1);
   EXPECT_FALSE(interval.lower.changes);
   EXPECT_EQ(interval.lower.kept, 0.0);
   EXPECT_EQ(interval.upper.kept, 0.4999);
@@ -202,14 +201,14 @@ RandomProblem MakeRandomProblem(std::mt19937& random, int round) {
 
 TEST(StabilitySearch, GivesTheScansAnswerOnRandomProblems) {
   struct Target {
-    WeightedMethod method;
+    Method method;
     OutcomeKind kind;
   };
-  const Target targets[] = {{WeightedMethod::Saw, OutcomeKind::Best},
-                            {WeightedMethod::Saw, OutcomeKind::Ranking},
-                            {WeightedMethod::Topsis, OutcomeKind::Best},
-                            {WeightedMethod::Topsis, OutcomeKind::Ranking},
-                            {WeightedMethod::Electre, OutcomeKind::Pairs}};
+  const Target targets[] = {{Method::Saw, OutcomeKind::Best},
+                            {Method::Saw, OutcomeKind::Ranking},
+                            {Method::Topsis, OutcomeKind::Best},
+                            {Method::Topsis, OutcomeKind::Ranking},
+                            {Method::Electre, OutcomeKind::Pairs}};
   std::mt19937 random(20261216);
   int changes_seen = 0;
   // Under the sanitizers a third of the rounds: every kind of problem the

@@ -349,6 +349,27 @@ TEST_F(BlockPasteTest, ARefusedValueIsNamedByItsCellAndNothingIsPasted) {
   }
 }
 
+TEST_F(BlockPasteTest, AValueLongerThanACellIsRefusedBeforeAnyValueIsJudged) {
+  form_.Size(3, 3);
+  DropUndo(form_);
+  const Rows before = form_.Everything();
+  HideHint();
+  // The "x" would be refused too, but no character is judged first.
+  ASSERT_NO_FATAL_FAILURE(
+      form_.PasteAt(Matrix(), 1, 1, "x\t" + std::string(kCellTextLimit + 1, '5') + "\n"));
+  EXPECT_EQ(dialogs().Take(), Events{kBeep});
+  EXPECT_EQ(CurrentHintText(),
+            "The value for A 1, C 2 holds 32768 characters; a cell takes at most 32767");
+  EXPECT_EQ(form_.Everything(), before);
+  EXPECT_FALSE(CanUndo(form_));
+
+  // A value that just fits lands.
+  ASSERT_NO_FATAL_FAILURE(
+      form_.PasteAt(Matrix(), 1, 1, "1\t" + std::string(kCellTextLimit, '5') + "\n"));
+  EXPECT_EQ(dialogs().Take(), Events{});
+  EXPECT_EQ(Matrix().Cell(2, 1).size(), static_cast<std::size_t>(kCellTextLimit));
+}
+
 TEST_F(BlockPasteTest, UserWeightsTakeOneRowAndGrowTheCriteriaForAWiderOne) {
   form_.Size(3, 3);
   DropUndo(form_);

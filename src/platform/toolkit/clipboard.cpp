@@ -10,14 +10,6 @@
 #include "platform/toolkit/string_grid.h"
 
 namespace quorvel {
-namespace {
-
-bool IsControl(char32_t c) {
-  return !QChar::isPrint(c);
-}
-
-}  // namespace
-
 std::string WithoutTrailingLineBreak(const std::string& text) {
   std::string result = text;
   if (!result.empty() && result.back() == '\n') result.pop_back();
@@ -108,30 +100,26 @@ void PutOnClipboard(const std::string& text, const std::string& html) {
   QApplication::clipboard()->setMimeData(data, QClipboard::Clipboard);
 }
 
-std::optional<RefusedValue> JudgeBlock(StringGrid& grid, const TextBlock& block) {
+std::optional<RefusedValue> JudgeBlock(StringGrid& grid, const TextBlock& block,
+                                       TextBlock* accepted) {
   for (int r = 0; r < block.RowCount(); ++r) {
     for (int c = 0; c < block.ColCount(); ++c) {
-      const std::string& value = block.At(r, c);
-      for (const uint ch : QString::fromStdString(value).toUcs4()) {
-        char32_t key = ch;
-        bool completed = false;
-        App().Guard([&] {
-          if (grid.OnKeyPress) grid.OnKeyPress(key);
-          completed = true;
-        });
-        // The filter lets a character through unchanged or not at all: a
-        // block is pasted as it stands or not at all.
-        if (!completed || key != static_cast<char32_t>(ch)) {
-          return RefusedValue{r, c, value, ch};
-        }
-        // Backspace is a key the filter admits, never text.
-        if (IsControl(key)) {
-          App().Beep();
-          return RefusedValue{r, c, value, ch};
-        }
-      }
+      const QString value = QString::fromStdString(block.At(r, c));
+      if (VisibleLength(value, kCellTextLimit) <= kCellTextLimit) continue;
+      App().Beep();
+      return RefusedValue{r, c, block.At(r, c), 0, VisibleLength(value)};
     }
   }
+  TextBlock judged = block;
+  for (int r = 0; r < block.RowCount(); ++r) {
+    for (int c = 0; c < block.ColCount(); ++c) {
+      const CellVerdict verdict =
+          JudgeCellText(grid, QString(), QString::fromStdString(block.At(r, c)), CellEntry::Pasted);
+      if (!verdict.Accepted()) return RefusedValue{r, c, block.At(r, c), verdict.key, 0};
+      judged.rows[r][c] = verdict.text.toStdString();
+    }
+  }
+  if (accepted != nullptr) *accepted = std::move(judged);
   return std::nullopt;
 }
 

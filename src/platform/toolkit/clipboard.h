@@ -13,14 +13,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/toolkit/cell_text.h"
+
 namespace quorvel {
 
 class StringGrid;
 
-// The editor of a cell holds at most this many characters.
-inline constexpr int kCellTextLimit = 32767;
-// No paste fills more than 10 x 10 cells, so a clipboard text longer than
-// this is refused before it is even looked at.
+// A clipboard text longer than this is refused before it is even looked at:
+// it holds more than a hundred full cells, more than a paste ever fills.
 inline constexpr std::size_t kPasteTextLimit = 100 * (static_cast<std::size_t>(kCellTextLimit) + 1);
 
 // Rows of values, every row as wide as the widest one (short rows are filled
@@ -52,18 +52,21 @@ std::string EscapeHtml(const std::string& text);
 // understands.
 void PutOnClipboard(const std::string& text, const std::string& html);
 
-// The first value of block that typing could not enter, judged character by
-// character through the grid's key filter (OnKeyPress, inside the guard), so
-// that the filter gives its own answer (a beep, a box) for that character.
-// A control character the filter lets through (Backspace) is refused after it
-// with a beep: a key is never text.
+// The first value of block that could not enter its cell, each judged as
+// a paste into an empty cell (cell_text.h): first whether every value fits
+// in a cell, then each value character by character through the grid's key
+// filter, so that the filter gives its own answer (a beep, a box) for the
+// first character it refuses. accepted, when given, receives the block as
+// the filter let it through.
 struct RefusedValue {
   int row = 0;  // in the block
   int col = 0;
   std::string value;
-  char32_t key = 0;  // the first refused character
+  char32_t key = 0;    // the first refused character
+  int characters = 0;  // of a value too long for a cell; 0 for a refused character
 };
-std::optional<RefusedValue> JudgeBlock(StringGrid& grid, const TextBlock& block);
+std::optional<RefusedValue> JudgeBlock(StringGrid& grid, const TextBlock& block,
+                                       TextBlock* accepted = nullptr);
 
 // A value as a hint quotes it: control characters as their visible symbols.
 std::string VisibleText(const std::string& value);

@@ -20,6 +20,7 @@
 #include "platform/toolkit/detail/grid_view.h"
 #include "platform/toolkit/image.h"
 #include "platform/toolkit/string_grid.h"
+#include "platform/toolkit/undo.h"
 
 namespace quorvel {
 namespace {
@@ -132,7 +133,8 @@ Form::Form(const std::string& name)
     : name_(name),
       window_(new detail::FormWindow(*this)),
       content_(new detail::FormContent(*this, nullptr)),
-      scroll_(*this) {
+      scroll_(*this),
+      undo_(std::make_unique<detail::FormUndo>(*this)) {
   App().InstallRouting();
   window_->setObjectName(QString::fromStdString(name));
   content_->setObjectName(QString::fromStdString(name + ".content"));

@@ -43,6 +43,7 @@ class Form;
 namespace detail {
 class FormWindow;
 class FormContent;
+class FormUndo;
 }  // namespace detail
 
 enum class BorderStyle {
@@ -158,6 +159,12 @@ class Form {
   // The form whose window is window, or nullptr.
   static Form* FromWindow(const QWidget* window);
 
+  // Everything placed on the form, in order of creation.
+  const std::vector<Component*>& Components() const { return components_; }
+
+  // Toolkit internal: the form's one step of undo (undo.h).
+  detail::FormUndo& UndoStep() const { return *undo_; }
+
   // Toolkit internal.
   void Adopt(Component* component);
   void Release(Component* component);
@@ -182,6 +189,7 @@ class Form {
   bool placed_ = false;
   int wheel_rest_ = 0;
   bool destroying_ = false;
+  std::unique_ptr<detail::FormUndo> undo_;
 };
 
 }  // namespace quorvel

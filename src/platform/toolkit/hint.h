@@ -1,5 +1,6 @@
 // A short note shown next to a control for a few seconds: why a paste was
-// refused, what a key filter expects, what Ctrl+Z would undo.
+// refused, what a key filter expects, why Normalise could not rescale, which
+// two alternatives ELECTRE cannot tell apart.
 //
 //   ShowHint(*StringGrid1, "\"7,5\" in A 2, C 3: use a point as the decimal separator");
 //

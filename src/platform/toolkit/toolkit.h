@@ -3,6 +3,7 @@
 
 #include "platform/toolkit/application.h"
 #include "platform/toolkit/button.h"
+#include "platform/toolkit/cell_text.h"
 #include "platform/toolkit/check_box.h"
 #include "platform/toolkit/clipboard.h"
 #include "platform/toolkit/combo_box.h"

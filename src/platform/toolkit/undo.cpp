@@ -1,98 +1,131 @@
 #include "platform/toolkit/undo.h"
 
-#include <QApplication>
 #include <QKeyEvent>
 #include <QObject>
 #include <QPointer>
+#include <algorithm>
 #include <optional>
 #include <utility>
 
 #include "platform/toolkit/application.h"
 #include "platform/toolkit/detail/grid_view.h"
 #include "platform/toolkit/form.h"
+#include "platform/toolkit/shortcut.h"
+#include "platform/toolkit/string_grid.h"
 
 namespace quorvel {
 namespace {
 
-// The step lives on the form's window, so it goes with the window.
-class UndoStep : public QObject {
- public:
-  explicit UndoStep(QObject* parent) : QObject(parent) {
-    setObjectName(QStringLiteral("quorvel-undo"));
-  }
-  std::string label;
-  std::function<void()> restore;
+// The action of the step's menu item; its type tells the item from the
+// grid's other items.
+struct UndoMenuAction {
+  Form* form;
+  void operator()() const { Undo(*form); }
 };
 
-UndoStep* StepOf(const Form& form) {
-  return form.widget()->findChild<UndoStep*>(QStringLiteral("quorvel-undo"),
-                                             Qt::FindDirectChildrenOnly);
+bool IsUndoItem(const StringGrid::MenuItem& item) {
+  return item.action.target<UndoMenuAction>() != nullptr;
 }
 
-// Sees every key of the application before the focused widget does: Ctrl+Z
-// on a form with a step runs the step; a character typed into a grid drops it.
 class UndoKeys : public QObject {
  public:
   using QObject::QObject;
 
  protected:
   bool eventFilter(QObject* target, QEvent* event) override {
-    if (event->type() != QEvent::KeyPress || !target->isWidgetType()) return false;
-    auto* widget = static_cast<QWidget*>(target);
-    Form* form = Form::FromWindow(widget->window());
-    if (form == nullptr || StepOf(*form) == nullptr) return false;
+    if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress) {
+      return false;
+    }
+    Form* form = Form::FromWindow(static_cast<QWidget*>(target)->window());
+    if (form == nullptr || !CanUndo(*form)) return false;
     auto* key = static_cast<QKeyEvent*>(event);
-    if (key->matches(QKeySequence::Undo)) {
-      Undo(*form);
-      return true;
+    if (event->type() == QEvent::ShortcutOverride) {
+      // Kept from the line edit and left unaccepted: the form's shortcut runs.
+      return key->matches(QKeySequence::Undo);
     }
     const std::optional<char32_t> typed = detail::CharacterOf(*key);
-    if (typed && *typed != U'\r' && *typed != U'\x1b' &&
-        detail::GridView::Containing(widget) != nullptr) {
-      DropUndo(*form);
-    }
+    if (typed && *typed != U'\r' && *typed != U'\x1b') DropUndo(*form);
     return false;
   }
 };
 
-void InstallKeys() {
-  static QPointer<QObject> keys;
-  if (keys || qApp == nullptr) return;
-  keys = new UndoKeys(qApp);
-  qApp->installEventFilter(keys);
-}
-
 }  // namespace
 
 void RecordUndo(Form& form, const std::string& label, std::function<void()> restore) {
-  InstallKeys();
-  UndoStep* step = StepOf(form);
-  if (step == nullptr) step = new UndoStep(form.widget());
-  step->label = label;
-  step->restore = std::move(restore);
+  form.UndoStep().Record(label, std::move(restore));
 }
 
 bool CanUndo(const Form& form) {
-  return StepOf(form) != nullptr;
+  return form.UndoStep().Has();
 }
 
 std::string UndoLabel(const Form& form) {
-  const UndoStep* step = StepOf(form);
-  return step != nullptr ? step->label : std::string();
+  return form.UndoStep().Label();
 }
 
 bool Undo(Form& form) {
-  UndoStep* step = StepOf(form);
-  if (step == nullptr) return false;
+  return form.UndoStep().Run();
+}
+
+void DropUndo(Form& form) {
+  form.UndoStep().Drop();
+}
+
+namespace detail {
+
+void FormUndo::Record(const std::string& label, std::function<void()> restore) {
+  has_ = true;
+  label_ = label;
+  restore_ = std::move(restore);
+  Changed();
+}
+
+bool FormUndo::Run() {
+  if (!has_) return false;
   // Taken off the form before it runs: a restore may record a new step.
-  const std::function<void()> restore = std::move(step->restore);
-  delete step;
+  const std::function<void()> restore = std::move(restore_);
+  Drop();
   Fire(restore);
   return true;
 }
 
-void DropUndo(Form& form) {
-  delete StepOf(form);
+void FormUndo::Drop() {
+  if (!has_) return;
+  has_ = false;
+  label_.clear();
+  restore_ = nullptr;
+  Changed();
 }
 
+void FormUndo::Changed() {
+  if (has_ && keys_ == nullptr) {
+    keys_ = new Shortcut(&form_, "UndoShortcut", QKeySequence::Undo);
+    keys_->OnActivate = [this] { Run(); };
+  }
+  if (keys_ != nullptr) keys_->SetEnabled(has_);
+  // After the handler, which may be the menu item's own action.
+  App().AtHandlerEnd([window = QPointer<QWidget>(form_.widget()), this] {
+    if (window) OfferInMenus();
+  });
+}
+
+void FormUndo::OfferInMenus() {
+  for (Component* component : form_.Components()) {
+    auto* grid = dynamic_cast<StringGrid*>(component);
+    if (grid == nullptr) continue;
+    std::erase_if(grid->MenuItems, IsUndoItem);
+    if (has_) grid->MenuItems.insert(grid->MenuItems.begin(), {label_, UndoMenuAction{&form_}});
+  }
+}
+
+void PassUndoKeys(QWidget* editor) {
+  auto* keys = new UndoKeys(editor);
+  editor->installEventFilter(keys);
+  // The grid itself types the first key on a cell not yet being edited.
+  if (QWidget* grid = GridView::Containing(editor); grid != nullptr && grid != editor) {
+    grid->installEventFilter(keys);
+  }
+}
+
+}  // namespace detail
 }  // namespace quorvel

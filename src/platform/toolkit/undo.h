@@ -1,14 +1,15 @@
 // One step of undo per form: the last action that replaced what the user had
-// typed (a block paste, Clear, a change of a count) leaves a way back, and
-// Ctrl+Z anywhere on the form takes it once.
+// typed (a block paste, Clear, a change of a count) leaves a way back, which
+// Ctrl+Z anywhere in the form's window, or the step's item in the context
+// menu of any of its grids, takes once.
 //
-//   const std::vector<std::string> before = SnapshotOf(grid);
-//   ... change the cells ...
-//   RecordUndo(form, "Undo paste", [before, &grid] { Restore(grid, before); });
+//   const std::string before = grid.Cell(1, 1);
+//   grid.SetCell(1, 1, "");
+//   RecordUndo(form, "Undo Clear", [&grid, before] { grid.SetCell(1, 1, before); });
 //
-// Ctrl+Z runs the step inside the application's guard, then forgets it; a
-// second Ctrl+Z finds nothing and does what it does without a step (inside a
-// cell editor, the editor's own undo of its typing).
+// The step runs inside the application's guard, then is forgotten; a second
+// Ctrl+Z finds nothing and does what it does without a step (inside a cell
+// editor, the editor's own undo of its typing).
 //
 // When a step is dropped:
 // - a new step replaces the old one (one level only);
@@ -23,16 +24,53 @@
 #include <functional>
 #include <string>
 
+class QWidget;
+
 namespace quorvel {
 
 class Form;
+class Shortcut;
 
 void RecordUndo(Form& form, const std::string& label, std::function<void()> restore);
 bool CanUndo(const Form& form);
-// What the step undoes ("Undo paste"); empty without a step.
+// What the step undoes ("Undo paste"), as its menu item reads; empty
+// without a step.
 std::string UndoLabel(const Form& form);
 // Runs the step once; false when there was none.
 bool Undo(Form& form);
 void DropUndo(Form& form);
 
+namespace detail {
+
+// The step a form owns, with the window shortcut that takes it and its item
+// in the form's grid menus, both there only while there is a step.
+class FormUndo {
+ public:
+  explicit FormUndo(Form& form) : form_(form) {}
+  FormUndo(const FormUndo&) = delete;
+  FormUndo& operator=(const FormUndo&) = delete;
+
+  void Record(const std::string& label, std::function<void()> restore);
+  bool Has() const { return has_; }
+  const std::string& Label() const { return label_; }
+  bool Run();
+  void Drop();
+
+ private:
+  void Changed();
+  void OfferInMenus();
+
+  Form& form_;
+  bool has_ = false;
+  std::string label_;
+  std::function<void()> restore_;
+  Shortcut* keys_ = nullptr;  // a component of the form, made with the first step
+};
+
+// A cell editor (or grid) passes Ctrl+Z on to its form while the form has a
+// step, where the line edit would take it for its own undo, and a character
+// typed into it forgets the step.
+void PassUndoKeys(QWidget* editor);
+
+}  // namespace detail
 }  // namespace quorvel

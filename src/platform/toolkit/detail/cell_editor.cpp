@@ -8,12 +8,15 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <limits>
 
-#include "platform/toolkit/detail/accessibility.h"
 #include "platform/toolkit/application.h"
+#include "platform/toolkit/cell_text.h"
+#include "platform/toolkit/detail/accessibility.h"
 #include "platform/toolkit/detail/grid_view.h"
 #include "platform/toolkit/hint.h"
 #include "platform/toolkit/string_grid.h"
+#include "platform/toolkit/undo.h"
 
 namespace quorvel::detail {
 namespace {
@@ -77,6 +80,11 @@ CellEditor::CellEditor(GridView& view, const QModelIndex& index, QWidget* parent
     : QLineEdit(parent), view_(view), index_(index) {
   setFrame(false);
   setAccessibleName(SpokenCellPlace(view, index.column(), index.row()));
+  // The cell's own limit, in characters as the user sees them, is judged as
+  // text enters (cell_text.h); the line edit's, in UTF-16 units, would cut
+  // what the judge let through.
+  setMaxLength(std::numeric_limits<int>::max());
+  PassUndoKeys(this);
 }
 
 void CellEditor::Apply(char32_t key) {
@@ -98,19 +106,7 @@ void CellEditor::Apply(char32_t key) {
 
 void CellEditor::PasteText(const QString& text) {
   if (text.isEmpty() || isReadOnly()) return;
-  // What cannot land is refused before a single character is judged, so that
-  // a huge clipboard costs no more than the text a cell can hold.
-  const qsizetype room = maxLength() - (this->text().size() - selectedText().size());
-  if (text.size() > room) {
-    App().Beep();
-    ShowHint(this, "The clipboard holds " + std::to_string(text.size()) +
-                       " characters; a cell takes at most " + std::to_string(maxLength()));
-    return;
-  }
-  // The filter may show a modal box, during which this editor can be closed.
-  QPointer<CellEditor> self(this);
-  const std::optional<QString> judged = view_.Judge(text);
-  if (self && judged) insert(*judged);
+  if (const std::optional<QString> judged = JudgePaste(view_.grid(), *this, text)) insert(*judged);
 }
 
 void CellEditor::keyPressEvent(QKeyEvent* event) {
@@ -122,8 +118,8 @@ void CellEditor::keyPressEvent(QKeyEvent* event) {
   }
   if (view_.SelectionKey(event)) return;
   if (const std::optional<char32_t> character = CharacterOf(*event)) {
-    const char32_t key = view_.Filter(*character);
-    if (self && key != 0) Apply(key);
+    const std::optional<char32_t> key = JudgeTypedKey(view_.grid(), *this, *character);
+    if (self && key) Apply(*key);
     return;
   }
   if (const QString text = MultiCharacterText(*event); !text.isEmpty()) {
@@ -195,7 +191,7 @@ void CellEditor::dropEvent(QDropEvent* event) {
   }
   QPointer<CellEditor> self(this);
   const QString text = event->mimeData()->text();
-  const std::optional<QString> judged = view_.Judge(text);
+  const std::optional<QString> judged = JudgePaste(view_.grid(), *this, text, "The dropped text");
   if (!self) return;
   if (!judged) {
     QDragLeaveEvent leave;
@@ -236,7 +232,7 @@ void CellEditor::inputMethodEvent(QInputMethodEvent* event) {
     return;
   }
   QPointer<CellEditor> self(this);
-  const std::optional<QString> judged = view_.Judge(event->commitString());
+  const std::optional<QString> judged = JudgePaste(view_.grid(), *this, event->commitString());
   if (!self) return;
   QInputMethodEvent changed(event->preeditString(), event->attributes());
   if (judged) {

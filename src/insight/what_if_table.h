@@ -1,0 +1,38 @@
+// The read-only tables of the "What if" tab. A table shows every row, so
+// that the page scrolls rather than each table, and is as wide as its
+// columns but may be narrowed with the window, then scrolling sideways
+// below its last row. Long texts are cut with an ellipsis and read whole in
+// the tooltip.
+#pragma once
+
+#include <QStringList>
+#include <string>
+#include <vector>
+
+class QLabel;
+class QTableWidget;
+class QWidget;
+
+namespace quorvel {
+
+QTableWidget* MakeWhatIfTable(QWidget* parent, const std::vector<std::string>& columns = {});
+void SetColumns(QTableWidget* table, const std::vector<std::string>& columns);
+
+// changed: the cell differs from the calculated result and is marked so.
+void SetCell(QTableWidget* table, int row, int column, const std::string& text,
+             bool changed = false);
+
+// Sizes the columns to their texts and the table to its rows; after a
+// resize, FitHeight alone keeps room for the sideways scroll bar.
+void FitRows(QTableWidget* table);
+void FitHeight(QTableWidget* table);
+
+// Marks a line that differs from the calculated result.
+void Mark(QLabel* label, bool changed);
+
+// A bold heading, a little larger than the text.
+QLabel* Heading(const QString& text, QWidget* parent);
+
+QString Text(const std::string& text);
+
+}  // namespace quorvel

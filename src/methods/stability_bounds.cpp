@@ -1,0 +1,296 @@
+#include "methods/stability_bounds.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "platform/numbers/checked.h"
+
+namespace quorvel::stability {
+namespace {
+
+constexpr double kUnbounded = std::numeric_limits<double>::infinity();
+
+// Safety factors. Every computed quantity the bounds use is a short sum of
+// products of values in [0, W]; its rounding error is a few units in the
+// last place of W, far below kRoundingAllowance * (1 + W). Rates of change
+// are taken kSlopeAllowance larger than computed.
+constexpr double kRoundingAllowance = 1e-12;
+constexpr double kSlopeAllowance = 1.0 + 1e-9;
+// How many rounding errors (of the size above) apart two compared values
+// must stay for a bound to be given: two SAW scores, a concordance and its
+// mean, two TOPSIS ratios (each a quotient), a discordance (a quotient) and
+// the mean of all of them.
+constexpr double kScoreErrors = 4.0;
+constexpr double kRatioErrors = 8.0;
+constexpr double kConcordanceErrors = 4.0;
+constexpr double kDiscordanceErrors = 6.0;
+// A divisor (S+ + S-, a largest gap) may shrink within a step to this share
+// of its value at most, which keeps it away from 0.
+constexpr double kKeptShare = 0.5;
+// TOPSIS shows ratios after Round4: two ratios this far apart keep their
+// rounded values in order.
+constexpr double kRound4Step = 0.0001;
+// A second-order bound is first tried at the first-order step, found from
+// the drift over this tiny step, and shortened by kShortening until it holds,
+// at most kShortenings times (then no bound: every point is evaluated).
+constexpr double kFirstOrderProbe = 1e-12;
+constexpr double kShortening = 0.8;
+constexpr int kShortenings = 100;
+// Normalised values closer than this (relative) may round together once
+// weighted, and nonzero ones below kTinyValue may round to 0: either could
+// change a concordance set anywhere, so no ELECTRE bound is given then.
+constexpr double kSeparation = 1e-9;
+constexpr double kTinyValue = 1e-200;
+
+// A pair whose values must keep their order: the radius within which the
+// gap g, moving at most `rate` per unit of t, stays above `margin`.
+double GapRadius(double gap, double margin, double rate) {
+  if (!(gap > margin)) return 0.0;
+  if (rate <= 0.0) return kUnbounded;
+  return (gap - margin) / (rate * kSlopeAllowance);
+}
+
+bool SameRow(const DecisionProblem& problem, int a, int b) {
+  for (int j = 1; j <= problem.n; ++j) {
+    if (problem.x[a][j] != problem.x[b][j]) return false;
+  }
+  return true;
+}
+
+// Best: the best alternative ahead of every other; Ranking: every place
+// ahead of the next. Only strict orders are certified, because a tie's
+// order depends on the values around it, with one exception: alternatives
+// typed alike go through the same operations on the same values, so they
+// tie exactly at every weight and every comparison keeps its outcome.
+template <typename PairRadius>
+double OrderRadius(const DecisionProblem& problem, OutcomeKind kind, int best,
+                   const Ranking& ranking, PairRadius pair_radius) {
+  const auto radius_of = [&](int a, int b) {
+    return SameRow(problem, a, b) ? kUnbounded : pair_radius(a, b);
+  };
+  double radius = kUnbounded;
+  if (kind == OutcomeKind::Best) {
+    for (int b = 1; b <= problem.m; ++b) {
+      if (b != best) radius = std::min(radius, radius_of(best, b));
+    }
+  } else {
+    for (int p = 1; p < problem.m; ++p) {
+      radius = std::min(radius, radius_of(ranking[p], ranking[p + 1]));
+    }
+  }
+  return radius;
+}
+
+bool ProductsSeparate(const Matrix& normalized, int m, int n) {
+  for (int k = 1; k <= n; ++k) {
+    for (int a = 1; a <= m; ++a) {
+      const double ra = normalized[a][k];
+      if (ra != 0.0 && ra < kTinyValue) return false;
+      for (int b = a + 1; b <= m; ++b) {
+        const double rb = normalized[b][k];
+        if (ra != rb && std::fabs(ra - rb) <= kSeparation * std::max(ra, rb)) return false;
+      }
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+// SAW scores are linear in t: the scaled matrix does not depend on the weights.
+double SawRadius(const Walk& walk, const SawResult& result) {
+  const int m = walk.problem.m;
+  const int n = walk.problem.n;
+  const double error = kRoundingAllowance * (1.0 + walk.total);
+  Vector rate{};
+  for (int i = 1; i <= m; ++i) {
+    for (int k = 1; k <= n; ++k) rate[i] += result.normalized[i][k] * walk.slope[k];
+  }
+  return OrderRadius(walk.problem, walk.kind, result.best, result.ranking, [&](int a, int b) {
+    return GapRadius(result.score[a] - result.score[b], kScoreErrors * error,
+                     std::fabs(rate[a] - rate[b]) + kRoundingAllowance);
+  });
+}
+
+// Each distance to an ideal is the length of a vector u(t) whose entry k is
+// (r(i,k) - r*(k)) * w(k)(t), r* the column's best (or worst) normalised
+// value, so it moves at most |u'|. With P and N the two distances and s
+// their sum, C = N / s moves at most (P |N'| + N |P'|) / s^2 per unit of t;
+// over a step of rho, P and N grow at most by rho times their rates and s
+// shrinks at most by rho times the sum.
+double TopsisRadius(const Walk& walk, const TopsisResult& result) {
+  const int m = walk.problem.m;
+  const int n = walk.problem.n;
+  const Matrix& r = result.normalized;
+  Vector ratio{};
+  Vector to_ideal_rate{};
+  Vector to_negative_rate{};
+  Vector error{};
+  double radius = kUnbounded;
+  for (int i = 1; i <= m; ++i) {
+    const double spread = Add(result.distance_to_negative_ideal[i], result.distance_to_ideal[i]);
+    if (!(spread > 0.0)) return 0.0;
+    ratio[i] = Div(result.distance_to_negative_ideal[i], spread);
+    double ideal_rate = 0.0;
+    double negative_rate = 0.0;
+    for (int k = 1; k <= n; ++k) {
+      double high = r[1][k];
+      double low = r[1][k];
+      for (int h = 2; h <= m; ++h) {
+        high = std::max(high, r[h][k]);
+        low = std::min(low, r[h][k]);
+      }
+      const bool benefit = walk.senses[k] == Sense::Benefit;
+      const double from_ideal = (r[i][k] - (benefit ? high : low)) * walk.slope[k];
+      const double from_negative = (r[i][k] - (benefit ? low : high)) * walk.slope[k];
+      ideal_rate += from_ideal * from_ideal;
+      negative_rate += from_negative * from_negative;
+    }
+    to_ideal_rate[i] = std::sqrt(ideal_rate) * kSlopeAllowance + kRoundingAllowance;
+    to_negative_rate[i] = std::sqrt(negative_rate) * kSlopeAllowance + kRoundingAllowance;
+    error[i] = kRoundingAllowance * (1.0 + walk.total / spread);
+    // Keeps every S+ + S- above its kept share: no 0/0 within the step.
+    radius = std::min(radius, kKeptShare * spread / (to_ideal_rate[i] + to_negative_rate[i]));
+  }
+  const auto drift = [&](int i, double rho) {
+    const double p = result.distance_to_ideal[i] * kSlopeAllowance + to_ideal_rate[i] * rho;
+    const double q =
+        result.distance_to_negative_ideal[i] * kSlopeAllowance + to_negative_rate[i] * rho;
+    const double s = result.distance_to_ideal[i] + result.distance_to_negative_ideal[i] -
+                     (to_ideal_rate[i] + to_negative_rate[i]) * rho;
+    return rho * (p * to_negative_rate[i] + q * to_ideal_rate[i]) / (s * s);
+  };
+  return std::min(
+      radius, OrderRadius(walk.problem, walk.kind, result.best, result.ranking, [&](int a, int b) {
+        const double room = ratio[a] - ratio[b] - kRound4Step * kSlopeAllowance -
+                            kRatioErrors * (error[a] + error[b]);
+        if (!(room > 0.0)) return 0.0;
+        // The first-order step, shortened until the bound holds.
+        const double first_order = drift(a, kFirstOrderProbe) + drift(b, kFirstOrderProbe);
+        double rho = std::min(radius, room / first_order * kFirstOrderProbe);
+        for (int shortening = 0; shortening < kShortenings; ++shortening) {
+          if (drift(a, rho) + drift(b, rho) < room) return rho;
+          rho *= kShortening;
+        }
+        return 0.0;
+      }));
+}
+
+// With the concordance sets fixed, c(k,l) and its mean are linear in t.
+// d(k,l) = A / B is a ratio of two largest gaps, A over the discordant
+// criteria, B over all, which move at most M_A and M_B per unit of t; since
+// A <= B, over a step of rho d moves at most rho (M_A + M_B) / (B - M_B rho),
+// and the mean of d at most the largest of these.
+double ElectreRadius(const Walk& walk, const ElectreResult& result, double t) {
+  const int m = walk.problem.m;
+  const int n = walk.problem.n;
+  const ConcordanceDiscordance& first = result.first_stage;
+  if (!walk.products_checked) {
+    walk.products_separate = ProductsSeparate(first.normalized, m, n);
+    walk.products_checked = true;
+  }
+  if (!walk.products_separate) return 0.0;
+
+  // No weight may reach 0 or leave it: that is where ties appear and vanish.
+  if (!(t > 0.0)) return 0.0;
+  double radius = t;
+  if (n > 1) {
+    if (!(t < walk.total)) return 0.0;
+    radius = std::min(radius, walk.total - t);
+  }
+  if (result.outcome() == DiscordanceOutcome::ZeroGap) return radius;
+
+  Matrix concordance_slope{};
+  double slope_sum = 0.0;
+  for (int k = 1; k <= m; ++k) {
+    for (int l = 1; l <= m; ++l) {
+      if (l == k) continue;
+      for (int q = 1; q <= n; ++q) {
+        if (first.concordance_set[k][l][q] == 1) concordance_slope[k][l] += walk.slope[q];
+      }
+      slope_sum += concordance_slope[k][l];
+    }
+  }
+  const double slope_mean = slope_sum / (m * (m - 1));
+  const double concordance_error = kRoundingAllowance * (1.0 + walk.total);
+  const double concordance_mean = result.dominance.concordance_threshold;
+
+  Matrix discordant_rate{};
+  Matrix gap_rate{};
+  Matrix largest_gap{};
+  Matrix discordance_error{};
+  double worst_error = 0.0;
+  for (int k = 1; k <= m; ++k) {
+    for (int l = 1; l <= m; ++l) {
+      if (l == k) continue;
+      radius = std::min(
+          radius, GapRadius(std::fabs(first.concordance[k][l] - concordance_mean),
+                            kConcordanceErrors * concordance_error,
+                            std::fabs(concordance_slope[k][l] - slope_mean) + kRoundingAllowance));
+      double discordant = 0.0;
+      double all = 0.0;
+      for (int q = 1; q <= n; ++q) {
+        const double moving =
+            std::fabs(first.normalized[k][q] - first.normalized[l][q]) * std::fabs(walk.slope[q]);
+        all = std::max(all, moving);
+        if (first.discordance_set[k][l][q] == 1) discordant = std::max(discordant, moving);
+      }
+      const double gap = MaxCriterionGap(first.weighted, n, k, l);
+      discordant_rate[k][l] = discordant * kSlopeAllowance + kRoundingAllowance;
+      gap_rate[k][l] = all * kSlopeAllowance + kRoundingAllowance;
+      largest_gap[k][l] = gap;
+      // Keeps every largest gap above its kept share: no zero gap within the step.
+      radius = std::min(radius, kKeptShare * gap / gap_rate[k][l]);
+      discordance_error[k][l] = kRoundingAllowance * (1.0 + walk.total / gap);
+      worst_error = std::max(worst_error, discordance_error[k][l]);
+    }
+  }
+
+  const auto drift = [&](int k, int l, double rho) {
+    return rho * (discordant_rate[k][l] + gap_rate[k][l]) /
+           (largest_gap[k][l] - gap_rate[k][l] * rho);
+  };
+  const double discordance_mean = result.dominance.discordance_threshold;
+  // The first-order step, shortened until the bound holds for every pair.
+  double fastest = 0.0;
+  for (int k = 1; k <= m; ++k) {
+    for (int l = 1; l <= m; ++l) {
+      if (l != k) {
+        fastest = std::max(fastest, (discordant_rate[k][l] + gap_rate[k][l]) / largest_gap[k][l]);
+      }
+    }
+  }
+  for (int k = 1; k <= m; ++k) {
+    for (int l = 1; l <= m; ++l) {
+      if (l == k) continue;
+      const double room = std::fabs(first.discordance[k][l] - discordance_mean) -
+                          kDiscordanceErrors * (discordance_error[k][l] + worst_error);
+      if (!(room > 0.0)) return 0.0;
+      const double rate = (discordant_rate[k][l] + gap_rate[k][l]) / largest_gap[k][l];
+      radius = std::min(radius, room / (rate + fastest));
+    }
+  }
+  for (int shortening = 0; shortening < kShortenings; ++shortening) {
+    double widest = 0.0;
+    for (int k = 1; k <= m; ++k) {
+      for (int l = 1; l <= m; ++l) {
+        if (l != k) widest = std::max(widest, drift(k, l, radius));
+      }
+    }
+    bool holds = true;
+    for (int k = 1; k <= m && holds; ++k) {
+      for (int l = 1; l <= m && holds; ++l) {
+        if (l == k) continue;
+        const double room = std::fabs(first.discordance[k][l] - discordance_mean) -
+                            kDiscordanceErrors * (discordance_error[k][l] + worst_error);
+        holds = drift(k, l, radius) + widest < room;
+      }
+    }
+    if (holds) return radius;
+    radius *= kShortening;
+  }
+  return 0.0;
+}
+
+}  // namespace quorvel::stability

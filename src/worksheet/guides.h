@@ -1,0 +1,45 @@
+// What a method screen shows beside what the user types, to help and never
+// to decide: the live sum of the user's weights with "Normalise" under their
+// grid, the note that the results on screen are from the previous
+// calculation, and a scroll range that reaches every visible control.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "worksheet/description.h"
+
+namespace quorvel {
+
+class WorksheetGuides {
+ public:
+  // criterion_count: how many weights the sum adds up, asked afresh each time.
+  WorksheetGuides(Form& form, const WorksheetDescription& description,
+                  std::function<int()> criterion_count);
+
+  // Puts the guides in step with what the screen shows. previous_results:
+  // the results on screen are those of an earlier Calculate.
+  void Refresh(bool previous_results);
+
+  Label* WeightSumLabel() const { return weight_sum_; }
+  Button* Normalise() const { return normalise_; }  // nullptr without a user-weights grid
+  Label* PreviousResultsNote() const { return previous_note_; }
+
+  // The guides an undo step keeps; the others follow from the grids.
+  std::vector<Control*> Controls() const { return {previous_note_}; }
+
+ private:
+  void UpdateWeightSum();
+  void PlaceWeightSum();
+  void PlacePreviousNote(bool previous_results);
+  void CoverVisibleControls();
+
+  Form& form_;
+  const WorksheetDescription& d_;
+  std::function<int()> criterion_count_;
+  Label* weight_sum_ = nullptr;
+  Button* normalise_ = nullptr;
+  Label* previous_note_ = nullptr;
+};
+
+}  // namespace quorvel
