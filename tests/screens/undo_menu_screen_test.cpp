@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "support/grid_widgets.h"
 #include "screens/screen_fixture.h"
 #include "screens/screen_parts.h"
 
@@ -16,7 +17,7 @@ using Items = std::vector<std::string>;
 
 // The grid's own items of the menu a right click on the grid opens.
 Items GridItems(StringGrid& grid) {
-  QWidget* target = grid.editor() ? static_cast<QWidget*>(grid.editor()) : grid.table()->viewport();
+  QWidget* target = GridWidgetsForTest(grid).editor ? static_cast<QWidget*>(GridWidgetsForTest(grid).editor) : GridWidgetsForTest(grid).viewport;
   QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(2, 2),
                             target->mapToGlobal(QPoint(2, 2)));
   QApplication::sendEvent(target, &request);

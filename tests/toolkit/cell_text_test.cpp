@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "support/grid_widgets.h"
 #include "toolkit/toolkit_fixture.h"
 
 namespace quorvel::testing {
@@ -61,7 +62,7 @@ class CellTextTest : public ToolkitTest {
     grid_->SetCell(1, 1, cell_text);
     grid_->SetFocus();
     grid_->SetCurrentCell(1, 1);
-    QTest::keyClick(grid_->editor(), Qt::Key_End);
+    QTest::keyClick(GridWidgetsForTest(*grid_).editor, Qt::Key_End);
     dialogs().Clear();
     HideHint();
   }
@@ -73,13 +74,13 @@ class CellTextTest : public ToolkitTest {
     // A key of a keyboard layout with accented letters, which QTest cannot spell.
     QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier,
                     QString::fromStdString(text));
-    QApplication::sendEvent(grid_->editor(), &press);
+    QApplication::sendEvent(GridWidgetsForTest(*grid_).editor, &press);
     return Finish(text);
   }
   Outcome Paste(const std::string& text) {
     Start();
     QApplication::clipboard()->setText(QString::fromStdString(text));
-    QTest::keyClick(grid_->editor(), Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(GridWidgetsForTest(*grid_).editor, Qt::Key_V, Qt::ControlModifier);
     return Finish(text);
   }
   Outcome PasteAsBlockValue(const std::string& text) {
@@ -130,7 +131,7 @@ TEST_F(CellTextTest, TypingPastingAndABlockValueGetTheSameVerdictAndHint) {
 
 TEST_F(CellTextTest, BackspaceIsAKeyWhenTypedAndRefusedWhenPasted) {
   Start("12");
-  QTest::keyClick(grid_->editor(), Qt::Key_Backspace);
+  QTest::keyClick(GridWidgetsForTest(*grid_).editor, Qt::Key_Backspace);
   EXPECT_EQ(Finish("1"), (Outcome{true, {}, ""}));
   EXPECT_EQ(Paste("1\b"),
             (Outcome{false, {kBeep}, "\"1\u2408\": a pasted text cannot hold control characters"}));
@@ -140,9 +141,9 @@ TEST_F(CellTextTest, BackspaceIsAKeyWhenTypedAndRefusedWhenPasted) {
 TEST_F(CellTextTest, ACellHoldsUpToTheLimitWhicheverWayTheTextComes) {
   const std::string almost(kCellTextLimit - 1, '5');
   Start(almost);
-  QTest::keyClicks(grid_->editor(), "6");
+  QTest::keyClicks(GridWidgetsForTest(*grid_).editor, "6");
   EXPECT_EQ(Finish(almost + "6"), (Outcome{true, {}, ""}));
-  QTest::keyClicks(grid_->editor(), "7");
+  QTest::keyClicks(GridWidgetsForTest(*grid_).editor, "7");
   EXPECT_EQ(
       Finish(almost + "6"),
       (Outcome{true, {kBeep}, "The cell holds 32767 characters; a cell takes at most 32767"}));
@@ -150,20 +151,20 @@ TEST_F(CellTextTest, ACellHoldsUpToTheLimitWhicheverWayTheTextComes) {
   const std::string most(kCellTextLimit - 3, '5');
   Start(most);
   QApplication::clipboard()->setText("123");
-  QTest::keyClick(grid_->editor(), Qt::Key_V, Qt::ControlModifier);
+  QTest::keyClick(GridWidgetsForTest(*grid_).editor, Qt::Key_V, Qt::ControlModifier);
   EXPECT_EQ(Finish(most + "123"), (Outcome{true, {}, ""}));
   Start(most);
   QApplication::clipboard()->setText("1234");
-  QTest::keyClick(grid_->editor(), Qt::Key_V, Qt::ControlModifier);
+  QTest::keyClick(GridWidgetsForTest(*grid_).editor, Qt::Key_V, Qt::ControlModifier);
   EXPECT_EQ(
       Finish(most),
       (Outcome{true, {kBeep}, "The clipboard holds 4 characters; a cell takes at most 32767"}));
 
   // A selection makes room: what is pasted replaces it.
   Start(most + "999");
-  grid_->editor()->setSelection(kCellTextLimit - 1, 1);
+  GridWidgetsForTest(*grid_).editor->setSelection(kCellTextLimit - 1, 1);
   QApplication::clipboard()->setText("8");
-  QTest::keyClick(grid_->editor(), Qt::Key_V, Qt::ControlModifier);
+  QTest::keyClick(GridWidgetsForTest(*grid_).editor, Qt::Key_V, Qt::ControlModifier);
   EXPECT_EQ(Finish(most + "998"), (Outcome{true, {}, ""}));
 
   const std::string full(kCellTextLimit, '5');
@@ -189,11 +190,11 @@ TEST_F(CellTextTest, CharactersAreCountedAsTheUserSeesThem) {
   for (int i = 0; i < kCellTextLimit; ++i) accented += QString::fromUtf8("e\u0301");
   Start();
   QApplication::clipboard()->setText(accented);
-  QTest::keyClick(grid_->editor(), Qt::Key_V, Qt::ControlModifier);
+  QTest::keyClick(GridWidgetsForTest(*grid_).editor, Qt::Key_V, Qt::ControlModifier);
   EXPECT_EQ(QString::fromStdString(grid_->Cell(1, 1)), accented);
   EXPECT_EQ(dialogs().Take(), Events{});
   QApplication::clipboard()->setText(QString::fromUtf8("e\u0301"));
-  QTest::keyClick(grid_->editor(), Qt::Key_V, Qt::ControlModifier);
+  QTest::keyClick(GridWidgetsForTest(*grid_).editor, Qt::Key_V, Qt::ControlModifier);
   EXPECT_EQ(QString::fromStdString(grid_->Cell(1, 1)), accented);
   EXPECT_EQ(CurrentHintText(), "The clipboard holds 1 characters; a cell takes at most 32767");
 }

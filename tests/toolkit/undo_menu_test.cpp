@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "support/grid_widgets.h"
 #include "toolkit/toolkit_fixture.h"
 
 namespace quorvel::testing {
@@ -57,7 +58,7 @@ class UndoMenuTest : public ToolkitTest {
   QWidget* Editor() {
     typed_->SetFocus();
     typed_->SetCurrentCell(1, 1);
-    return typed_->editor();
+    return GridWidgetsForTest(*typed_).editor;
   }
 
   Form form_{"UndoMenuForm"};
@@ -70,21 +71,21 @@ using Items = std::vector<std::string>;
 
 TEST_F(UndoMenuTest, EveryGridOffersTheStepByItsLabelWhileThereIsOne) {
   ASSERT_NE(Editor(), nullptr);
-  EXPECT_EQ(GridItems(typed_->editor()), (Items{"Copy results"}));
-  EXPECT_EQ(GridItems(shown_->table()->viewport()), Items{});
+  EXPECT_EQ(GridItems(GridWidgetsForTest(*typed_).editor), (Items{"Copy results"}));
+  EXPECT_EQ(GridItems(GridWidgetsForTest(*shown_).viewport), Items{});
 
   RecordUndo(form_, "Undo Clear", [] {});
-  EXPECT_EQ(GridItems(typed_->editor()), (Items{"Undo Clear", "Copy results"}));
-  EXPECT_EQ(GridItems(shown_->table()->viewport()), (Items{"Undo Clear"}));
+  EXPECT_EQ(GridItems(GridWidgetsForTest(*typed_).editor), (Items{"Undo Clear", "Copy results"}));
+  EXPECT_EQ(GridItems(GridWidgetsForTest(*shown_).viewport), (Items{"Undo Clear"}));
 
   // A new step replaces the old one, in the menus too.
   RecordUndo(form_, "Undo paste", [] {});
-  EXPECT_EQ(GridItems(typed_->editor()), (Items{"Undo paste", "Copy results"}));
-  EXPECT_EQ(GridItems(shown_->table()->viewport()), (Items{"Undo paste"}));
+  EXPECT_EQ(GridItems(GridWidgetsForTest(*typed_).editor), (Items{"Undo paste", "Copy results"}));
+  EXPECT_EQ(GridItems(GridWidgetsForTest(*shown_).viewport), (Items{"Undo paste"}));
 
   DropUndo(form_);
-  EXPECT_EQ(GridItems(typed_->editor()), (Items{"Copy results"}));
-  EXPECT_EQ(GridItems(shown_->table()->viewport()), Items{});
+  EXPECT_EQ(GridItems(GridWidgetsForTest(*typed_).editor), (Items{"Copy results"}));
+  EXPECT_EQ(GridItems(GridWidgetsForTest(*shown_).viewport), Items{});
 }
 
 TEST_F(UndoMenuTest, TheItemTakesTheStepOnceAndGoesWithIt) {
@@ -93,25 +94,25 @@ TEST_F(UndoMenuTest, TheItemTakesTheStepOnceAndGoesWithIt) {
     ++runs;
     typed_->SetCell(2, 2, "restored");
   });
-  QAction* item = OpenMenuItem(shown_->table()->viewport(), "Undo Normalise");
+  QAction* item = OpenMenuItem(GridWidgetsForTest(*shown_).viewport, "Undo Normalise");
   ASSERT_NE(item, nullptr);
   item->trigger();
   QApplication::activePopupWidget()->close();
   EXPECT_EQ(runs, 1);
   EXPECT_EQ(typed_->Cell(2, 2), "restored");
   EXPECT_FALSE(CanUndo(form_));
-  EXPECT_EQ(GridItems(shown_->table()->viewport()), Items{});
+  EXPECT_EQ(GridItems(GridWidgetsForTest(*shown_).viewport), Items{});
   EXPECT_EQ(copies_, 0);
 }
 
 TEST_F(UndoMenuTest, AStepRecordedByTheStepItselfIsTheOneOffered) {
   RecordUndo(form_, "Undo Clear", [this] { RecordUndo(form_, "Undo the change of count", [] {}); });
-  QAction* item = OpenMenuItem(typed_->table()->viewport(), "Undo Clear");
+  QAction* item = OpenMenuItem(GridWidgetsForTest(*typed_).viewport, "Undo Clear");
   ASSERT_NE(item, nullptr);
   item->trigger();
   QApplication::activePopupWidget()->close();
   EXPECT_EQ(UndoLabel(form_), "Undo the change of count");
-  EXPECT_EQ(GridItems(shown_->table()->viewport()), (Items{"Undo the change of count"}));
+  EXPECT_EQ(GridItems(GridWidgetsForTest(*shown_).viewport), (Items{"Undo the change of count"}));
 }
 
 TEST_F(UndoMenuTest, TypingIntoAGridTakesTheItemAwayWithTheStep) {
@@ -120,7 +121,7 @@ TEST_F(UndoMenuTest, TypingIntoAGridTakesTheItemAwayWithTheStep) {
   ASSERT_NE(editor, nullptr);
   QTest::keyClicks(editor, "7");
   EXPECT_FALSE(CanUndo(form_));
-  EXPECT_EQ(GridItems(typed_->editor()), (Items{"Copy results"}));
+  EXPECT_EQ(GridItems(GridWidgetsForTest(*typed_).editor), (Items{"Copy results"}));
 }
 
 }  // namespace

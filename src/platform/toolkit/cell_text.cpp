@@ -97,7 +97,7 @@ std::optional<QString> JudgePaste(StringGrid& grid, QLineEdit& editor, const QSt
     case CellVerdict::Outcome::Refused:
       return std::nullopt;
     case CellVerdict::Outcome::Control:
-      ShowHint(grid.table(), "\"" + VisibleText(text.toStdString()) +
+      ShowHint(grid.widget(), "\"" + VisibleText(text.toStdString()) +
                                  "\": a pasted text cannot hold control characters");
       return std::nullopt;
   }
