@@ -50,15 +50,6 @@ class LabelWidget : public QLabel {
     }
   }
 
-  void focusInEvent(QFocusEvent* event) override {
-    QLabel::focusInEvent(event);
-    update();
-  }
-  void focusOutEvent(QFocusEvent* event) override {
-    QLabel::focusOutEvent(event);
-    update();
-  }
-
   void paintEvent(QPaintEvent* event) override {
     QLabel::paintEvent(event);
     if (!hasFocus()) return;
