@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "insight/charts.h"
 #include "platform/numbers/format.h"
@@ -79,26 +80,33 @@ QString TableHtml(const StepsTable& table, int item, const QFont& font, const St
                   std::vector<StepsTablePart>* parts) {
   QString html = "<h3>" + Escaped(table.title) + "</h3>";
   html += "<p><i>" + Escaped(table.formula) + "</i></p>";
-  for (const std::vector<int>& block : ColumnBlocks(table, font, shape.width)) {
+  for (const std::vector<int>& block : ColumnBlocks(table, font, shape)) {
     html += TableHtml(table, block, shape.digits);
     if (parts) parts->push_back({item, block});
   }
   return html;
 }
 
+// A chart wider than the room is shown smaller rather than cut.
+QSize ShownChartSize(QSize natural, int width) {
+  if (width <= 0 || natural.width() <= width) return natural;
+  return {width, natural.height() * width / natural.width()};
+}
+
 template <typename Chart>
 QString ChartHtml(const Chart& chart, int number, QTextDocument& resources, const QFont& font,
-                  qreal ratio) {
+                  qreal ratio, int width) {
   const QString name = "chart:" + QString::number(number);
   resources.addResource(QTextDocument::ImageResource, QUrl(name), DrawChart(chart, font, ratio));
-  const QSize size = ChartSize(chart);
+  const QSize size = ShownChartSize(ChartSize(chart), width);
   return "<p><img src=\"" + name + "\" width=\"" + QString::number(size.width()) + "\" height=\"" +
          QString::number(size.height()) + "\" alt=\"" + Escaped(chart.title) + "\"></p>";
 }
 
 }  // namespace
 
-std::vector<std::vector<int>> ColumnBlocks(const StepsTable& table, const QFont& font, int width) {
+std::vector<std::vector<int>> ColumnBlocks(const StepsTable& table, const QFont& font,
+                                           const StepsShape& shape) {
   const int columns = static_cast<int>(table.header.size());
   std::vector<int> widths(static_cast<std::size_t>(columns), 0);
   QFont bold = font;
@@ -110,7 +118,9 @@ std::vector<std::vector<int>> ColumnBlocks(const StepsTable& table, const QFont&
       const QFontMetrics& fm = (r == 0 || c == 0) ? bold_metrics : plain_metrics;
       widths[static_cast<std::size_t>(c)] =
           std::max(widths[static_cast<std::size_t>(c)],
-                   fm.horizontalAdvance(Cell(table, r, c)) + 2 * kCellPadding + 2);
+                   fm.horizontalAdvance(r == 0 || c == 0 ? Cell(table, r, c)
+                                                         : Shown(Cell(table, r, c), shape.digits)) +
+                       2 * kCellPadding + 2);
     }
   }
   std::vector<std::vector<int>> blocks;
@@ -119,7 +129,7 @@ std::vector<std::vector<int>> ColumnBlocks(const StepsTable& table, const QFont&
   for (int c = 1; c < columns; ++c) {
     const int more = widths[static_cast<std::size_t>(c)];
     // A block holds at least one column beside the row headings.
-    if (width > 0 && block.size() > 1 && used + more > width) {
+    if (shape.width > 0 && block.size() > 1 && used + more > shape.width) {
       blocks.push_back(block);
       block = {0};
       used = widths[0];
@@ -142,9 +152,9 @@ QString StepsHtml(const StepsDocument& document, QTextDocument& resources, const
     } else if (const auto* table = std::get_if<StepsTable>(&item)) {
       html += TableHtml(*table, static_cast<int>(i), font, shape, parts);
     } else if (const auto* bars = std::get_if<StepsBarChart>(&item)) {
-      html += ChartHtml(*bars, chart++, resources, font, ratio);
+      html += ChartHtml(*bars, chart++, resources, font, ratio, shape.width);
     } else if (const auto* graph = std::get_if<StepsOutrankingGraph>(&item)) {
-      html += ChartHtml(*graph, chart++, resources, font, ratio);
+      html += ChartHtml(*graph, chart++, resources, font, ratio, shape.width);
     }
   }
   return html + "</body></html>";
@@ -347,9 +357,10 @@ StepsPage::StepsPage(QWidget* parent) : CalculationPage(parent) {
   view_ = new TabularTextView(this);
   view_->setObjectName("StepsView");
   view_->setOpenLinks(false);
-  // Numbers at full precision must never break inside a cell: a table wider
-  // than the view is split into blocks of columns instead.
-  view_->setLineWrapMode(QTextEdit::NoWrap);
+  // A number never breaks inside its cell: a table wider than the view is
+  // split into blocks of columns instead, so the notes can wrap to the view
+  // and nothing needs scrolling sideways.
+  view_->setLineWrapMode(QTextEdit::WidgetWidth);
   view_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   view_->setAccessibleName("Steps of the calculation");
   layout->addWidget(view_);
@@ -371,14 +382,24 @@ StepsShape StepsPage::Shape() const {
 
 void StepsPage::resizeEvent(QResizeEvent* event) {
   CalculationPage::resizeEvent(event);
-  // Only a change in how the tables split needs the page drawn again.
+  // Only a change in how the tables split or the charts shrink needs the
+  // page drawn again.
   const StepsShape shape = Shape();
   std::size_t part = 0;
   bool same = true;
   for (std::size_t i = 0; i < document_.items.size() && same; ++i) {
+    std::optional<QSize> chart;
+    if (const auto* bars = std::get_if<StepsBarChart>(&document_.items[i]))
+      chart = ChartSize(*bars);
+    if (const auto* graph = std::get_if<StepsOutrankingGraph>(&document_.items[i])) {
+      chart = ChartSize(*graph);
+    }
+    if (chart) {
+      same = ShownChartSize(*chart, shape.width) == ShownChartSize(*chart, rendered_width_);
+    }
     const auto* table = std::get_if<StepsTable>(&document_.items[i]);
     if (table == nullptr) continue;
-    for (const std::vector<int>& block : ColumnBlocks(*table, view_->font(), shape.width)) {
+    for (const std::vector<int>& block : ColumnBlocks(*table, view_->font(), shape)) {
       same = same && part < parts_.size() && parts_[part].columns == block;
       ++part;
     }
@@ -390,6 +411,7 @@ void StepsPage::Render() {
   // A new calculation keeps the reader where they were.
   const int scroll = view_->verticalScrollBar()->value();
   rendered_ratio_ = devicePixelRatioF();
+  rendered_width_ = Shape().width;
   QTextDocument* text = view_->document();
   text->clear();
   parts_.clear();

@@ -81,6 +81,7 @@ class StepsPage : public CalculationPage {
   TabularTextView* view_;
   StepsDocument document_;
   qreal rendered_ratio_ = 0;
+  int rendered_width_ = 0;
   std::vector<StepsTablePart> parts_;
 };
 
@@ -91,8 +92,10 @@ QString StepsHtml(const StepsDocument& document, QTextDocument& resources, const
                   qreal device_pixel_ratio, const StepsShape& shape = {},
                   std::vector<StepsTablePart>* parts = nullptr);
 
-// The blocks of columns a table is shown in when width is the room (0: one
-// block), each block a list of columns with the row headings' column 0 first.
-std::vector<std::vector<int>> ColumnBlocks(const StepsTable& table, const QFont& font, int width);
+// The blocks of columns a table is shown in, in shape's digits and width (a
+// width of 0: one block), each block a list of columns with the row
+// headings' column 0 first.
+std::vector<std::vector<int>> ColumnBlocks(const StepsTable& table, const QFont& font,
+                                           const StepsShape& shape);
 
 }  // namespace quorvel

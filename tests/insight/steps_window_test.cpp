@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QMimeData>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -547,6 +548,14 @@ TEST_F(StepsWindowTest, AWideTableSplitsIntoBlocksThatRepeatTheRowHeadings) {
       << copied.toStdString();
   EXPECT_TRUE(QApplication::clipboard()->mimeData()->html().contains(
       "<td align=\"right\">" + scaled->rows[9][10] + "</td></tr></table>"));
+  EXPECT_EQ(view->horizontalScrollBar()->maximum(), 0);
+
+  // Four decimals are narrow enough for one block.
+  QComboBox* digits = steps.window()->Steps()->Digits();
+  digits->setFocus();
+  QTest::keyClick(digits, Qt::Key_End);
+  ASSERT_EQ(digits->currentText(), "4 decimals");
+  EXPECT_EQ(TablesUnder(view->document(), "Scaled matrix").size(), 1u);
 }
 
 // The digits shown follow the choice above the tables; a copy keeps every
