@@ -24,9 +24,9 @@ class StabilitySection {
 
   void SetVisible(bool visible);
   // One row per interval; calculated is the outcome at the calculated
-  // weights, which add up to total.
-  void Fill(const std::vector<StabilityInterval>& intervals, const WeightOutcome& calculated, int m,
-            double total);
+  // weights.
+  void Fill(const std::vector<StabilityInterval>& intervals, const WeightOutcome& calculated,
+            int m);
 
  private:
   OutcomeKind kind_;

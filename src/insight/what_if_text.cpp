@@ -1,6 +1,7 @@
 #include "insight/what_if_text.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/numbers/format.h"
 
@@ -46,10 +47,22 @@ std::string PairList(const std::vector<AlternativePair>& pairs) {
   return text;
 }
 
+std::string WeightText(double weight) {
+  // A grid point reached by stepping is a few units in the last place off
+  // its decimal; a weight typed with more decimals is farther off than that.
+  constexpr double kUnits = 10000.0;
+  const double units = weight * kUnits;
+  const double nearest = std::nearbyint(units);
+  if (std::abs(units - nearest) <= 1e-9 * std::max(1.0, std::abs(nearest))) {
+    return FloatToStr(nearest / kUnits);
+  }
+  return FloatToStr(weight);
+}
+
 std::string TakeOverText(OutcomeKind kind, const StabilityEnd& end, const WeightOutcome& calculated,
-                         int m, double total) {
-  if (!end.changes) return "none within 0 … " + FloatToStr(total);
-  const std::string at = " at " + FloatToStr(end.changed);
+                         int m) {
+  if (!end.changes) return "none";
+  const std::string at = " at " + WeightText(end.changed);
   const WeightOutcome& outcome = end.outcome;
   if (!outcome.fault.empty()) return outcome.fault + at;
   switch (kind) {
@@ -85,13 +98,18 @@ std::string TakeOverText(OutcomeKind kind, const StabilityEnd& end, const Weight
   return at;
 }
 
-std::string WhatIfIntro(double total) {
+std::string WhatIfIntro() {
   return "How far can one weight move before the result changes? Each weight is tried from "
-         "its current value in steps of 0.0001, down to 0 and up to the total of the weights, " +
-         FloatToStr(total) +
-         ", with the other weights rescaled in proportion, and the method's own calculation "
+         "its current value in steps of 0.0001, down to 0 and up to the total of the weights, "
+         "with the other weights rescaled in proportion, and the method's own calculation "
          "is run at every step. The tables give the lowest and highest weight that keep the "
-         "calculated result and what replaces it just beyond.";
+         "calculated result and what replaces it just beyond (\"none\": the result holds to "
+         "the end).";
+}
+
+std::string WhatIfTotalLine(double total) {
+  return "Here the weights add up to " + WeightText(total) +
+         "; each is tried from 0 to that total.";
 }
 
 StabilityTableText StabilityTableTextOf(OutcomeKind kind) {
@@ -114,8 +132,8 @@ StabilityTableText StabilityTableTextOf(OutcomeKind kind) {
 }
 
 std::string TriedWeightText(double tried, double calculated) {
-  return FloatToStr(tried) +
-         (tried != calculated ? "  (calculated " + FloatToStr(calculated) + ")" : "");
+  return WeightText(tried) +
+         (tried != calculated ? "  (calculated " + WeightText(calculated) + ")" : "");
 }
 
 std::string TriedFaultLine(const WeightOutcome& tried) {
