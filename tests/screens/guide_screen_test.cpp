@@ -410,16 +410,20 @@ TEST_F(Guide, ResultsLeftByAFailedCalculateAreMarkedUntilTheNextGoodOne) {
       Click(*s.calculate);
       EXPECT_EQ(Take().size(), f.text[0] == '\0' ? 2u : 1u);
       EXPECT_TRUE(s.worksheet->LastCalculateFailed());
-      ASSERT_TRUE(note.Visible());
-      EXPECT_EQ(note.Caption(), "These results are from the previous calculation");
-      EXPECT_TRUE(s.worksheet->ShowsPreviousResults());
-      // Below every result, and reachable.
-      for (Control* result : s.worksheet->Description().hidden_by_clear) {
-        if (result->Visible() && result != s.weights) {
-          EXPECT_GE(note.Top(), result->Top() + result->Height()) << result->Name();
+      // The Entropy screen empties its weights grid before it checks the
+      // matrix: no earlier result is left there to mark.
+      ASSERT_EQ(note.Visible(), s.id != ScreenId::Entropy);
+      EXPECT_EQ(s.worksheet->ShowsPreviousResults(), note.Visible());
+      if (note.Visible()) {
+        EXPECT_EQ(note.Caption(), "These results are from the previous calculation");
+        // Below every result, and reachable.
+        for (Control* result : s.worksheet->Description().hidden_by_clear) {
+          if (result->Visible() && result != s.weights) {
+            EXPECT_GE(note.Top(), result->Top() + result->Height()) << result->Name();
+          }
         }
+        EXPECT_GE(s.form->VertScrollBar().Range(), note.Top() + note.Height());
       }
-      EXPECT_GE(s.form->VertScrollBar().Range(), note.Top() + note.Height());
       Retype(*s.matrix, f.col, f.row, kept);
       Click(*s.calculate);
       EXPECT_EQ(Take(), Events{});
@@ -430,7 +434,7 @@ TEST_F(Guide, ResultsLeftByAFailedCalculateAreMarkedUntilTheNextGoodOne) {
     Retype(*s.matrix, 1, 1, "");
     Click(*s.calculate);
     Take();
-    ASSERT_TRUE(note.Visible()) << s.name;
+    ASSERT_EQ(note.Visible(), s.id != ScreenId::Entropy) << s.name;
     Click(*s.clear);
     EXPECT_FALSE(note.Visible()) << s.name;
     s.form->Hide();
