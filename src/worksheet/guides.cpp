@@ -1,5 +1,7 @@
 #include "worksheet/guides.h"
 
+#include <QEvent>
+#include <QWidget>
 #include <algorithm>
 #include <utility>
 
@@ -11,6 +13,23 @@ namespace {
 const QColor kSumPasses(0, 110, 0);
 const QColor kSumFails(170, 0, 0);
 const QColor kTieColour(0, 0, 150);
+
+class ResizeWatcher : public QObject {
+ public:
+  ResizeWatcher(QWidget* window, std::function<void()> resized)
+      : QObject(window), resized_(std::move(resized)) {
+    window->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Resize) resized_();
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  std::function<void()> resized_;
+};
 
 bool Overlap(const Control& a, int left, int top, int right, int bottom) {
   return a.Left() < right && left < a.Left() + a.Width() && a.Top() < bottom &&
@@ -46,6 +65,15 @@ WorksheetGuides::WorksheetGuides(Form& form, const WorksheetDescription& descrip
   tie_line_->SetFontColor(kTieColour);
   tie_line_->SetCaption("");
   tie_line_->Hide();
+  resize_watcher_ = new ResizeWatcher(form_.widget(), [this] {
+    if (!tie_line_->Visible()) return;
+    PlaceTieLine();
+    CoverVisibleControls();
+  });
+}
+
+WorksheetGuides::~WorksheetGuides() {
+  delete resize_watcher_;
 }
 
 void WorksheetGuides::SetTies(const std::string& text) {

@@ -5,6 +5,7 @@
 // scroll range that reaches every visible control.
 #pragma once
 
+#include <QPointer>
 #include <functional>
 #include <string>
 #include <vector>
@@ -18,6 +19,9 @@ class WorksheetGuides {
   // criterion_count: how many weights the sum adds up, asked afresh each time.
   WorksheetGuides(Form& form, const WorksheetDescription& description,
                   std::function<int()> criterion_count);
+  ~WorksheetGuides();
+  WorksheetGuides(const WorksheetGuides&) = delete;
+  WorksheetGuides& operator=(const WorksheetGuides&) = delete;
 
   // Puts the guides in step with what the screen shows. previous_results:
   // the results on screen are those of an earlier Calculate.
@@ -53,6 +57,8 @@ class WorksheetGuides {
   Button* normalise_ = nullptr;
   Label* previous_note_ = nullptr;
   Label* tie_line_ = nullptr;
+  // Wraps the tie line again when the window is resized.
+  QPointer<QObject> resize_watcher_;
 };
 
 }  // namespace quorvel

@@ -69,6 +69,10 @@ TEST_P(TieLineTest, NamesEveryTiedGroupUnderTheRankingThatKeepsItsOrder) {
   EXPECT_NE(ClipboardText().find("\n" + s.ranking->Caption() + "\n" + c.ties + "\n"),
             std::string::npos)
       << ClipboardText();
+  // A narrower window wraps it anew.
+  s.form->SetSize(s.form->Width() - 120, s.form->Height());
+  EXPECT_LE(tie.Left() + tie.Width(), s.form->ClientWidth());
+  EXPECT_GE(s.form->VertScrollBar().Range(), tie.Top() + tie.Height());
 
   // A failed Calculate marks the results below the tie line too.
   Retype(*s.matrix, 1, 1, "");
