@@ -3,9 +3,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QPalette>
 #include <QPixmap>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTabWidget>
 #include <QTest>
 #include <cstdio>
 #include <cstdlib>
@@ -158,6 +160,41 @@ void CaptureGuides() {
   SAW->Hide();
 }
 
+// The four laptops with A1 equal to A3 on TOPSIS: the ranking line keeps
+// its order and the line under it names the tie; the Steps window and its
+// "What if" tab say the same.
+void CaptureTies() {
+  Open(*TOPSIS);
+  Choose(*TOPSIS->ComboBox1, 3);
+  Choose(*TOPSIS->ComboBox2, 2);
+  const char* rows[4][4] = {{"1500", "1.1", "14", "14"},
+                            {"900", "1.8", "8", "15.6"},
+                            {"1500", "1.1", "14", "14"},
+                            {"700", "2.2", "6", "17.3"}};
+  for (int i = 0; i < 4; ++i) {
+    for (int j = 0; j < 4; ++j) TypeCell(*TOPSIS->StringGrid1, j + 1, i + 1, rows[i][j]);
+  }
+  // Price and weight cost, battery and screen benefit.
+  ComboBox* directions[] = {TOPSIS->comboC1, TOPSIS->comboC2, TOPSIS->comboC3, TOPSIS->ComboC4};
+  for (int j = 0; j < 4; ++j) Choose(*directions[j], j < 2 ? 1 : 0);
+  Click(*TOPSIS->Button2);
+  Save(*TOPSIS, "topsis-ties", 100000);
+  SaveSteps(*TOPSIS, TOPSIS->Steps(), "topsis-ties");
+  TOPSIS->Steps().Open();
+  if (StepsWindow* window = TOPSIS->Steps().window()) {
+    (void)QTest::qWaitForWindowExposed(window);
+    QTabWidget* tabs = window->Tabs();
+    for (int t = 0; t < tabs->count(); ++t) {
+      if (tabs->tabText(t) == "What if") tabs->setCurrentIndex(t);
+    }
+    QApplication::processEvents();
+    QTest::qWait(100);
+    window->grab().save(folder + "/topsis-ties-what-if.png");
+    window->close();
+  }
+  TOPSIS->Hide();
+}
+
 // A block with a decimal comma pasted into the TOPSIS matrix: nothing lands,
 // and the hint beside the grid says which value in which cell.
 void CapturePasteHint() {
@@ -175,12 +212,37 @@ void CapturePasteHint() {
 
 }  // namespace
 
+// A desktop with a dark theme, to see that every text stays readable.
+void UseDarkPalette() {
+  QApplication::setStyle("Fusion");
+  QPalette dark;
+  dark.setColor(QPalette::Window, QColor(45, 45, 48));
+  dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
+  dark.setColor(QPalette::Base, QColor(30, 30, 30));
+  dark.setColor(QPalette::AlternateBase, QColor(50, 50, 54));
+  dark.setColor(QPalette::Text, QColor(230, 230, 230));
+  dark.setColor(QPalette::Button, QColor(60, 60, 64));
+  dark.setColor(QPalette::ButtonText, QColor(230, 230, 230));
+  dark.setColor(QPalette::Highlight, QColor(42, 130, 218));
+  dark.setColor(QPalette::HighlightedText, Qt::white);
+  dark.setColor(QPalette::ToolTipBase, QColor(60, 60, 64));
+  dark.setColor(QPalette::ToolTipText, QColor(230, 230, 230));
+  QApplication::setPalette(dark);
+}
+
 int main(int argc, char** argv) {
   QApplication qt(argc, argv);
   if (argc < 2) {
-    std::fprintf(stderr, "usage: capture_screens <folder>\n");
+    std::fprintf(stderr, "usage: capture_screens <folder> [guides] [ties] [dark]\n");
     return 2;
   }
+  const auto asked = [argc, argv](const char* word) {
+    for (int a = 2; a < argc; ++a) {
+      if (QString(argv[a]) == word) return true;
+    }
+    return false;
+  };
+  if (asked("dark")) UseDarkPalette();
   folder = QString::fromLocal8Bit(argv[1]);
   QDir().mkpath(folder);
   App().SetTitle("Quorvel");
@@ -198,7 +260,8 @@ int main(int argc, char** argv) {
   CaptureMethod(SAW, "saw", false);
   CaptureMethod(TOPSIS, "topsis", false);
   CaptureMethod(ELECTRE, "electre", true);
-  if (argc > 2 && QString(argv[2]) == "guides") CaptureGuides();
+  if (asked("guides")) CaptureGuides();
+  if (asked("ties")) CaptureTies();
   CapturePasteHint();
   DestroyForms();
   return 0;

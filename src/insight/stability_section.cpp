@@ -37,13 +37,24 @@ StabilitySection::StabilitySection(OutcomeKind kind, QWidget* parent, QVBoxLayou
   table_ = MakeWhatIfTable(parent, text.columns);
   table_->setObjectName(ObjectName(kind));
   table_->setAccessibleName(Text(text.accessible_name));
+  note_ = new QLabel(parent);
+  note_->setWordWrap(true);
+  note_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  note_->hide();
   layout->addWidget(heading_);
+  layout->addWidget(note_);
   layout->addWidget(table_);
 }
 
 void StabilitySection::SetVisible(bool visible) {
   heading_->setVisible(visible);
+  note_->setVisible(visible && !note_->text().isEmpty());
   table_->setVisible(visible);
+}
+
+void StabilitySection::SetNote(const std::string& text) {
+  note_->setText(Text(text));
+  note_->setVisible(!heading_->isHidden() && !text.empty());
 }
 
 void StabilitySection::Fill(const std::vector<StabilityInterval>& intervals,
@@ -54,11 +65,15 @@ void StabilitySection::Fill(const std::vector<StabilityInterval>& intervals,
     SetCell(table_, row, 0, "C " + std::to_string(interval.criterion));
     SetCell(table_, row, 1, WeightText(interval.current));
     SetCell(table_, row, 2, WeightText(interval.lower.kept));
-    SetCell(table_, row, 3, TakeOverText(kind_, interval.lower, calculated, m));
+    SetCell(table_, row, 3,
+            TakeOverText(kind_, interval.lower, calculated, m) +
+                TakeOverTies(kind_, interval.lower, calculated, m));
     table_->item(row, 3)->setToolTip(table_->item(row, 3)->text());
     ShowWholeRanking(table_->item(row, 3), kind_, interval.lower, m);
     SetCell(table_, row, 4, WeightText(interval.upper.kept));
-    SetCell(table_, row, 5, TakeOverText(kind_, interval.upper, calculated, m));
+    SetCell(table_, row, 5,
+            TakeOverText(kind_, interval.upper, calculated, m) +
+                TakeOverTies(kind_, interval.upper, calculated, m));
     table_->item(row, 5)->setToolTip(table_->item(row, 5)->text());
     ShowWholeRanking(table_->item(row, 5), kind_, interval.upper, m);
   }

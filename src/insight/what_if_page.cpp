@@ -183,7 +183,11 @@ void WhatIfPage::ShowInputs(Method method, const DecisionProblem& problem,
   const auto shows = [&kept](OutcomeKind kind) {
     return std::find(kept.begin(), kept.end(), kind) != kept.end();
   };
-  for (const auto& section : sections_) section->SetVisible(shows(section->Kind()));
+  for (const auto& section : sections_) {
+    section->SetNote(section->Kind() == OutcomeKind::Best ? TiedBestNote(calculated_, problem.m)
+                                                          : "");
+    section->SetVisible(shows(section->Kind()));
+  }
   std::vector<StabilityChart::Outcome> pictured;
   for (const auto& section : sections_) {
     if (shows(section->Kind())) {

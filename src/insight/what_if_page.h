@@ -49,6 +49,8 @@ class WhatIfPage : public CalculationPage {
   const Vector& TriedWeights() const { return tried_; }
 
   QTableWidget* BestTable() const { return Section(OutcomeKind::Best).Table(); }
+  // Says so when the calculated best ties; hidden otherwise.
+  QLabel* BestNote() const { return Section(OutcomeKind::Best).Note(); }
   QTableWidget* RankingTable() const { return Section(OutcomeKind::Ranking).Table(); }
   QTableWidget* PairsTable() const { return Section(OutcomeKind::Pairs).Table(); }
   QTableWidget* ResultTable() const { return result_table_; }

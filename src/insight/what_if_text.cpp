@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
+#include "methods/ties.h"
 #include "platform/numbers/format.h"
 
 namespace quorvel {
@@ -16,6 +18,16 @@ bool Contains(const std::vector<AlternativePair>& pairs, const AlternativePair& 
 // calculated one in brackets.
 std::string AgainstCalculated(bool changed, const std::string& calculated) {
   return changed ? " (calculated: " + calculated + ")" : ", as calculated";
+}
+
+// The first and last place at which the two rankings differ.
+std::pair<int, int> ChangedPlaces(const WeightOutcome& outcome, const WeightOutcome& calculated,
+                                  int m) {
+  int first = 1;
+  while (first < m && outcome.ranking[first] == calculated.ranking[first]) ++first;
+  int last = m;
+  while (last > first && outcome.ranking[last] == calculated.ranking[last]) --last;
+  return {first, last};
 }
 
 }  // namespace
@@ -70,10 +82,7 @@ std::string TakeOverText(OutcomeKind kind, const StabilityEnd& end, const Weight
       return AlternativeName(outcome.best) + at;
     case OutcomeKind::Ranking: {
       // Only the places that differ, so that ten alternatives stay readable.
-      int first = 1;
-      while (first < m && outcome.ranking[first] == calculated.ranking[first]) ++first;
-      int last = m;
-      while (last > first && outcome.ranking[last] == calculated.ranking[last]) --last;
+      const auto [first, last] = ChangedPlaces(outcome, calculated, m);
       std::string text = "places " + std::to_string(first) + "–" + std::to_string(last) + ": ";
       for (int p = first; p <= last; ++p) {
         text += (p > first ? ", " : "") + AlternativeName(outcome.ranking[p]);
@@ -96,6 +105,34 @@ std::string TakeOverText(OutcomeKind kind, const StabilityEnd& end, const Weight
     }
   }
   return at;
+}
+
+std::string TakeOverTies(OutcomeKind kind, const StabilityEnd& end, const WeightOutcome& calculated,
+                         int m) {
+  const WeightOutcome& outcome = end.outcome;
+  if (!end.changes || !outcome.fault.empty()) return "";
+  const Ties ties = FindTies(outcome.score, outcome.ranking, m);
+  std::vector<const TieGroup*> named;
+  if (kind == OutcomeKind::Best) {
+    if (const TieGroup* group = ties.GroupOf(outcome.best)) named.push_back(group);
+  } else if (kind == OutcomeKind::Ranking) {
+    const auto [first, last] = ChangedPlaces(outcome, calculated, m);
+    for (int p = first; p <= last; ++p) {
+      const TieGroup* group = ties.GroupOf(outcome.ranking[p]);
+      if (group != nullptr && (named.empty() || named.back() != group)) named.push_back(group);
+    }
+  }
+  std::string text;
+  for (const TieGroup* group : named) text += "; " + TiedNames(*group) + " tie";
+  return text;
+}
+
+std::string TiedBestNote(const WeightOutcome& calculated, int m) {
+  const Ties ties = FindTies(calculated.score, calculated.ranking, m);
+  const TieGroup* group = ties.GroupOf(calculated.best);
+  if (group == nullptr) return "";
+  return TiedNames(*group) + " tie for best: the interval keeps " +
+         AlternativeName(calculated.best) + " first by the screen's rule";
 }
 
 std::string WhatIfIntro() {

@@ -29,6 +29,17 @@ std::string WeightText(double weight);
 std::string TakeOverText(OutcomeKind kind, const StabilityEnd& end, const WeightOutcome& calculated,
                          int m);
 
+// What a tie adds when the outcome past one end begins with one: for the
+// best alternative the group the new best ties in, for the ranking the
+// groups among the places that change ("; A1 and A3 tie"). Empty without.
+std::string TakeOverTies(OutcomeKind kind, const StabilityEnd& end, const WeightOutcome& calculated,
+                         int m);
+
+// Above the best-alternative table when the calculated best ties: "A1 and
+// A3 tie for best: the interval keeps A1 first by the screen's rule".
+// Empty without a tie for best.
+std::string TiedBestNote(const WeightOutcome& calculated, int m);
+
 // The page's opening paragraph, and the line above the tables that names
 // the total the weights add up to.
 std::string WhatIfIntro();

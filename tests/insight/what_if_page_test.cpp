@@ -118,6 +118,55 @@ TEST(WeightText, WritesGridPointsOnTheGridAndOtherWeightsInFull) {
   }
 }
 
+// A tie is named only where the change begins with it: among the places
+// that change, or holding the new best.
+TEST(TakeOverTies, NamesATieTheChangeBeginsWith) {
+  WeightOutcome calculated;
+  calculated.best = 1;
+  calculated.ranking = {0, 1, 2, 3, 4};
+  struct Case {
+    const char* name;
+    OutcomeKind kind;
+    Vector score;
+    Ranking ranking;
+    std::string fault;
+    std::string text;
+  };
+  const Case cases[] = {
+      {"new best ties",
+       OutcomeKind::Best,
+       {0, 0.6, 0.6, 0.2, 0.1},
+       {0, 1, 2, 3, 4},
+       "",
+       "; A1 and A2 tie"},
+      {"new best alone", OutcomeKind::Best, {0, 0.5, 0.6, 0.2, 0.2}, {0, 2, 1, 3, 4}, "", ""},
+      {"tie in the changed places",
+       OutcomeKind::Ranking,
+       {0, 0.6, 0.7, 0.7, 0.1},
+       {0, 2, 3, 1, 4},
+       "",
+       "; A2 and A3 tie"},
+      {"tie in places kept",
+       OutcomeKind::Ranking,
+       {0, 0.5, 0.6, 0.2, 0.2},
+       {0, 2, 1, 3, 4},
+       "",
+       ""},
+      {"fault", OutcomeKind::Best, {}, {}, "Floating point overflow", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StabilityEnd end;
+    end.changes = true;
+    end.changed = 0.3;
+    end.outcome.score = c.score;
+    end.outcome.ranking = c.ranking;
+    end.outcome.best = c.ranking[1];
+    end.outcome.fault = c.fault;
+    EXPECT_EQ(TakeOverTies(c.kind, end, calculated, 4), c.text);
+  }
+}
+
 // A page on screen with the keyboard focus on one slider, as a user who has
 // tabbed to it.
 struct ShownPage {
@@ -151,6 +200,38 @@ TEST(WhatIfPage, StabilityTablesGiveTheHandWorkedSwitchingWeights) {
               ElementsAre("C 1", "0.75", "0.5", "places 1–2: A2, A1 at 0.4999", "1", "none"));
   EXPECT_TRUE(shown.page.BestTable()->isVisible());
   EXPECT_FALSE(shown.page.PairsTable()->isVisible());
+}
+
+// At equal weights A1 and A2 of the crossing problem tie, and the screen
+// puts A1 first; from (0.25, 0.75) the best changes where they meet.
+TEST(WhatIfPage, SpeaksOfATieForBestAndOfAChangeThatBeginsWithOne) {
+  struct Case {
+    std::vector<double> weights;
+    std::string note;  // empty: hidden
+    std::vector<std::string> best_c1;
+    std::string ranking_c1_above;
+  };
+  const Case cases[] = {
+      {{0.5, 0.5},
+       "A1 and A2 tie for best: the interval keeps A1 first by the screen's rule",
+       {"C 1", "0.5", "0.5", "A2 at 0.4999", "1", "none within 0 … 1"},
+       "none within 0 … 1"},
+      {{0.25, 0.75},
+       "",
+       {"C 1", "0.25", "0", "none within 0 … 1", "0.4999", "A1 at 0.5; A1 and A2 tie"},
+       "places 1–2: A1, A2 at 0.5; A1 and A2 tie"},
+  };
+  for (Method method : {Method::Saw, Method::Topsis}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(method == Method::Saw ? "SAW " : "TOPSIS ") +
+                   std::to_string(c.weights[0]));
+      ShownPage shown(method, Problem(kCrossingSaw), Weights(c.weights));
+      EXPECT_EQ(shown.page.BestNote()->isVisible(), !c.note.empty());
+      EXPECT_EQ(TextOf(shown.page.BestNote()), c.note);
+      EXPECT_THAT(RowTexts(shown.page.BestTable(), 0), ElementsAreArray(c.best_c1));
+      EXPECT_EQ(RowTexts(shown.page.RankingTable(), 0)[5], c.ranking_c1_above);
+    }
+  }
 }
 
 TEST(WhatIfPage, ASliderMoveThatChangesTheRankingIsShownAndMarked) {
