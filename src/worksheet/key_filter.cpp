@@ -24,7 +24,8 @@ std::string RefusalHint(char32_t key) {
 
 void FilterKey(char32_t& key, const Message& on_minus, Control* grid) {
   constexpr char32_t kBackspace = 8;
-  if ((key >= U'0' && key <= U'9') || key == kBackspace || key == U'.') return;
+  // Return moves on to the next cell (the grid does the move).
+  if ((key >= U'0' && key <= U'9') || key == kBackspace || key == U'.' || key == U'\r') return;
   App().Beep();
   if (key == U'-') {
     App().MessageBox(on_minus.text, on_minus.caption);

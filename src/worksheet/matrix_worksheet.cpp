@@ -21,8 +21,12 @@ MatrixWorksheet::MatrixWorksheet(Form& form, WorksheetDescription description)
     : form_(form), d_(std::move(description)), guides_(form, d_, [this] { return n_; }) {
   if (Button* normalise = guides_.Normalise()) normalise->OnClick = [this] { NormaliseClick(); };
   d_.matrix->OnPasteBlock = [this](const std::string& text) { PasteBlock(*d_.matrix, text); };
+  // Return after each value, as in a spreadsheet, moves on; it never leaves
+  // the caret where the next digits would join the value just typed.
+  d_.matrix->SetEnterMoves(true);
   for (StringGrid* grid : WeightGrids()) {
     grid->OnPasteBlock = [this, grid](const std::string& text) { PasteBlock(*grid, text); };
+    grid->SetEnterMoves(true);
   }
 }
 

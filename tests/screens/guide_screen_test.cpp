@@ -93,13 +93,79 @@ TEST_F(Guide, ARefusedCharacterBeepsAndAHintBesideTheGridSaysWhy) {
       Retype(*grid, grid == SAW->StringGrid1 ? 1 : 0, 1, "");
     }
   }
-  // Enter is refused too, and the hint says how to move on.
+  // Enter is no refused key: it moves on, without a beep or a hint.
   HideHint();
-  TypeCell(*SAW->StringGrid1, 2, 2, "7");
+  TypeCell(*SAW->StringGrid1, 2, 1, "7");
   Press(Qt::Key_Return);
-  EXPECT_EQ(Take(), Events{kBeep});
-  EXPECT_EQ(CurrentHintText(),
-            "Only digits and a point: Tab or the arrow keys move to the next cell");
+  EXPECT_EQ(Take(), Events{});
+  EXPECT_EQ(CurrentHintText(), "");
+  EXPECT_EQ(SAW->StringGrid1->CurrentRow(), 2);
+}
+
+// ---- Return moves on as in a spreadsheet ----------------------------------
+
+TEST_F(Guide, ReturnConfirmsTheCellAndMovesDownSoTheNextValueNeverJoinsIt) {
+  for (const ScreenParts& s : AllScreens()) {
+    SCOPED_TRACE(s.name);
+    ASSERT_NO_FATAL_FAILURE(Open(*s.form));
+    ASSERT_TRUE(Size(s, 4, 4));
+    for (const Qt::KeyboardModifiers enter :
+         {Qt::KeyboardModifiers(Qt::NoModifier), Qt::KeyboardModifiers(Qt::KeypadModifier)}) {
+      Retype(*s.matrix, 1, 1, "");
+      Retype(*s.matrix, 1, 2, "");
+      TypeCell(*s.matrix, 1, 1, "1500");
+      Press(enter == Qt::KeypadModifier ? Qt::Key_Enter : Qt::Key_Return, enter);
+      QTest::keyClicks(Focus(), "1.1");
+      Press(Qt::Key_Tab);
+      EXPECT_EQ(Row(*s.matrix, 1, 1, 2), (Texts{"1500", ""}));
+      EXPECT_EQ(Row(*s.matrix, 2, 1, 2), (Texts{"1.1", ""}));
+      EXPECT_EQ(Take(), Events{});
+    }
+  }
+}
+
+TEST_F(Guide, ReturnAfterARowTypedWithTabsStartsTheNextRowWhereTheRowBegan) {
+  ASSERT_NO_FATAL_FAILURE(Open(*TOPSIS));
+  const ScreenParts s = PartsOf(ScreenId::Topsis);
+  ASSERT_TRUE(Size(s, 4, 4));
+  TypeCell(*s.matrix, 2, 1, "1");
+  for (const char* value : {"2", "3"}) {
+    Press(Qt::Key_Tab);
+    QTest::keyClicks(Focus(), value);
+  }
+  Press(Qt::Key_Return);
+  QTest::keyClicks(Focus(), "4");
+  Press(Qt::Key_Tab);
+  QTest::keyClicks(Focus(), "5");
+  // A move by anything but Tab ends the run: Return goes straight down.
+  Press(Qt::Key_Down);
+  Press(Qt::Key_Return);
+  QTest::keyClicks(Focus(), "6");
+  EXPECT_EQ(Row(*s.matrix, 1, 1, 4), (Texts{"", "1", "2", "3"}));
+  EXPECT_EQ(Row(*s.matrix, 2, 1, 4), (Texts{"", "4", "5", ""}));
+  EXPECT_EQ(Row(*s.matrix, 3, 1, 4), (Texts{"", "", "", ""}));
+  EXPECT_EQ(Row(*s.matrix, 4, 1, 4), (Texts{"", "", "6", ""}));
+  EXPECT_EQ(Take(), Events{});
+}
+
+TEST_F(Guide, ReturnInTheLastRowOrAOneRowGridGoesOnAsTab) {
+  ASSERT_NO_FATAL_FAILURE(Open(*SAW));
+  const ScreenParts s = PartsOf(ScreenId::Saw);
+  Click(*s.user_source);
+  ASSERT_TRUE(Size(s, 3, 2));
+  // The last row of the matrix: on to the next cell of the row.
+  TypeCell(*s.matrix, 1, 2, "7");
+  Press(Qt::Key_Return);
+  QTest::keyClicks(Focus(), "8");
+  EXPECT_EQ(Row(*s.matrix, 2, 1, 3), (Texts{"7", "8", ""}));
+  // The weights are one row: each Return goes to the next weight.
+  TypeCell(*s.weights, 0, 1, "0.5");
+  Press(Qt::Key_Return);
+  QTest::keyClicks(Focus(), "0.3");
+  Press(Qt::Key_Return);
+  QTest::keyClicks(Focus(), "0.2");
+  EXPECT_EQ(Row(*s.weights, 1, 0, 2), (Texts{"0.5", "0.3", "0.2"}));
+  EXPECT_EQ(Take(), Events{});
 }
 
 TEST_F(Guide, AMinusKeepsItsBoxAndAcceptedKeysShowNoHint) {

@@ -63,7 +63,7 @@ const KeyCase kKeys[] = {
     {U'e', false, "numbers cannot be typed in exponent form"},
     {U'E', false, "numbers cannot be typed in exponent form"},
     {U'+', false, "values are positive without a plus sign"},
-    {kReturn, false, "Tab or the arrow keys move to the next cell"},
+    {kReturn, true, ""},
     {U' ', false, "spaces are not accepted"},
     {U'\t', false, "spaces are not accepted"},
     {U'\u00a0', false, "spaces are not accepted"},

@@ -58,6 +58,13 @@ void StringGrid::SetEditable(bool editable) {
   view()->SetEditable(editable);
 }
 
+bool StringGrid::EnterMoves() const {
+  return view()->EnterMoves();
+}
+void StringGrid::SetEnterMoves(bool moves) {
+  view()->SetEnterMoves(moves);
+}
+
 int StringGrid::DefaultColWidth() const {
   return view()->ColWidth();
 }

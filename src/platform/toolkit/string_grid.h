@@ -43,7 +43,9 @@
 // change the row, Left and Right move the caret and leave the cell at either
 // end of its text, Tab moves to the next cell and from the last cell on to
 // the next control. Enter that passes the filter confirms the cell and
-// selects its text.
+// selects its text, or, on a grid that SetEnterMoves(true), moves on as in a
+// spreadsheet: one row down (to the column where a run of Tabs began), and
+// from the last row on to the next cell as Tab does.
 #pragma once
 
 #include <functional>
@@ -85,6 +87,9 @@ class StringGrid : public Control {
 
   bool Editable() const;
   void SetEditable(bool editable);
+
+  bool EnterMoves() const;
+  void SetEnterMoves(bool moves);
 
   int DefaultColWidth() const;
   void SetDefaultColWidth(int width);

@@ -89,8 +89,14 @@ void CellEditor::Apply(char32_t key) {
   }
   switch (key) {
     case U'\r':
-      // The cell already holds what the editor shows; Enter only confirms.
-      selectAll();
+      // The cell already holds what the editor shows: Enter confirms it and
+      // either moves on or selects the text, so that what is typed next
+      // replaces it instead of joining it.
+      if (view_.EnterMoves()) {
+        view_.EnterKey();
+      } else {
+        selectAll();
+      }
       return;
     case U'\b':
       backspace();

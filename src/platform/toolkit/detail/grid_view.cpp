@@ -313,9 +313,29 @@ bool GridView::TabKey(bool forward) {
                : current.row() == FixedRows() && current.column() == FixedCols());
   // Past the last cell (or before the first) Tab leaves the grid, so that
   // the keyboard can always reach the other controls.
-  if (!current.isValid() || at_end) return QWidget::focusNextPrevChild(forward);
+  if (!current.isValid() || at_end) {
+    tab_run_col_ = -1;
+    return QWidget::focusNextPrevChild(forward);
+  }
+  const int run_col = tab_run_col_ >= 0 ? tab_run_col_ : current.column();
   setCurrentIndex(moveCursor(forward ? MoveNext : MovePrevious, Qt::NoModifier));
+  tab_run_col_ = run_col;
   return true;
+}
+
+void GridView::EnterKey() {
+  const QModelIndex current = currentIndex();
+  if (!current.isValid()) return;
+  // In the last row (a grid of one row included) there is no row below:
+  // on to the next cell, as Tab goes.
+  if (current.row() >= RowCount() - 1) {
+    TabKey(true);
+    return;
+  }
+  // After a row typed with Tabs, back to the column where the row began, as
+  // spreadsheets do.
+  const int col = tab_run_col_ >= 0 ? tab_run_col_ : current.column();
+  MoveTo(col, current.row() + 1);
 }
 
 bool GridView::focusNextPrevChild(bool next) {
@@ -370,6 +390,10 @@ void GridView::FirstKey(char32_t key) {
   const CellVerdict verdict =
       JudgeCellText(grid_, QString(), QString::fromUcs4(&key, 1), CellEntry::Typed);
   if (!verdict.Accepted() || verdict.text == QStringLiteral("\x1b")) return;
+  if (verdict.text == QStringLiteral("\r") && enter_moves_) {
+    EnterKey();
+    return;
+  }
   CellEditor* editor = OpenEditor(true);
   // Enter on a cell that is not being edited only opens its editor.
   if (editor != nullptr && verdict.text != QStringLiteral("\r")) {
@@ -383,6 +407,8 @@ void GridView::focusInEvent(QFocusEvent* event) {
 }
 
 void GridView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+  // Any move but Tab's own ends a run of Tabs; Tab sets it again after.
+  tab_run_col_ = -1;
   QTableView::currentChanged(current, previous);
   OpenEditor();
 }

@@ -163,6 +163,13 @@ class GridView : public QTableView {
   // Tab or Backtab: the next or previous cell, or out of the grid from its
   // last or first cell.
   bool TabKey(bool forward);
+  // Whether Enter that passes the filter moves on (EnterKey) rather than
+  // confirming the cell where it is.
+  bool EnterMoves() const { return enter_moves_; }
+  void SetEnterMoves(bool moves) { enter_moves_ = moves; }
+  // Enter as a spreadsheet takes it: one row down, to the column where a
+  // run of Tabs began; from the last row on to the next cell, as Tab.
+  void EnterKey();
 
   // Toolkit internal, from the delegate.
   void EditorCreated(CellEditor* editor) { editor_ = editor; }
@@ -192,6 +199,8 @@ class GridView : public QTableView {
   int row_height_ = 25;
   QPointer<CellEditor> editor_;
   bool forwarding_ = false;
+  bool enter_moves_ = false;
+  int tab_run_col_ = -1;           // where the current run of Tabs began, or -1
   QPersistentModelIndex pressed_;  // where a selection by the mouse started
 };
 
