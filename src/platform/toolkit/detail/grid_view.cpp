@@ -23,6 +23,7 @@ namespace {
 
 // The face of fixed cells, the colour of a classic button face.
 const QColor kFixedColor(240, 240, 240);
+const QColor kFixedTextColor(0, 0, 0);
 
 }  // namespace
 
@@ -79,6 +80,10 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
       return view_.TooWide(text) ? QVariant(text) : QVariant();
     case Qt::BackgroundRole:
       return IsFixed(index.column(), index.row()) ? QVariant(QBrush(kFixedColor)) : QVariant();
+    case Qt::ForegroundRole:
+      // The grey face is the same in every theme, so its text is too: a dark
+      // theme's light text would vanish on it.
+      return IsFixed(index.column(), index.row()) ? QVariant(QBrush(kFixedTextColor)) : QVariant();
     default:
       return {};
   }
