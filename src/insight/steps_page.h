@@ -1,7 +1,9 @@
 // The "Steps" tab: every intermediate value of the calculation as headed
 // tables with their formulas, and the charts, in one selectable text view.
 // Ctrl+A selects everything; Ctrl+C copies the selection as tab-separated
-// text and as HTML whose tables stay tables.
+// text and as HTML whose tables stay tables and whose charts are pictures
+// carried in the HTML itself; a chart selected alone is copied as a picture
+// too.
 #pragma once
 
 #include <QTextBrowser>
@@ -23,6 +25,10 @@ class TabularTextView : public QTextBrowser {
 
  protected:
   QMimeData* createMimeDataFromSelection() const override;
+
+ private:
+  QImage ChartImage(const QString& name) const;
+  QString WithEmbeddedCharts(QString html) const;
 };
 
 class StepsPage : public CalculationPage {
@@ -34,6 +40,9 @@ class StepsPage : public CalculationPage {
   const StepsDocument& Document() const { return document_; }
   TabularTextView* View() const { return view_; }
 
+ protected:
+  void changeEvent(QEvent* event) override;
+
  private:
   void Render();
 
@@ -43,8 +52,9 @@ class StepsPage : public CalculationPage {
 };
 
 // The HTML of document; its charts are drawn at device_pixel_ratio and added
-// to resources as images named "chart:<n>".
+// to resources as images named "chart:<n>". Headings and charts take their
+// colours by palette's lightness.
 QString StepsHtml(const StepsDocument& document, QTextDocument& resources, const QFont& font,
-                  qreal device_pixel_ratio);
+                  qreal device_pixel_ratio, const QPalette& palette);
 
 }  // namespace quorvel

@@ -112,12 +112,12 @@ TEST(WhatIfPage, StabilityTablesGiveTheHandWorkedSwitchingWeights) {
   const QTableWidget* best = shown.page.BestTable();
   ASSERT_EQ(best->rowCount(), 2);
   EXPECT_THAT(RowTexts(best, 0),
-              ElementsAre("C 1", "0.75", "0.5", "A2 at 0.4999", "1", "none within 0 … 1"));
+              ElementsAre("C1", "0.75", "0.5", "A2 at 0.4999", "1", "none within 0 … 1"));
   EXPECT_THAT(RowTexts(best, 1),
-              ElementsAre("C 2", "0.25", "0", "none within 0 … 1", "0.5", "A2 at 0.5001"));
+              ElementsAre("C2", "0.25", "0", "none within 0 … 1", "0.5", "A2 at 0.5001"));
   EXPECT_THAT(
       RowTexts(shown.page.RankingTable(), 0),
-      ElementsAre("C 1", "0.75", "0.5", "places 1–2: A2, A1 at 0.4999", "1", "none within 0 … 1"));
+      ElementsAre("C1", "0.75", "0.5", "places 1–2: A2, A1 at 0.4999", "1", "none within 0 … 1"));
   EXPECT_TRUE(shown.page.BestTable()->isVisible());
   EXPECT_FALSE(shown.page.PairsTable()->isVisible());
 }
@@ -186,7 +186,7 @@ TEST(WhatIfPage, ASecondSliderStartsFromWhereTheFirstLeftTheWeights) {
 TEST(WhatIfPage, ASingleCriterionHasOneSliderAndNoChange) {
   ShownPage shown(Method::Topsis, Problem({{1}, {3}, {2}}), Weights({1.0}));
   EXPECT_THAT(RowTexts(shown.page.RankingTable(), 0),
-              ElementsAre("C 1", "1", "0.0001", "Invalid floating point operation at 0", "1",
+              ElementsAre("C1", "1", "0.0001", "Invalid floating point operation at 0", "1",
                           "none within 0 … 1"));
   shown.Press(1, Qt::Key_PageDown);
   EXPECT_EQ(shown.page.TriedWeights()[1], 0.99);
@@ -200,7 +200,7 @@ TEST(WhatIfPage, ElectreShowsThePairsThatAppear) {
   EXPECT_FALSE(shown.page.BestTable()->isVisible());
   EXPECT_THAT(
       RowTexts(shown.page.PairsTable(), 0),
-      ElementsAre("C 1", "0.75", "0.5001", "gains A1 > A2 at 0.5", "1", "none within 0 … 1"));
+      ElementsAre("C1", "0.75", "0.5001", "gains A1 > A2 at 0.5", "1", "none within 0 … 1"));
   EXPECT_EQ(TextOf(shown.page.PairsLine()), "Outranking pairs now: A2 > A1, as calculated");
 
   shown.Press(1, Qt::Key_PageDown, 25);
