@@ -1,5 +1,6 @@
-// capture_screens <folder>: fills each window as a user would and saves a
-// picture of it (<folder>/<window>.png).
+// capture_screens <folder> [guides] [dark]: fills each window as a user would
+// and saves a picture of it (<folder>/<window>.png); "dark" draws everything
+// in a dark desktop theme.
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -16,6 +17,7 @@
 #include "insight/steps_page.h"
 #include "insight/steps_window.h"
 #include "shell/forms.h"
+#include "support/contrast.h"
 #include "support/ui_driver.h"
 
 using namespace quorvel;
@@ -183,6 +185,8 @@ int main(int argc, char** argv) {
   }
   folder = QString::fromLocal8Bit(argv[1]);
   QDir().mkpath(folder);
+  const QStringList options = QApplication::arguments().mid(2);
+  if (options.contains("dark")) QApplication::setPalette(quorvel::testing::DarkPalette());
   App().SetTitle("Quorvel");
   CreateForms();
   Form7->Timer1->SetEnabled(false);
@@ -198,7 +202,7 @@ int main(int argc, char** argv) {
   CaptureMethod(SAW, "saw", false);
   CaptureMethod(TOPSIS, "topsis", false);
   CaptureMethod(ELECTRE, "electre", true);
-  if (argc > 2 && QString(argv[2]) == "guides") CaptureGuides();
+  if (options.contains("guides")) CaptureGuides();
   CapturePasteHint();
   DestroyForms();
   return 0;
