@@ -1,12 +1,14 @@
-// capture_screens <folder> [guides] [dark]: fills each window as a user would
-// and saves a picture of it (<folder>/<window>.png); "dark" draws everything
-// in a dark desktop theme.
+// capture_screens <folder> [guides] [ties] [dark]: fills each window as a
+// user would and saves a picture of it (<folder>/<window>.png); "dark" draws
+// everything in a dark desktop theme.
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QPalette>
 #include <QPixmap>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTabWidget>
 #include <QTest>
 #include <cstdio>
 #include <cstdlib>
@@ -160,6 +162,41 @@ void CaptureGuides() {
   SAW->Hide();
 }
 
+// The four laptops with A1 equal to A3 on TOPSIS: the ranking line keeps
+// its order and the line under it names the tie; the Steps window and its
+// "What if" tab say the same.
+void CaptureTies() {
+  Open(*TOPSIS);
+  Choose(*TOPSIS->ComboBox1, 3);
+  Choose(*TOPSIS->ComboBox2, 2);
+  const char* rows[4][4] = {{"1500", "1.1", "14", "14"},
+                            {"900", "1.8", "8", "15.6"},
+                            {"1500", "1.1", "14", "14"},
+                            {"700", "2.2", "6", "17.3"}};
+  for (int i = 0; i < 4; ++i) {
+    for (int j = 0; j < 4; ++j) TypeCell(*TOPSIS->StringGrid1, j + 1, i + 1, rows[i][j]);
+  }
+  // Price and weight cost, battery and screen benefit.
+  ComboBox* directions[] = {TOPSIS->comboC1, TOPSIS->comboC2, TOPSIS->comboC3, TOPSIS->ComboC4};
+  for (int j = 0; j < 4; ++j) Choose(*directions[j], j < 2 ? 1 : 0);
+  Click(*TOPSIS->Button2);
+  Save(*TOPSIS, "topsis-ties", 100000);
+  SaveSteps(*TOPSIS, TOPSIS->Steps(), "topsis-ties");
+  TOPSIS->Steps().Open();
+  if (StepsWindow* window = TOPSIS->Steps().window()) {
+    (void)QTest::qWaitForWindowExposed(window);
+    QTabWidget* tabs = window->Tabs();
+    for (int t = 0; t < tabs->count(); ++t) {
+      if (tabs->tabText(t) == "What if") tabs->setCurrentIndex(t);
+    }
+    QApplication::processEvents();
+    QTest::qWait(100);
+    window->grab().save(folder + "/topsis-ties-what-if.png");
+    window->close();
+  }
+  TOPSIS->Hide();
+}
+
 // A block with a decimal comma pasted into the TOPSIS matrix: nothing lands,
 // and the hint beside the grid says which value in which cell.
 void CapturePasteHint() {
@@ -177,16 +214,28 @@ void CapturePasteHint() {
 
 }  // namespace
 
+// A desktop with a dark theme, the one the tests judge contrast in, to see
+// that every text stays readable.
+void UseDarkPalette() {
+  QApplication::setStyle("Fusion");
+  QApplication::setPalette(quorvel::testing::DarkPalette());
+}
+
 int main(int argc, char** argv) {
   QApplication qt(argc, argv);
   if (argc < 2) {
-    std::fprintf(stderr, "usage: capture_screens <folder>\n");
+    std::fprintf(stderr, "usage: capture_screens <folder> [guides] [ties] [dark]\n");
     return 2;
   }
+  const auto asked = [argc, argv](const char* word) {
+    for (int a = 2; a < argc; ++a) {
+      if (QString(argv[a]) == word) return true;
+    }
+    return false;
+  };
+  if (asked("dark")) UseDarkPalette();
   folder = QString::fromLocal8Bit(argv[1]);
   QDir().mkpath(folder);
-  const QStringList options = QApplication::arguments().mid(2);
-  if (options.contains("dark")) QApplication::setPalette(quorvel::testing::DarkPalette());
   App().SetTitle("Quorvel");
   CreateForms();
   Form7->Timer1->SetEnabled(false);
@@ -202,7 +251,8 @@ int main(int argc, char** argv) {
   CaptureMethod(SAW, "saw", false);
   CaptureMethod(TOPSIS, "topsis", false);
   CaptureMethod(ELECTRE, "electre", true);
-  if (options.contains("guides")) CaptureGuides();
+  if (asked("guides")) CaptureGuides();
+  if (asked("ties")) CaptureTies();
   CapturePasteHint();
   DestroyForms();
   return 0;

@@ -129,7 +129,8 @@ QImage DrawChart(const StepsBarChart& chart, const QFont& font, qreal ratio,
     const double w = slot * 0.64;
     const double y0 = y_of(0);
     const double y1 = y_of(v);
-    const bool best = b == chart.best;
+    const bool best = b == chart.best || std::find(chart.tied_best.begin(), chart.tied_best.end(),
+                                                   b) != chart.tied_best.end();
     p.fillRect(QRectF(x, std::min(y0, y1), w, std::abs(y0 - y1)), best ? kBest : kBar);
     p.setPen(ink.text);
     p.drawText(QRectF(x - slot * 0.18, std::min(y0, y1) - line - 2, slot, line),

@@ -6,7 +6,6 @@
 
 #include "insight/what_if_table.h"
 #include "insight/what_if_text.h"
-#include "platform/numbers/format.h"
 
 namespace quorvel {
 namespace {
@@ -38,28 +37,43 @@ StabilitySection::StabilitySection(OutcomeKind kind, QWidget* parent, QVBoxLayou
   table_ = MakeWhatIfTable(parent, text.columns);
   table_->setObjectName(ObjectName(kind));
   table_->setAccessibleName(Text(text.accessible_name));
+  note_ = new QLabel(parent);
+  note_->setWordWrap(true);
+  note_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  note_->hide();
   layout->addWidget(heading_);
+  layout->addWidget(note_);
   layout->addWidget(table_);
 }
 
 void StabilitySection::SetVisible(bool visible) {
   heading_->setVisible(visible);
+  note_->setVisible(visible && !note_->text().isEmpty());
   table_->setVisible(visible);
 }
 
+void StabilitySection::SetNote(const std::string& text) {
+  note_->setText(Text(text));
+  note_->setVisible(!heading_->isHidden() && !text.empty());
+}
+
 void StabilitySection::Fill(const std::vector<StabilityInterval>& intervals,
-                            const WeightOutcome& calculated, int m, double total) {
+                            const WeightOutcome& calculated, int m) {
   table_->setRowCount(static_cast<int>(intervals.size()));
   for (int row = 0; row < table_->rowCount(); ++row) {
     const StabilityInterval& interval = intervals[static_cast<std::size_t>(row)];
     SetCell(table_, row, 0, CriterionName(interval.criterion));
-    SetCell(table_, row, 1, FloatToStr(interval.current));
-    SetCell(table_, row, 2, FloatToStr(interval.lower.kept));
-    SetCell(table_, row, 3, TakeOverText(kind_, interval.lower, calculated, m, total));
+    SetCell(table_, row, 1, WeightText(interval.current));
+    SetCell(table_, row, 2, WeightText(interval.lower.kept));
+    SetCell(table_, row, 3,
+            TakeOverText(kind_, interval.lower, calculated, m) +
+                TakeOverTies(kind_, interval.lower, calculated, m));
     table_->item(row, 3)->setToolTip(table_->item(row, 3)->text());
     ShowWholeRanking(table_->item(row, 3), kind_, interval.lower, m);
-    SetCell(table_, row, 4, FloatToStr(interval.upper.kept));
-    SetCell(table_, row, 5, TakeOverText(kind_, interval.upper, calculated, m, total));
+    SetCell(table_, row, 4, WeightText(interval.upper.kept));
+    SetCell(table_, row, 5,
+            TakeOverText(kind_, interval.upper, calculated, m) +
+                TakeOverTies(kind_, interval.upper, calculated, m));
     table_->item(row, 5)->setToolTip(table_->item(row, 5)->text());
     ShowWholeRanking(table_->item(row, 5), kind_, interval.upper, m);
   }

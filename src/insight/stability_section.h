@@ -3,6 +3,7 @@
 // outranking pairs) stays as calculated.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "methods/stability.h"
@@ -23,14 +24,18 @@ class StabilitySection {
   QTableWidget* Table() const { return table_; }
 
   void SetVisible(bool visible);
+  // A line between the heading and the table; hidden while empty.
+  void SetNote(const std::string& text);
+  QLabel* Note() const { return note_; }
   // One row per interval; calculated is the outcome at the calculated
-  // weights, which add up to total.
-  void Fill(const std::vector<StabilityInterval>& intervals, const WeightOutcome& calculated, int m,
-            double total);
+  // weights.
+  void Fill(const std::vector<StabilityInterval>& intervals, const WeightOutcome& calculated,
+            int m);
 
  private:
   OutcomeKind kind_;
   QLabel* heading_;
+  QLabel* note_;
   QTableWidget* table_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "methods/ties.h"
 #include "platform/numbers/format.h"
 
 namespace quorvel {
@@ -91,20 +92,35 @@ StepsBarChart WeightChart(const QString& title, const Vector& weight, int n) {
 }
 
 StepsBarChart AlternativeChart(const QString& title, const QString& value_axis,
-                               const Vector& values, int m, int best) {
+                               const Vector& values, int m, int best, const Ranking& ranking) {
   StepsBarChart chart{title, "Alternative", value_axis, {}, {}, best - 1};
   for (int i = 1; i <= m; ++i) {
     chart.labels << Alternative(i);
     chart.values.push_back(values[i]);
   }
+  const Ties ties = FindTies(values, ranking, m);
+  if (const TieGroup* tied = ties.GroupOf(best)) {
+    for (int i : tied->alternatives) {
+      if (i != best) chart.tied_best.push_back(i - 1);
+    }
+  }
   return chart;
 }
 
-StepsTable BestAndRanking(const QString& formula, int best, const Ranking& ranking, int m) {
-  return {"Best alternative and ranking",
-          formula,
-          {"", "Result"},
-          {{"Best alternative", Alternative(best)}, {"Ranking", RankingText(ranking, m)}}};
+// The ranking as the screen orders it; with ties, also the places as the
+// values share them.
+StepsTable BestAndRanking(const QString& formula, int best, const Ranking& ranking,
+                          const Vector& values, int m) {
+  StepsTable table{"Best alternative and ranking",
+                   formula,
+                   {"", "Result"},
+                   {{"Best alternative", Alternative(best)}, {"Ranking", RankingText(ranking, m)}}};
+  const Ties ties = FindTies(values, ranking, m);
+  if (ties.Any()) {
+    table.rows.push_back({"Places", QString::fromStdString(SharedPlaces(ties, ranking, m))});
+    table.rows.push_back({"Ties", QString::fromStdString(TieLine(ties))});
+  }
+  return table;
 }
 
 // The decision matrix with its directions, and the weights with their source.
@@ -253,10 +269,10 @@ StepsDocument Describe(const SawCalculation& c) {
                              {VectorRow("S(i)", r.score, m)}});
   StepsTable result = BestAndRanking(
       "best: the first alternative with the highest score; ranking: highest score first", r.best,
-      r.ranking, m);
+      r.ranking, r.score, m);
   result.rows.push_back({"All-cost rule applied", r.all_cost ? "yes" : "no"});
   items.push_back(result);
-  items.push_back(AlternativeChart("Scores S(i)", "Score", r.score, m, r.best));
+  items.push_back(AlternativeChart("Scores S(i)", "Score", r.score, m, r.best, r.ranking));
   return doc;
 }
 
@@ -287,9 +303,9 @@ StepsDocument Describe(const TopsisCalculation& c) {
       {VectorRow("before Round4", r.unrounded_ratio, m), VectorRow("C(i)", r.ratio, m)}});
   items.push_back(BestAndRanking(
       "best: the first alternative with the highest C(i); ranking: highest C(i) first", r.best,
-      r.ranking, m));
-  items.push_back(
-      AlternativeChart("Similarity ratios C(i)", "Similarity ratio", r.ratio, m, r.best));
+      r.ranking, r.ratio, m));
+  items.push_back(AlternativeChart("Similarity ratios C(i)", "Similarity ratio", r.ratio, m, r.best,
+                                   r.ranking));
   return doc;
 }
 

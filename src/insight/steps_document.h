@@ -35,6 +35,9 @@ struct StepsBarChart {
   QStringList labels;
   std::vector<double> values;
   int best = -1;  // index into values of the bar marked best, or -1
+  // Indexes of the bars whose shown values tie with the best one: marked
+  // best as well, since the reader cannot tell them apart.
+  std::vector<int> tied_best = {};
 };
 
 struct StepsOutrankingGraph {

@@ -4,13 +4,17 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSlider>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
 
+#include "insight/stability_chart.h"
 #include "insight/what_if_table.h"
 #include "platform/numbers/format.h"
 #include "platform/toolkit/palette_tints.h"
@@ -42,6 +46,23 @@ int SliderPosition(double weight) {
   return static_cast<int>(std::lround(weight * kSliderUnits));
 }
 
+// A slider that a wheel turned over the page only passes by: it takes the
+// wheel once the user has given it the focus, so that scrolling the page
+// never moves a weight that happens to pass under the pointer.
+class FocusWheelSlider : public QSlider {
+ public:
+  using QSlider::QSlider;
+
+ protected:
+  void wheelEvent(QWheelEvent* event) override {
+    if (!hasFocus()) {
+      event->ignore();  // on to the scrolling page
+      return;
+    }
+    QSlider::wheelEvent(event);
+  }
+};
+
 }  // namespace
 
 WhatIfPage::WhatIfPage(QWidget* parent) : CalculationPage(parent) {
@@ -60,10 +81,18 @@ WhatIfPage::WhatIfPage(QWidget* parent) : CalculationPage(parent) {
   intro_->setWordWrap(true);
   intro_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   layout->addWidget(intro_);
+  total_line_ = new QLabel(content);
+  total_line_->setObjectName("whatIfTotal");
+  total_line_->setWordWrap(true);
+  total_line_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  layout->addWidget(total_line_);
 
   for (OutcomeKind kind : {OutcomeKind::Best, OutcomeKind::Ranking, OutcomeKind::Pairs}) {
     sections_.push_back(std::make_unique<StabilitySection>(kind, content, layout));
   }
+  layout->addWidget(Heading("Stability intervals", content));
+  chart_ = new StabilityChart(content);
+  layout->addWidget(chart_);
 
   layout->addWidget(Heading("Try other weights", content));
   auto* sliders_note = new QLabel(
@@ -153,25 +182,62 @@ void WhatIfPage::ShowInputs(Method method, const DecisionProblem& problem,
   total_ = WeightTotal(weight, problem.n);
   calculated_ = EvaluateOutcome(method, problem, senses, weight);
 
-  intro_->setText(Text(WhatIfIntro(total_)));
+  intro_->setText(Text(WhatIfIntro()));
+  total_line_->setText(Text(WhatIfTotalLine(total_)));
 
   const std::vector<OutcomeKind> kept = OutcomesOf(method);
   const auto shows = [&kept](OutcomeKind kind) {
     return std::find(kept.begin(), kept.end(), kind) != kept.end();
   };
-  for (const auto& section : sections_) section->SetVisible(shows(section->Kind()));
+  for (const auto& section : sections_) {
+    section->SetNote(section->Kind() == OutcomeKind::Best ? TiedBestNote(calculated_, problem.m)
+                                                          : "");
+    section->SetVisible(shows(section->Kind()));
+  }
+  std::vector<StabilityChart::Outcome> pictured;
   for (const auto& section : sections_) {
     if (shows(section->Kind())) {
-      section->Fill(StabilityTable(method_, section->Kind(), problem_, senses_, weight_),
-                    calculated_, problem_.m, total_);
+      pictured.emplace_back(section->Kind(),
+                            StabilityTable(method_, section->Kind(), problem_, senses_, weight_));
+      section->Fill(pictured.back().second, calculated_, problem_.m);
     }
   }
+  chart_->Show(std::move(pictured), total_);
   best_line_->setVisible(shows(OutcomeKind::Best));
   ranking_line_->setVisible(shows(OutcomeKind::Ranking));
   pairs_line_->setVisible(shows(OutcomeKind::Pairs));
 
   BuildSliders();
   ShowTried();
+  WidenForTables();
+}
+
+void WhatIfPage::WidenForTables() {
+  if (!isVisible()) return;
+  auto* scroll = findChild<QScrollArea*>();
+  int widest = 0;
+  for (const auto& section : sections_) {
+    if (section->Table()->isVisibleTo(this))
+      widest = std::max(widest, section->Table()->maximumWidth());
+  }
+  widest = std::max(widest, result_table_->maximumWidth());
+  const QMargins margins = scroll->widget()->layout()->contentsMargins();
+  const int missing = widest + margins.left() + margins.right() - scroll->viewport()->width();
+  if (missing <= 0) return;
+  QWidget* shown = window();
+  if (shown->isMaximized() || shown->isFullScreen()) return;
+  int width = shown->width() + missing + scroll->verticalScrollBar()->sizeHint().width();
+  if (const QScreen* screen = shown->screen()) {
+    const QRect room = screen->availableGeometry();
+    width = std::min(width, room.width() - (shown->frameGeometry().width() - shown->width()));
+    // Widening to the right may leave the screen: move left as far as needed.
+    if (shown->frameGeometry().left() + width > room.right()) {
+      shown->move(std::max(room.left(), room.right() - width -
+                                            (shown->frameGeometry().width() - shown->width())),
+                  shown->y());
+    }
+  }
+  if (width > shown->width()) shown->resize(width, shown->height());
 }
 
 void WhatIfPage::BuildSliders() {
@@ -184,7 +250,8 @@ void WhatIfPage::BuildSliders() {
   QWidget* content = reset_->parentWidget();
   for (int j = 1; j <= problem_.n; ++j) {
     auto* name = new QLabel(Text(CriterionName(j)), content);
-    auto* slider = new QSlider(Qt::Horizontal, content);
+    auto* slider = new FocusWheelSlider(Qt::Horizontal, content);
+    slider->setFocusPolicy(Qt::StrongFocus);
     slider->setRange(0, SliderPosition(total_));
     slider->setSingleStep(1);
     slider->setPageStep(100);

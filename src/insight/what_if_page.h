@@ -22,6 +22,10 @@ class QTableWidget;
 class QGridLayout;
 
 namespace quorvel {
+class StabilityChart;
+}
+
+namespace quorvel {
 
 class WhatIfPage : public CalculationPage {
  public:
@@ -45,6 +49,8 @@ class WhatIfPage : public CalculationPage {
   const Vector& TriedWeights() const { return tried_; }
 
   QTableWidget* BestTable() const { return Section(OutcomeKind::Best).Table(); }
+  // Says so when the calculated best ties; hidden otherwise.
+  QLabel* BestNote() const { return Section(OutcomeKind::Best).Note(); }
   QTableWidget* RankingTable() const { return Section(OutcomeKind::Ranking).Table(); }
   QTableWidget* PairsTable() const { return Section(OutcomeKind::Pairs).Table(); }
   QTableWidget* ResultTable() const { return result_table_; }
@@ -55,6 +61,8 @@ class WhatIfPage : public CalculationPage {
   QLabel* RankingLine() const { return ranking_line_; }
   QLabel* PairsLine() const { return pairs_line_; }
   QLabel* FaultLine() const { return fault_line_; }
+  QLabel* TotalLine() const { return total_line_; }
+  StabilityChart* Chart() const { return chart_; }
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -67,6 +75,9 @@ class WhatIfPage : public CalculationPage {
   void ShowTried();
   void ShowTriedScores(const WeightOutcome& tried);
   void ShowTriedPairs(const WeightOutcome& tried);
+  // Widens the window, within its screen, until the tables need no
+  // sideways scrolling.
+  void WidenForTables();
 
   bool pending_ = false;  // inputs handed over but not shown yet
   Method method_ = Method::Saw;
@@ -80,6 +91,8 @@ class WhatIfPage : public CalculationPage {
   WeightOutcome calculated_;
 
   QLabel* intro_ = nullptr;
+  QLabel* total_line_ = nullptr;
+  StabilityChart* chart_ = nullptr;
   // Best, Ranking and Pairs, in that order.
   std::vector<std::unique_ptr<StabilitySection>> sections_;
   QGridLayout* slider_grid_ = nullptr;

@@ -12,7 +12,6 @@
 namespace quorvel {
 namespace {
 
-constexpr int kWidestColumn = 340;
 constexpr int kNarrowestTable = 240;
 
 // Differences from the calculated result: an amber ground and bold text, so
@@ -64,9 +63,6 @@ void FitHeight(QTableWidget* table) {
 
 void FitRows(QTableWidget* table) {
   table->resizeColumnsToContents();
-  for (int column = 0; column < table->columnCount(); ++column) {
-    table->setColumnWidth(column, std::min(table->columnWidth(column), kWidestColumn));
-  }
   table->resizeRowsToContents();
   const int width = table->horizontalHeader()->length() + 2 * table->frameWidth();
   table->setMinimumWidth(std::min(kNarrowestTable, width));

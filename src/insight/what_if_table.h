@@ -1,8 +1,8 @@
 // The read-only tables of the "What if" tab. A table shows every row, so
 // that the page scrolls rather than each table, and is as wide as its
-// columns but may be narrowed with the window, then scrolling sideways
-// below its last row. Long texts are cut with an ellipsis and read whole in
-// the tooltip.
+// columns' texts; the window opens wide enough for it where the screen
+// allows, and a table narrowed with the window scrolls sideways below its
+// last row.
 #pragma once
 
 #include <QStringList>

@@ -1,7 +1,10 @@
 #include "insight/what_if_text.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
+#include "methods/ties.h"
 #include "platform/numbers/format.h"
 
 namespace quorvel {
@@ -15,6 +18,16 @@ bool Contains(const std::vector<AlternativePair>& pairs, const AlternativePair& 
 // calculated one in brackets.
 std::string AgainstCalculated(bool changed, const std::string& calculated) {
   return changed ? " (calculated: " + calculated + ")" : ", as calculated";
+}
+
+// The first and last place at which the two rankings differ.
+std::pair<int, int> ChangedPlaces(const WeightOutcome& outcome, const WeightOutcome& calculated,
+                                  int m) {
+  int first = 1;
+  while (first < m && outcome.ranking[first] == calculated.ranking[first]) ++first;
+  int last = m;
+  while (last > first && outcome.ranking[last] == calculated.ranking[last]) --last;
+  return {first, last};
 }
 
 }  // namespace
@@ -50,10 +63,22 @@ std::string PairList(const std::vector<AlternativePair>& pairs) {
   return text;
 }
 
+std::string WeightText(double weight) {
+  // A grid point reached by stepping is a few units in the last place off
+  // its decimal; a weight typed with more decimals is farther off than that.
+  constexpr double kUnits = 10000.0;
+  const double units = weight * kUnits;
+  const double nearest = std::nearbyint(units);
+  if (std::abs(units - nearest) <= 1e-9 * std::max(1.0, std::abs(nearest))) {
+    return FloatToStr(nearest / kUnits);
+  }
+  return FloatToStr(weight);
+}
+
 std::string TakeOverText(OutcomeKind kind, const StabilityEnd& end, const WeightOutcome& calculated,
-                         int m, double total) {
-  if (!end.changes) return "none within 0 … " + FloatToStr(total);
-  const std::string at = " at " + FloatToStr(end.changed);
+                         int m) {
+  if (!end.changes) return "none";
+  const std::string at = " at " + WeightText(end.changed);
   const WeightOutcome& outcome = end.outcome;
   if (!outcome.fault.empty()) return outcome.fault + at;
   switch (kind) {
@@ -61,10 +86,7 @@ std::string TakeOverText(OutcomeKind kind, const StabilityEnd& end, const Weight
       return AlternativeName(outcome.best) + at;
     case OutcomeKind::Ranking: {
       // Only the places that differ, so that ten alternatives stay readable.
-      int first = 1;
-      while (first < m && outcome.ranking[first] == calculated.ranking[first]) ++first;
-      int last = m;
-      while (last > first && outcome.ranking[last] == calculated.ranking[last]) --last;
+      const auto [first, last] = ChangedPlaces(outcome, calculated, m);
       std::string text = "places " + std::to_string(first) + "–" + std::to_string(last) + ": ";
       for (int p = first; p <= last; ++p) {
         text += (p > first ? ", " : "") + AlternativeName(outcome.ranking[p]);
@@ -89,13 +111,46 @@ std::string TakeOverText(OutcomeKind kind, const StabilityEnd& end, const Weight
   return at;
 }
 
-std::string WhatIfIntro(double total) {
+std::string TakeOverTies(OutcomeKind kind, const StabilityEnd& end, const WeightOutcome& calculated,
+                         int m) {
+  const WeightOutcome& outcome = end.outcome;
+  if (!end.changes || !outcome.fault.empty()) return "";
+  const Ties ties = FindTies(outcome.score, outcome.ranking, m);
+  std::vector<const TieGroup*> named;
+  if (kind == OutcomeKind::Best) {
+    if (const TieGroup* group = ties.GroupOf(outcome.best)) named.push_back(group);
+  } else if (kind == OutcomeKind::Ranking) {
+    const auto [first, last] = ChangedPlaces(outcome, calculated, m);
+    for (int p = first; p <= last; ++p) {
+      const TieGroup* group = ties.GroupOf(outcome.ranking[p]);
+      if (group != nullptr && (named.empty() || named.back() != group)) named.push_back(group);
+    }
+  }
+  std::string text;
+  for (const TieGroup* group : named) text += "; " + TiedNames(*group) + " tie";
+  return text;
+}
+
+std::string TiedBestNote(const WeightOutcome& calculated, int m) {
+  const Ties ties = FindTies(calculated.score, calculated.ranking, m);
+  const TieGroup* group = ties.GroupOf(calculated.best);
+  if (group == nullptr) return "";
+  return TiedNames(*group) + " tie for best: the interval keeps " +
+         AlternativeName(calculated.best) + " first by the screen's rule";
+}
+
+std::string WhatIfIntro() {
   return "How far can one weight move before the result changes? Each weight is tried from "
-         "its current value in steps of 0.0001, down to 0 and up to the total of the weights, " +
-         FloatToStr(total) +
-         ", with the other weights rescaled in proportion, and the method's own calculation "
+         "its current value in steps of 0.0001, down to 0 and up to the total of the weights, "
+         "with the other weights rescaled in proportion, and the method's own calculation "
          "is run at every step. The tables give the lowest and highest weight that keep the "
-         "calculated result and what replaces it just beyond.";
+         "calculated result and what replaces it just beyond (\"none\": the result holds to "
+         "the end).";
+}
+
+std::string WhatIfTotalLine(double total) {
+  return "Here the weights add up to " + WeightText(total) +
+         "; each is tried from 0 to that total.";
 }
 
 StabilityTableText StabilityTableTextOf(OutcomeKind kind) {
@@ -118,8 +173,8 @@ StabilityTableText StabilityTableTextOf(OutcomeKind kind) {
 }
 
 std::string TriedWeightText(double tried, double calculated) {
-  return FloatToStr(tried) +
-         (tried != calculated ? "  (calculated " + FloatToStr(calculated) + ")" : "");
+  return WeightText(tried) +
+         (tried != calculated ? "  (calculated " + WeightText(calculated) + ")" : "");
 }
 
 std::string TriedFaultLine(const WeightOutcome& tried) {

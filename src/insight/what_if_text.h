@@ -18,15 +18,33 @@ std::string AlternativeList(const Ranking& ranking, int m);       // "A2, A1, A3
 std::string PairText(const AlternativePair& pair);                // "A1 > A2"
 std::string PairList(const std::vector<AlternativePair>& pairs);  // "A1 > A2, A3 > A1"; "none"
 
+// A weight as the tables and sliders show it: a weight on the 0.0001 grid
+// the walk steps along is written on it ("0.0004", not the
+// "0.000400000000000023" that stepping leaves behind), any other in full.
+std::string WeightText(double weight);
+
 // What the outcome past one end of an interval is: the alternative that
 // takes over, the places of the ranking that change ("places 2–3: A5, A4"),
-// the pairs gained and lost, or the fault; "none within 0 … W" when the
-// outcome holds to the end.
+// the pairs gained and lost, or the fault; "none" when the outcome holds to
+// the end (0, or the total that WhatIfTotalLine names once for all rows).
 std::string TakeOverText(OutcomeKind kind, const StabilityEnd& end, const WeightOutcome& calculated,
-                         int m, double total);
+                         int m);
 
-// The page's opening paragraph for weights that add up to total.
-std::string WhatIfIntro(double total);
+// What a tie adds when the outcome past one end begins with one: for the
+// best alternative the group the new best ties in, for the ranking the
+// groups among the places that change ("; A1 and A3 tie"). Empty without.
+std::string TakeOverTies(OutcomeKind kind, const StabilityEnd& end, const WeightOutcome& calculated,
+                         int m);
+
+// Above the best-alternative table when the calculated best ties: "A1 and
+// A3 tie for best: the interval keeps A1 first by the screen's rule".
+// Empty without a tie for best.
+std::string TiedBestNote(const WeightOutcome& calculated, int m);
+
+// The page's opening paragraph, and the line above the tables that names
+// the total the weights add up to.
+std::string WhatIfIntro();
+std::string WhatIfTotalLine(double total);
 
 // The heading, table name and column headings of the stability table for
 // one outcome kind.

@@ -14,6 +14,7 @@ namespace {
 const Message kEmptySpecificWeight{"Error 3", "Please fill in all of Specific Weights"};
 const Message kZeroTotal{"Error 2", "Devision By Zero"};
 const Message kMinusInWeights{"Error 5", "Input Weights must be positive"};
+const char* const kCalculateFirst = "Calculate the entropy weights first";
 
 }  // namespace
 
@@ -69,7 +70,7 @@ Tentropy::Tentropy() : MethodForm("entropy", "Entropy", 539, 464, "entropy") {
   d.alternatives = ComboBox2;
   d.matrix = StringGrid1;
   d.calculate = Button2;
-  d.hidden_by_criterion_change = {StringGrid2, StringGrid3, StringGrid4, Label4, Label5, Label6,
+  d.hidden_by_criterion_change = {StringGrid2, StringGrid3, StringGrid4, Label4,  Label5,   Label6,
                                   Label7,      Label8,      Label9,      Label10, CheckBox1};
   d.hidden_by_alternative_change = d.hidden_by_criterion_change;
   d.hidden_by_clear = d.hidden_by_criterion_change;
@@ -100,8 +101,12 @@ Tentropy::Tentropy() : MethodForm("entropy", "Entropy", 539, 464, "entropy") {
   SetEntropyFocusOrder(*this);
 }
 
-void Tentropy::ComboBox1Change() { worksheet_->CriterionCountChosen(); }
-void Tentropy::ComboBox2Change() { worksheet_->AlternativeCountChosen(); }
+void Tentropy::ComboBox1Change() {
+  worksheet_->CriterionCountChosen();
+}
+void Tentropy::ComboBox2Change() {
+  worksheet_->AlternativeCountChosen();
+}
 
 void Tentropy::StringGrid1KeyPress(char32_t& key) {
   FilterKey(key, worksheet_->Description().minus_in_matrix, StringGrid1);
@@ -185,7 +190,7 @@ void Tentropy::CheckBox1Click() {
   if (!CheckBox1->Checked()) {
     Button4->SetEnabled(false);
     for (Control* control : std::initializer_list<Control*>{StringGrid3, StringGrid4, Label6,
-                                                             Label7, Label8, Label9, Label10}) {
+                                                            Label7, Label8, Label9, Label10}) {
       control->Hide();
     }
     worksheet_->RefreshGuides();
@@ -212,6 +217,9 @@ void Tentropy::Button4Click() {
     App().MessageBox(kWeightSum.text, kWeightSum.caption);
     return;
   }
+  // A failed Calculate reset the entropy weights these build on, so the
+  // computation faults on them; the report alone does not say what helps.
+  if (worksheet_->LastCalculateFailed()) ShowHint(*Button4, kCalculateFirst);
   const AdjustedWeights adjusted = ComputeAdjustedWeights(n, landa.weight, weight_);
   for (int j = 1; j <= n; ++j) StringGrid4->SetCell(j - 1, 1, FloatToStr(adjusted.weight[j]));
   LayOutWeightGrid(StringGrid4, " W ` ", "");
@@ -248,7 +256,11 @@ void Tentropy::Button3Click() {
   weight_ = Vector{};
 }
 
-void Tentropy::FormMouseWheelDown() { worksheet_->WheelDown(); }
-void Tentropy::FormMouseWheelUp() { worksheet_->WheelUp(); }
+void Tentropy::FormMouseWheelDown() {
+  worksheet_->WheelDown();
+}
+void Tentropy::FormMouseWheelUp() {
+  worksheet_->WheelUp();
+}
 
 }  // namespace quorvel

@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <string>
 
+#include "methods/ties.h"
 #include "platform/numbers/format.h"
-#include "screens/screen_look.h"
 #include "screens/focus_order.h"
+#include "screens/screen_look.h"
 #include "screens/weighted_screen.h"
 #include "worksheet/key_filter.h"
 #include "worksheet/results_copy.h"
@@ -51,6 +52,7 @@ TSAW::TSAW() : MethodForm("SAW", "SAW", 540, 454, "saw") {
   d.hidden_by_source_change = {Label3, Label4, Label7, Label8, StringGrid3};
   d.hidden_by_clear = {StringGrid3, Label3, Label4, Label7, Label8};
   d.emptied_by_clear = {StringGrid2, StringGrid3};
+  d.ranking_line = Label7;
   d.alternative_change_resets_scroll = true;
   d.entropy_source_resets_scroll = true;
   d.minus_in_weights = kMinusInWeights;
@@ -58,7 +60,8 @@ TSAW::TSAW() : MethodForm("SAW", "SAW", 540, 454, "saw") {
   worksheet_ = std::make_unique<MatrixWorksheet>(*this, std::move(d));
 
   WireWeightedScreen(*this);
-  InstallCopyResults(*this, *worksheet_, {{{"Result", StringGrid3}}, {Label4, Label8, Label7}});
+  InstallCopyResults(*this, *worksheet_,
+                     {{{"Result", StringGrid3}}, {Label4, Label8, Label7, worksheet_->TieLine()}});
   SetWeightedFocusOrder(*this);
 }
 
@@ -134,6 +137,7 @@ void TSAW::ShowResults(int m) {
   VertScrollBar().SetRange(Label7->Top() + 50);
   VertScrollBar().SetPosition(Label7->Top());
   Image2->SetHeight(VertScrollBar().Range());
+  worksheet_->ShowTies(TieLine(FindTies(result_.score, result_.ranking, m)));
 }
 
 void TSAW::Button3Click() {

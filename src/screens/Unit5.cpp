@@ -2,9 +2,10 @@
 
 #include <string>
 
+#include "methods/ties.h"
 #include "platform/numbers/format.h"
-#include "screens/screen_look.h"
 #include "screens/focus_order.h"
+#include "screens/screen_look.h"
 #include "screens/weighted_screen.h"
 #include "worksheet/key_filter.h"
 #include "worksheet/results_copy.h"
@@ -71,6 +72,7 @@ TTOPSIS::TTOPSIS() : MethodForm("TOPSIS", "TOPSIS", 540, 454, "topsis") {
   d.hidden_by_source_change = {Label3, Label4, Label7, Label8, Label9, StringGrid3};
   d.hidden_by_clear = d.hidden_by_criterion_change;
   d.emptied_by_clear = {StringGrid2, StringGrid3};
+  d.ranking_line = Label7;
   d.alternative_change_resets_scroll = true;
   d.entropy_source_resets_scroll = false;
   d.minus_in_weights = kMinusInWeights;
@@ -78,8 +80,9 @@ TTOPSIS::TTOPSIS() : MethodForm("TOPSIS", "TOPSIS", 540, 454, "topsis") {
   worksheet_ = std::make_unique<MatrixWorksheet>(*this, std::move(d));
 
   WireWeightedScreen(*this);
-  InstallCopyResults(*this, *worksheet_,
-                     {{{"Similarity Ratio", StringGrid3}}, {Label4, Label9, Label7}});
+  InstallCopyResults(
+      *this, *worksheet_,
+      {{{"Similarity Ratio", StringGrid3}}, {Label4, Label9, Label7, worksheet_->TieLine()}});
   SetWeightedFocusOrder(*this);
 }
 
@@ -160,6 +163,7 @@ void TTOPSIS::ShowResults() {
 
   VertScrollBar().SetRange(Label7->Top() + 50);
   VertScrollBar().SetPosition(Label7->Top());
+  worksheet_->ShowTies(TieLine(FindTies(result_.ratio, result_.ranking, m)));
 }
 
 void TTOPSIS::Button3Click() {

@@ -75,7 +75,9 @@ UserWeights ReadUserWeights(StringGrid& grid, int n) {
   return weights;
 }
 
-bool WeightSumIsOne(double sum) { return RoundTo(sum, -2) == 1.0; }
+bool WeightSumIsOne(double sum) {
+  return RoundTo(sum, -2) == 1.0;
+}
 
 void ShowCell(StringGrid& grid, int col, int row) {
   if (!grid.Enabled() || !grid.Visible()) return;

@@ -22,10 +22,10 @@ void AddAll(std::vector<Control*>& controls, const List& list) {
 std::vector<Control*> ControlsOf(const WorksheetDescription& description) {
   const auto& [criteria, alternatives, matrix, calculate, hidden_by_criterion_change,
                hidden_by_alternative_change, hidden_by_source_change, hidden_by_clear,
-               hidden_after_alternative_change, emptied_by_count_change, emptied_by_clear,
-               unchecked_by_reset, disabled_by_reset, alternative_change_resets_scroll,
-               entropy_source_resets_scroll, source, user_weights, minus_in_matrix,
-               minus_in_weights, empty_weight, zero_entropy_total] = description;
+               hidden_after_alternative_change, ranking_line, emptied_by_count_change,
+               emptied_by_clear, unchecked_by_reset, disabled_by_reset,
+               alternative_change_resets_scroll, entropy_source_resets_scroll, source, user_weights,
+               minus_in_matrix, minus_in_weights, empty_weight, zero_entropy_total] = description;
   // Not controls.
   (void)alternative_change_resets_scroll;
   (void)entropy_source_resets_scroll;
@@ -38,7 +38,8 @@ std::vector<Control*> ControlsOf(const WorksheetDescription& description) {
   std::vector<Control*> controls;
   for (Control* control : std::initializer_list<Control*>{
            criteria, alternatives, matrix, calculate, unchecked_by_reset, disabled_by_reset,
-           hidden_after_alternative_change, user_weights, weights, upper_label, lower_label}) {
+           hidden_after_alternative_change, ranking_line, user_weights, weights, upper_label,
+           lower_label}) {
     Add(controls, control);
   }
   AddAll(controls, hidden_by_criterion_change);

@@ -43,6 +43,9 @@ struct WorksheetDescription {
   std::vector<Control*> hidden_by_clear;
   // Hidden at the very end of an alternative change (the method's result grid).
   Control* hidden_after_alternative_change = nullptr;
+  // The ranking line (SAW, TOPSIS): the line naming tied alternatives sits
+  // under it and is shown only while it is.
+  Label* ranking_line = nullptr;
 
   // Grids whose data row is emptied in all ten columns by either count change
   // (the Entropy screen's user-defined and adjusted weights).

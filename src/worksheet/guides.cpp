@@ -1,5 +1,7 @@
 #include "worksheet/guides.h"
 
+#include <QEvent>
+#include <QWidget>
 #include <algorithm>
 #include <utility>
 
@@ -10,6 +12,24 @@ namespace {
 
 const QColor kSumPasses(0, 110, 0);
 const QColor kSumFails(170, 0, 0);
+const QColor kTieColour(0, 0, 150);
+
+class ResizeWatcher : public QObject {
+ public:
+  ResizeWatcher(QWidget* window, std::function<void()> resized)
+      : QObject(window), resized_(std::move(resized)) {
+    window->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Resize) resized_();
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  std::function<void()> resized_;
+};
 
 bool Overlap(const Control& a, int left, int top, int right, int bottom) {
   return a.Left() < right && left < a.Left() + a.Width() && a.Top() < bottom &&
@@ -40,11 +60,43 @@ WorksheetGuides::WorksheetGuides(Form& form, const WorksheetDescription& descrip
   previous_note_->SetFontPixelSize(12);
   previous_note_->SetFontColor(kSumFails);
   previous_note_->Hide();
+  tie_line_ = new Label(&form_, "TieLine");
+  tie_line_->SetFontPixelSize(12);
+  tie_line_->SetFontColor(kTieColour);
+  tie_line_->SetCaption("");
+  tie_line_->Hide();
+  resize_watcher_ = new ResizeWatcher(form_.widget(), [this] {
+    if (!tie_line_->Visible()) return;
+    PlaceTieLine();
+    CoverVisibleControls();
+  });
+}
+
+WorksheetGuides::~WorksheetGuides() {
+  delete resize_watcher_;
+}
+
+void WorksheetGuides::SetTies(const std::string& text) {
+  tie_line_->SetCaption(text);
+}
+
+bool WorksheetGuides::ResultsOnScreen() const {
+  for (const Control* control : d_.hidden_by_clear) {
+    const auto* grid = dynamic_cast<const StringGrid*>(control);
+    if (grid == nullptr || grid == d_.user_weights || !grid->Visible()) continue;
+    for (int row = grid->FixedRows(); row < grid->RowCount(); ++row) {
+      for (int col = grid->FixedCols(); col < grid->ColCount(); ++col) {
+        if (!grid->Cell(col, row).empty()) return true;
+      }
+    }
+  }
+  return false;
 }
 
 void WorksheetGuides::Refresh(bool previous_results) {
   PlaceWeightSum();
-  PlacePreviousNote(previous_results);
+  PlaceTieLine();
+  PlacePreviousNote(previous_results && ResultsOnScreen());
   CoverVisibleControls();
 }
 
@@ -78,10 +130,27 @@ void WorksheetGuides::PlaceWeightSum() {
   weight_sum_->SetVisible(show);
 }
 
+// Under the ranking line while it shows, across what the window has room
+// for: it says what the ranking's order cannot.
+void WorksheetGuides::PlaceTieLine() {
+  const Label* ranking = d_.ranking_line;
+  if (ranking == nullptr || !ranking->Visible() || tie_line_->Caption().empty()) {
+    tie_line_->Hide();
+    return;
+  }
+  constexpr int kRightMargin = 12;
+  tie_line_->SetLeft(ranking->Left());
+  tie_line_->SetTop(ranking->Top() + ranking->Height() + 6);
+  tie_line_->SetWrapWidth(std::max(80, form_.ClientWidth() - ranking->Left() - kRightMargin));
+  tie_line_->Show();
+}
+
 // Just below the lowest result on screen.
 void WorksheetGuides::PlacePreviousNote(bool previous_results) {
+  std::vector<const Control*> results(d_.hidden_by_clear.begin(), d_.hidden_by_clear.end());
+  results.push_back(tie_line_);
   const Control* lowest = nullptr;
-  for (const Control* result : d_.hidden_by_clear) {
+  for (const Control* result : results) {
     if (result == d_.user_weights || !result->Visible()) continue;
     if (lowest == nullptr || result->Top() + result->Height() > lowest->Top() + lowest->Height()) {
       lowest = result;

@@ -345,6 +345,11 @@ void MatrixWorksheet::NormaliseClick() {
   RecordUndo(form_, "Undo Normalise", std::move(restore));
 }
 
+void MatrixWorksheet::ShowTies(const std::string& text) {
+  guides_.SetTies(text);
+  RefreshGuides();
+}
+
 void MatrixWorksheet::RefreshGuides() {
   guides_.Refresh(previous_results_);
 }

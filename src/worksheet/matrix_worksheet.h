@@ -108,6 +108,11 @@ class MatrixWorksheet {
   Label* WeightSumLabel() const { return guides_.WeightSumLabel(); }
   Button* NormaliseButton() const { return guides_.Normalise(); }
   Label* PreviousResultsNote() const { return guides_.PreviousResultsNote(); }
+  // The line under the ranking that names tied alternatives ("A1 and A3 tie
+  // (0.6174)"); the screen hands it the text with its results, and it goes
+  // away with the ranking line.
+  Label* TieLine() const { return guides_.TieLine(); }
+  void ShowTies(const std::string& text);
   void NormaliseClick();
 
   // Where the source labels and the weights grid sit for m alternatives.

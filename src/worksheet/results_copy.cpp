@@ -45,16 +45,6 @@ class Report {
   std::string html_;
 };
 
-bool AnyResultShown(const ResultsDescription& results) {
-  for (const auto& grid : results.grids) {
-    if (grid.second->Visible()) return true;
-  }
-  for (const Label* line : results.lines) {
-    if (line->Visible()) return true;
-  }
-  return false;
-}
-
 }  // namespace
 
 ResultsText GatherResults(const Form& form, const MatrixWorksheet& worksheet,
@@ -64,7 +54,7 @@ ResultsText GatherResults(const Form& form, const MatrixWorksheet& worksheet,
   const int m = worksheet.AlternativeCount();
   Report report;
   report.Title(form.Caption());
-  if (worksheet.LastCalculateFailed() && AnyResultShown(results)) {
+  if (worksheet.ShowsPreviousResults()) {
     report.Line("The last Calculate failed: the results below are from the previous calculation.");
   }
   report.Line("Number Of Criteria: " + (n > 0 ? IntToStr(n) : std::string("not chosen")));

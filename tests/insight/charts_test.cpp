@@ -263,6 +263,60 @@ TEST(DrawChart, FillsTheMarkedBarAndOnlyThatOneInTheBestColour) {
   }
 }
 
+// Alternatives whose shown values are equal tie: every bar tied for best is
+// marked and drawn as best, and the ranking table shares their places while
+// its ranking row keeps the screen's order.
+TEST(StepsChartBars, MarksEveryBarTiedForBestAndSharesTiedPlaces) {
+  struct Case {
+    const char* name;
+    Rows rows;
+    std::vector<int> tied_best;  // bar indexes besides the best one
+    std::string ranking;
+    std::string places;  // empty: no row
+  };
+  // Each alternative dominates or equals those below it, so SAW and TOPSIS
+  // order them alike.
+  const Case cases[] = {
+      {"tie for best",
+       {{5, 5}, {8, 9}, {6, 6}, {8, 9}},
+       {3},
+       "A2 > A4 > A3 > A1",
+       "1= A2, 1= A4, 3 A3, 4 A1"},
+      // A4 passes between the equal A1 and A3 and reverses them.
+      {"tie below the best",
+       {{5, 5}, {8, 9}, {5, 5}, {6, 6}},
+       {},
+       "A2 > A4 > A3 > A1",
+       "1 A2, 2 A4, 3= A1, 3= A3"},
+      {"no tie", {{5, 5}, {8, 9}, {6, 6}, {7, 7}}, {}, "A2 > A4 > A3 > A1", ""},
+  };
+
+  for (Scored method : {Scored::Saw, Scored::Topsis}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(Name(method)) + ", " + c.name);
+      const ScoredSteps steps = Describe(method, c.rows, "++", {0.5, 0.5});
+      const auto* chart = FindChart<StepsBarChart>(steps.document, steps.chart);
+      ASSERT_NE(chart, nullptr);
+      EXPECT_EQ(chart->best, 1);
+      EXPECT_EQ(chart->tied_best, c.tied_best);
+      // A bar of value 0 (TOPSIS's worst alternative) has no fill to see.
+      std::vector<QRgb> expected;
+      for (int b = 0; b < 4; ++b) {
+        const bool marked =
+            b == 1 || std::find(c.tied_best.begin(), c.tied_best.end(), b) != c.tied_best.end();
+        if (chart->values[static_cast<std::size_t>(b)] != 0) {
+          expected.push_back(marked ? kBestColour : kBarColour);
+        }
+      }
+      EXPECT_EQ(BarColours(DrawChart(*chart, QApplication::font(), 1.0)), expected);
+      const StepsTable* table = steps.document.FindTable("Best alternative and ranking");
+      ASSERT_NE(table, nullptr);
+      EXPECT_EQ(table->Cell("Ranking", "Result").toStdString(), c.ranking);
+      EXPECT_EQ(table->Cell("Places", "Result").toStdString(), c.places);
+    }
+  }
+}
+
 // Two alternatives: A1 at the top, A2 at the bottom, on one vertical line.
 // An arrowhead is a solid triangle at the end of its arrow; counting solid
 // pixels in each half tells which way the arrows point.

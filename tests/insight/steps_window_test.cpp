@@ -4,12 +4,16 @@
 // worked out by hand from the definitions.
 #include "insight/steps_window.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QLabel>
 #include <QMimeData>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextTable>
 #include <array>
@@ -527,6 +531,124 @@ TEST_F(StepsWindowTest, CopiesAPartialSelectionCellByCell) {
   // rows, as Qt highlights them.
   EXPECT_EQ(copy(heading.selectionStart(), table->cellAt(row, 1).lastPosition()),
             "Column sums\nS(j) = x(1,j) + x(2,j) + ... + x(m,j)\n\tC1\tC2\tC3\nS(j)\t12\t60\t20");
+}
+
+// The tables shown under a heading: the blocks of columns one table is
+// split into, in order.
+std::vector<QTextTable*> TablesUnder(QTextDocument* document, const QString& heading) {
+  std::vector<QTextTable*> tables;
+  bool under = false;
+  bool formula = false;
+  QTextFrame* root = document->rootFrame();
+  for (QTextFrame::iterator it = root->begin(); !it.atEnd(); ++it) {
+    if (auto* table = qobject_cast<QTextTable*>(it.currentFrame())) {
+      if (under) tables.push_back(table);
+    } else if (const QTextBlock block = it.currentBlock(); block.isValid()) {
+      if (block.text().isEmpty()) continue;
+      if (under && formula) break;
+      if (under) formula = true;
+      if (block.text() == heading) under = true;
+    }
+  }
+  return tables;
+}
+
+QString CellText(QTextTable* table, int row, int column) {
+  const QTextTableCell cell = table->cellAt(row, column);
+  QTextCursor inside = cell.firstCursorPosition();
+  inside.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+  return inside.selectedText();
+}
+
+// Ten criteria are wider than the window: the table is shown in blocks of
+// columns, each whole in the view and headed by the row headings, and a
+// copy still gives the table whole.
+TEST_F(StepsWindowTest, AWideTableSplitsIntoBlocksThatRepeatTheRowHeadings) {
+  Open(*SAW);
+  StepsLink& steps = SAW->Steps();
+  Rows rows;
+  for (int i = 1; i <= 10; ++i) {
+    rows.emplace_back();
+    for (int j = 1; j <= 10; ++j)
+      rows.back().push_back(std::to_string((i * 7 + j * 3) % 11 + j + 1));
+  }
+  ASSERT_NO_FATAL_FAILURE(Problem(*SAW, rows));
+  Click(*SAW->Button2);
+  ASSERT_NE(PressF2(*SAW, steps), nullptr);
+  QTextBrowser* view = steps.window()->Steps()->View();
+  const std::vector<QTextTable*> blocks = TablesUnder(view->document(), "Scaled matrix");
+  ASSERT_GE(blocks.size(), 2u);
+  QStringList columns;
+  for (QTextTable* block : blocks) {
+    const QRectF shown = view->document()->documentLayout()->frameBoundingRect(block);
+    EXPECT_LE(shown.right(), view->viewport()->width());
+    ASSERT_EQ(block->rows(), 11);
+    for (int r = 1; r <= 10; ++r) EXPECT_EQ(CellText(block, r, 0), "A" + QString::number(r));
+    for (int c = 1; c < block->columns(); ++c) columns << CellText(block, 0, c);
+  }
+  EXPECT_EQ(columns, QStringList({"C1", "C2", "C3", "C4", "C5", "C6", "C7", "C8", "C9", "C10"}));
+
+  view->setFocus();
+  QTest::keyClick(view, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
+  const QString copied = QApplication::clipboard()->text();
+  const StepsTable* scaled = Shown(steps).FindTable("Scaled matrix");
+  ASSERT_NE(scaled, nullptr);
+  EXPECT_TRUE(copied.contains("Scaled matrix\n" + scaled->formula + "\n" +
+                              scaled->header.join('\t') + "\n" + scaled->rows[0].join('\t') + "\n"))
+      << copied.toStdString();
+  EXPECT_TRUE(QApplication::clipboard()->mimeData()->html().contains(
+      "<td align=\"right\">" + scaled->rows[9][10] + "</td></tr></table>"));
+  EXPECT_EQ(view->horizontalScrollBar()->maximum(), 0);
+
+  // Four decimals are narrow enough for one block.
+  QComboBox* digits = steps.window()->Steps()->Digits();
+  digits->setFocus();
+  QTest::keyClick(digits, Qt::Key_End);
+  ASSERT_EQ(digits->currentText(), "4 decimals");
+  EXPECT_EQ(TablesUnder(view->document(), "Scaled matrix").size(), 1u);
+}
+
+// The digits shown follow the choice above the tables; a copy keeps every
+// digit whatever is shown.
+TEST_F(StepsWindowTest, TheDigitsChoiceChangesWhatIsShownButNeverWhatIsCopied) {
+  Open(*entropy);
+  StepsLink& steps = entropy->Steps();
+  ASSERT_NO_FATAL_FAILURE(
+      Problem(*entropy, {{"2", "10", "5"}, {"4", "20", "5"}, {"6", "30", "10"}}));
+  Click(*entropy->Button2);
+  ASSERT_NE(PressF2(*entropy, steps), nullptr);
+  StepsPage* page = steps.window()->Steps();
+  QComboBox* digits = page->Digits();
+  ASSERT_NE(digits, nullptr);
+  struct Case {
+    Qt::Key key;
+    QString choice;
+    QString shown;
+  };
+  for (const Case& c :
+       {Case{Qt::Key_Down, "6 decimals", "0.166667"}, Case{Qt::Key_Down, "4 decimals", "0.1667"},
+        Case{Qt::Key_Up, "6 decimals", "0.166667"},
+        Case{Qt::Key_Up, "full (15 significant digits, as computed)", "0.166666666666667"}}) {
+    digits->setFocus();
+    QTest::keyClick(digits, c.key);
+    EXPECT_EQ(digits->currentText(), c.choice);
+    const QString text = ViewText(steps);
+    EXPECT_TRUE(text.contains("\t" + c.shown + "\t") || text.contains("\n" + c.shown + "\n"))
+        << c.choice.toStdString();
+    EXPECT_EQ(text.contains("0.166666666666667"), c.shown == "0.166666666666667")
+        << c.choice.toStdString();
+    // Row and column headings and whole numbers stay as they are.
+    EXPECT_TRUE(text.contains("S(j)")) << c.choice.toStdString();
+
+    page->View()->setFocus();
+    QTest::keyClick(page->View(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(page->View(), Qt::Key_C, Qt::ControlModifier);
+    const QMimeData* copied = QApplication::clipboard()->mimeData();
+    EXPECT_TRUE(copied->text().contains("\nA1\t0.166666666666667\t0.166666666666667\t0.25\n"))
+        << c.choice.toStdString();
+    EXPECT_TRUE(copied->html().contains("0.166666666666667")) << c.choice.toStdString();
+  }
 }
 
 // The button sits in free space beside the other buttons at every count.

@@ -4,13 +4,23 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSlider>
 #include <QTableWidget>
 #include <QTest>
+#include <QWheelEvent>
+#include <cmath>
 #include <string>
 #include <vector>
+
+#include "insight/stability_chart.h"
 
 namespace quorvel {
 namespace {
@@ -78,10 +88,83 @@ TEST(TakeOverText, SaysWhatReplacesTheCalculatedOutcome) {
         Case{OutcomeKind::Pairs, "", "gains A2 > A1, A3 > A2; loses A1 > A2 at 0.4999"},
         Case{OutcomeKind::Best, "Floating point overflow", "Floating point overflow at 0.4999"}}) {
     end.outcome.fault = c.fault;
-    EXPECT_EQ(TakeOverText(c.kind, end, calculated, 3, 0.9999), c.text);
+    EXPECT_EQ(TakeOverText(c.kind, end, calculated, 3), c.text);
   }
+  // A walk's step leaves its weight a few units in the last place off the
+  // grid; the text names the grid point.
+  end.outcome.fault.clear();
+  end.changed = 0.000300000000000023;
+  EXPECT_EQ(TakeOverText(OutcomeKind::Best, end, calculated, 3), "A3 at 0.0003");
   end.changes = false;
-  EXPECT_EQ(TakeOverText(OutcomeKind::Best, end, calculated, 3, 0.9999), "none within 0 … 0.9999");
+  EXPECT_EQ(TakeOverText(OutcomeKind::Best, end, calculated, 3), "none");
+}
+
+TEST(WeightText, WritesGridPointsOnTheGridAndOtherWeightsInFull) {
+  struct Case {
+    double weight;
+    std::string text;
+  };
+  for (const Case& c : {
+           Case{0.000400000000000023, "0.0004"},
+           Case{(0.2537 * 10000 + 3) / 10000, "0.254"},
+           Case{(0.7 * 10000 - 1) / 10000, "0.6999"},
+           Case{1.0002, "1.0002"},
+           Case{0.0, "0"},
+           Case{0.123456789, "0.123456789"},  // typed with more decimals
+           Case{0.00005, "5E-5"},             // half a step: no grid point
+           Case{1.0 / 3.0, "0.333333333333333"},
+       }) {
+    EXPECT_EQ(WeightText(c.weight), c.text) << c.weight;
+  }
+}
+
+// A tie is named only where the change begins with it: among the places
+// that change, or holding the new best.
+TEST(TakeOverTies, NamesATieTheChangeBeginsWith) {
+  WeightOutcome calculated;
+  calculated.best = 1;
+  calculated.ranking = {0, 1, 2, 3, 4};
+  struct Case {
+    const char* name;
+    OutcomeKind kind;
+    Vector score;
+    Ranking ranking;
+    std::string fault;
+    std::string text;
+  };
+  const Case cases[] = {
+      {"new best ties",
+       OutcomeKind::Best,
+       {0, 0.6, 0.6, 0.2, 0.1},
+       {0, 1, 2, 3, 4},
+       "",
+       "; A1 and A2 tie"},
+      {"new best alone", OutcomeKind::Best, {0, 0.5, 0.6, 0.2, 0.2}, {0, 2, 1, 3, 4}, "", ""},
+      {"tie in the changed places",
+       OutcomeKind::Ranking,
+       {0, 0.6, 0.7, 0.7, 0.1},
+       {0, 2, 3, 1, 4},
+       "",
+       "; A2 and A3 tie"},
+      {"tie in places kept",
+       OutcomeKind::Ranking,
+       {0, 0.5, 0.6, 0.2, 0.2},
+       {0, 2, 1, 3, 4},
+       "",
+       ""},
+      {"fault", OutcomeKind::Best, {}, {}, "Floating point overflow", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StabilityEnd end;
+    end.changes = true;
+    end.changed = 0.3;
+    end.outcome.score = c.score;
+    end.outcome.ranking = c.ranking;
+    end.outcome.best = c.ranking[1];
+    end.outcome.fault = c.fault;
+    EXPECT_EQ(TakeOverTies(c.kind, end, calculated, 4), c.text);
+  }
 }
 
 // A page on screen with the keyboard focus on one slider, as a user who has
@@ -111,15 +194,44 @@ TEST(WhatIfPage, StabilityTablesGiveTheHandWorkedSwitchingWeights) {
   ShownPage shown(Method::Saw, Problem(kCrossingSaw), Weights({0.75, 0.25}));
   const QTableWidget* best = shown.page.BestTable();
   ASSERT_EQ(best->rowCount(), 2);
-  EXPECT_THAT(RowTexts(best, 0),
-              ElementsAre("C1", "0.75", "0.5", "A2 at 0.4999", "1", "none within 0 … 1"));
-  EXPECT_THAT(RowTexts(best, 1),
-              ElementsAre("C2", "0.25", "0", "none within 0 … 1", "0.5", "A2 at 0.5001"));
-  EXPECT_THAT(
-      RowTexts(shown.page.RankingTable(), 0),
-      ElementsAre("C1", "0.75", "0.5", "places 1–2: A2, A1 at 0.4999", "1", "none within 0 … 1"));
+  EXPECT_THAT(RowTexts(best, 0), ElementsAre("C1", "0.75", "0.5", "A2 at 0.4999", "1", "none"));
+  EXPECT_THAT(RowTexts(best, 1), ElementsAre("C2", "0.25", "0", "none", "0.5", "A2 at 0.5001"));
+  EXPECT_THAT(RowTexts(shown.page.RankingTable(), 0),
+              ElementsAre("C1", "0.75", "0.5", "places 1–2: A2, A1 at 0.4999", "1", "none"));
   EXPECT_TRUE(shown.page.BestTable()->isVisible());
   EXPECT_FALSE(shown.page.PairsTable()->isVisible());
+}
+
+// At equal weights A1 and A2 of the crossing problem tie, and the screen
+// puts A1 first; from (0.25, 0.75) the best changes where they meet.
+TEST(WhatIfPage, SpeaksOfATieForBestAndOfAChangeThatBeginsWithOne) {
+  struct Case {
+    std::vector<double> weights;
+    std::string note;  // empty: hidden
+    std::vector<std::string> best_c1;
+    std::string ranking_c1_above;
+  };
+  const Case cases[] = {
+      {{0.5, 0.5},
+       "A1 and A2 tie for best: the interval keeps A1 first by the screen's rule",
+       {"C1", "0.5", "0.5", "A2 at 0.4999", "1", "none"},
+       "none"},
+      {{0.25, 0.75},
+       "",
+       {"C1", "0.25", "0", "none", "0.4999", "A1 at 0.5; A1 and A2 tie"},
+       "places 1–2: A1, A2 at 0.5; A1 and A2 tie"},
+  };
+  for (Method method : {Method::Saw, Method::Topsis}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(method == Method::Saw ? "SAW " : "TOPSIS ") +
+                   std::to_string(c.weights[0]));
+      ShownPage shown(method, Problem(kCrossingSaw), Weights(c.weights));
+      EXPECT_EQ(shown.page.BestNote()->isVisible(), !c.note.empty());
+      EXPECT_EQ(TextOf(shown.page.BestNote()), c.note);
+      EXPECT_THAT(RowTexts(shown.page.BestTable(), 0), ElementsAreArray(c.best_c1));
+      EXPECT_EQ(RowTexts(shown.page.RankingTable(), 0)[5], c.ranking_c1_above);
+    }
+  }
 }
 
 TEST(WhatIfPage, ASliderMoveThatChangesTheRankingIsShownAndMarked) {
@@ -183,11 +295,139 @@ TEST(WhatIfPage, ASecondSliderStartsFromWhereTheFirstLeftTheWeights) {
 }
 
 // One criterion: its weight moves alone and nothing changes the order.
+// Entropy weights rounded to four decimals may add up to a little more than
+// 1: the total is named once above the tables, and each row's interval says
+// only what changes.
+TEST(WhatIfPage, NamesTheTotalOnceAboveTheTables) {
+  ShownPage shown(Method::Saw, Problem(kCrossingSaw), Weights({0.7501, 0.2501}));
+  EXPECT_EQ(TextOf(shown.page.TotalLine()),
+            "Here the weights add up to 1.0002; each is tried from 0 to that total.");
+  EXPECT_TRUE(shown.page.TotalLine()->isVisible());
+  const std::vector<std::string> c1 = RowTexts(shown.page.BestTable(), 0);
+  EXPECT_EQ(c1[4], "1.0002");
+  EXPECT_EQ(c1[5], "none");
+  // Every weight the rows show stands on the 0.0001 grid of the walk.
+  for (const QTableWidget* table : {shown.page.BestTable(), shown.page.RankingTable()}) {
+    for (int row = 0; row < table->rowCount(); ++row) {
+      for (const std::string& text : RowTexts(table, row)) {
+        EXPECT_LE(text.size(), 32u) << text;
+        EXPECT_EQ(text.find("0000000"), std::string::npos) << text;
+        EXPECT_EQ(text.find("9999999"), std::string::npos) << text;
+      }
+    }
+  }
+}
+
+// A wheel turned over the page while a slider passes under the pointer
+// leaves the slider alone and goes on to scroll the page; a slider the user
+// has given the focus takes the wheel.
+TEST(WhatIfPage, SlidersTakeTheWheelOnlyWithTheFocus) {
+  std::vector<std::vector<double>> rows(3, std::vector<double>(10));
+  for (int i = 0; i < 3; ++i) {
+    for (int j = 0; j < 10; ++j) rows[i][j] = (i * 7 + j * 3) % 11 + 1;
+  }
+  const Vector calculated = Weights(std::vector<double>(10, 0.1));
+  ShownPage shown(Method::Saw, Problem(rows), calculated);
+  QSlider* slider = shown.page.Slider(8);
+  // Qt passes a wheel the widget under the pointer leaves on to its parents,
+  // here the page's scroll area.
+  auto wheel_left_to_page = [&] {
+    const QPoint at = slider->rect().center();
+    QWheelEvent wheel(at, slider->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(slider, &wheel);
+    return !wheel.isAccepted();
+  };
+
+  shown.page.ResetButton()->setFocus();
+  EXPECT_TRUE(wheel_left_to_page());
+  EXPECT_EQ(slider->value(), 1000);
+  EXPECT_EQ(shown.page.TriedWeights(), calculated);
+
+  slider->setFocus();
+  EXPECT_FALSE(wheel_left_to_page());
+  EXPECT_NE(slider->value(), 1000);
+  EXPECT_NE(shown.page.TriedWeights()[8], 0.1);
+}
+
+// The picture of the intervals: C1 keeps A1 best from 0.5 to 1 and is now
+// at 0.75; C2 keeps it from 0 to 0.5.
+TEST(WhatIfPage, TheChartDrawsEachIntervalAndMarksTheCurrentWeight) {
+  ShownPage shown(Method::Saw, Problem(kCrossingSaw), Weights({0.75, 0.25}));
+  StabilityChart* chart = shown.page.Chart();
+  ASSERT_TRUE(chart->isVisible());
+  const QImage image = chart->grab().toImage();
+  const QRect plot = chart->Plot();
+  auto colour_at = [&](int criterion, double weight) {
+    const int x = plot.left() + static_cast<int>(std::lround(weight * plot.width()));
+    return image.pixelColor(x, chart->RowCentre(criterion)).rgb();
+  };
+  const QRgb ranking = chart->BarColour(OutcomeKind::Ranking).rgb();
+  const QRgb best = chart->BarColour(OutcomeKind::Best).rgb();
+  const QRgb mark = chart->MarkColour().rgb();
+  struct Case {
+    int criterion;
+    double weight;
+    bool bar;
+  };
+  for (const Case& c :
+       {Case{1, 0.25, false}, Case{1, 0.45, false}, Case{1, 0.55, true}, Case{1, 0.95, true},
+        Case{2, 0.05, true}, Case{2, 0.45, true}, Case{2, 0.55, false}, Case{2, 0.95, false}}) {
+    const QRgb seen = colour_at(c.criterion, c.weight);
+    EXPECT_EQ(seen == ranking, c.bar) << "C" << c.criterion << " at " << c.weight;
+    EXPECT_NE(seen, best);  // the full ranking holds as far as the best does
+  }
+  EXPECT_EQ(colour_at(1, 0.75), mark);
+  EXPECT_EQ(colour_at(2, 0.25), mark);
+  EXPECT_NE(colour_at(1, 0.25), mark);
+  EXPECT_TRUE(chart->accessibleDescription().contains(
+      "C1: 0.75 now; keeps the best alternative from 0.5 to 1"));
+}
+
+// The tables are as wide as their texts, and the window opens wide enough to
+// show them whole, within the screen.
+TEST(WhatIfPage, TheWindowWidensToShowTheTablesWhole) {
+  WhatIfPage page;
+  page.resize(420, 600);
+  page.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+  page.ShowInputs(Method::Saw, Problem(kCrossingSaw), AllBenefit(), Weights({0.75, 0.25}));
+  QApplication::processEvents();
+  auto* scroll = page.findChild<QScrollArea*>();
+  for (const QTableWidget* table : {page.BestTable(), page.RankingTable()}) {
+    const int whole = table->horizontalHeader()->length() + 2 * table->frameWidth();
+    EXPECT_GE(table->width(), whole);
+    EXPECT_LE(table->mapTo(scroll->viewport(), QPoint(whole, 0)).x(), scroll->viewport()->width());
+    // No text is cut short.
+    for (int row = 0; row < table->rowCount(); ++row) {
+      for (int column = 0; column < table->columnCount(); ++column) {
+        const QTableWidgetItem* item = table->item(row, column);
+        EXPECT_GE(table->columnWidth(column),
+                  QFontMetrics(item->font()).horizontalAdvance(item->text()))
+            << item->text().toStdString();
+      }
+    }
+  }
+
+  // Ten alternatives and ten criteria: wider than this screen allows.
+  DecisionProblem large;
+  large.m = 10;
+  large.n = 10;
+  for (int i = 1; i <= 10; ++i) {
+    for (int j = 1; j <= 10; ++j) large.x[i][j] = (i * 7 + j * 3) % 11 + j + 1;
+  }
+  page.ShowInputs(Method::Electre, large, AllBenefit(), Weights(std::vector<double>(10, 0.1)));
+  QApplication::processEvents();
+  const int room = page.screen()->availableGeometry().width();
+  EXPECT_LE(page.frameGeometry().width(), room);
+  EXPECT_GE(page.frameGeometry().width(), room - 1);
+}
+
 TEST(WhatIfPage, ASingleCriterionHasOneSliderAndNoChange) {
   ShownPage shown(Method::Topsis, Problem({{1}, {3}, {2}}), Weights({1.0}));
-  EXPECT_THAT(RowTexts(shown.page.RankingTable(), 0),
-              ElementsAre("C1", "1", "0.0001", "Invalid floating point operation at 0", "1",
-                          "none within 0 … 1"));
+  EXPECT_THAT(
+      RowTexts(shown.page.RankingTable(), 0),
+      ElementsAre("C1", "1", "0.0001", "Invalid floating point operation at 0", "1", "none"));
   shown.Press(1, Qt::Key_PageDown);
   EXPECT_EQ(shown.page.TriedWeights()[1], 0.99);
   EXPECT_EQ(TextOf(shown.page.RankingLine()), "Ranking now: A2, A3, A1, as calculated");
@@ -198,9 +438,8 @@ TEST(WhatIfPage, ASingleCriterionHasOneSliderAndNoChange) {
 TEST(WhatIfPage, ElectreShowsThePairsThatAppear) {
   ShownPage shown(Method::Electre, Problem({{3, 4}, {4, 3}}), Weights({0.75, 0.25}));
   EXPECT_FALSE(shown.page.BestTable()->isVisible());
-  EXPECT_THAT(
-      RowTexts(shown.page.PairsTable(), 0),
-      ElementsAre("C1", "0.75", "0.5001", "gains A1 > A2 at 0.5", "1", "none within 0 … 1"));
+  EXPECT_THAT(RowTexts(shown.page.PairsTable(), 0),
+              ElementsAre("C1", "0.75", "0.5001", "gains A1 > A2 at 0.5", "1", "none"));
   EXPECT_EQ(TextOf(shown.page.PairsLine()), "Outranking pairs now: A2 > A1, as calculated");
 
   shown.Press(1, Qt::Key_PageDown, 25);
@@ -246,9 +485,9 @@ TEST(WhatIfPage, ADominatingAlternativeKeepsItsPlaceAtAnyWeight) {
     for (int row = 0; row < 2; ++row) {
       const std::vector<std::string> texts = RowTexts(table, row);
       EXPECT_EQ(texts[2], "0");
-      EXPECT_EQ(texts[3], "none within 0 … 1");
+      EXPECT_EQ(texts[3], "none");
       EXPECT_EQ(texts[4], "1");
-      EXPECT_EQ(texts[5], "none within 0 … 1");
+      EXPECT_EQ(texts[5], "none");
     }
   }
 }

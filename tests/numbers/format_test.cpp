@@ -139,5 +139,39 @@ TEST(IntToStr, WritesPlainDigits) {
   EXPECT_EQ(IntToStr(-3), "-3");
 }
 
+// The decimals as written are rounded, as the reader sees them, not the
+// binary value behind them.
+TEST(RoundedText, RoundsTheWrittenDecimalsHalfToEven) {
+  struct Row {
+    const char* text;
+    int decimals;
+    const char* rounded;
+  };
+  for (const Row& row : {
+           Row{"0.166666666666667", 6, "0.166667"},
+           Row{"0.166666666666667", 4, "0.1667"},
+           Row{"0.1234565", 6, "0.123456"},      // tie, 6 is even: down
+           Row{"0.1234575", 6, "0.123458"},      // tie, 7 is odd: up
+           Row{"0.12345650001", 6, "0.123457"},  // past the tie: up
+           Row{"0.99999999", 4, "1"},            // the carry reaches the units
+           Row{"9.99995", 4, "10"},
+           Row{"0.25", 4, "0.25"},  // fewer decimals than asked: as it is
+           Row{"0.50004", 4, "0.5"},
+           Row{"1.5E-5", 4, "0"},
+           Row{"5.5E-5", 4, "0.0001"},
+           Row{"1.23456789E-3", 6, "0.001235"},
+           Row{"1E15", 4, "1000000000000000"},
+           Row{"-0.00004", 4, "0"},
+           Row{"-2.71828", 4, "-2.7183"},
+           Row{"12", 4, "12"},  // a count or place: no decimals to round
+           Row{"A1", 4, "A1"},  // no number
+           Row{"1.2.3", 4, "1.2.3"},
+           Row{"", 4, ""},
+       }) {
+    EXPECT_EQ(RoundedText(row.text, row.decimals), row.rounded)
+        << row.text << " to " << row.decimals;
+  }
+}
+
 }  // namespace
 }  // namespace quorvel

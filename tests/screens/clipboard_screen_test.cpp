@@ -328,9 +328,11 @@ TEST_F(ClipboardScreenTest, CopyResultsHoldsTheWholeCalculationAndMarksAFailedOn
     copy_results->trigger();
     menu->close();
     const std::string again = ClipboardText();
-    EXPECT_NE(again.find("The last Calculate failed: the results below are from the previous "
-                         "calculation."),
-              std::string::npos)
+    // Unless nothing of the earlier results is left: the Entropy screen
+    // empties its weights before it checks the matrix.
+    EXPECT_EQ(again.find("The last Calculate failed: the results below are from the previous "
+                         "calculation.") != std::string::npos,
+              s.id != ScreenId::Entropy)
         << again;
     // What the screen still shows (the Entropy screen empties its weights
     // before it checks the matrix).

@@ -410,16 +410,20 @@ TEST_F(Guide, ResultsLeftByAFailedCalculateAreMarkedUntilTheNextGoodOne) {
       Click(*s.calculate);
       EXPECT_EQ(Take().size(), f.text[0] == '\0' ? 2u : 1u);
       EXPECT_TRUE(s.worksheet->LastCalculateFailed());
-      ASSERT_TRUE(note.Visible());
-      EXPECT_EQ(note.Caption(), "These results are from the previous calculation");
-      EXPECT_TRUE(s.worksheet->ShowsPreviousResults());
-      // Below every result, and reachable.
-      for (Control* result : s.worksheet->Description().hidden_by_clear) {
-        if (result->Visible() && result != s.weights) {
-          EXPECT_GE(note.Top(), result->Top() + result->Height()) << result->Name();
+      // The Entropy screen empties its weights grid before it checks the
+      // matrix: no earlier result is left there to mark.
+      ASSERT_EQ(note.Visible(), s.id != ScreenId::Entropy);
+      EXPECT_EQ(s.worksheet->ShowsPreviousResults(), note.Visible());
+      if (note.Visible()) {
+        EXPECT_EQ(note.Caption(), "These results are from the previous calculation");
+        // Below every result, and reachable.
+        for (Control* result : s.worksheet->Description().hidden_by_clear) {
+          if (result->Visible() && result != s.weights) {
+            EXPECT_GE(note.Top(), result->Top() + result->Height()) << result->Name();
+          }
         }
+        EXPECT_GE(s.form->VertScrollBar().Range(), note.Top() + note.Height());
       }
-      EXPECT_GE(s.form->VertScrollBar().Range(), note.Top() + note.Height());
       Retype(*s.matrix, f.col, f.row, kept);
       Click(*s.calculate);
       EXPECT_EQ(Take(), Events{});
@@ -430,7 +434,7 @@ TEST_F(Guide, ResultsLeftByAFailedCalculateAreMarkedUntilTheNextGoodOne) {
     Retype(*s.matrix, 1, 1, "");
     Click(*s.calculate);
     Take();
-    ASSERT_TRUE(note.Visible()) << s.name;
+    ASSERT_EQ(note.Visible(), s.id != ScreenId::Entropy) << s.name;
     Click(*s.clear);
     EXPECT_FALSE(note.Visible()) << s.name;
     s.form->Hide();
@@ -455,6 +459,79 @@ TEST_F(Guide, AFailedWeightCheckOrError7MarksTheResultsToo) {
   // A change of source hides the results and the note with them.
   Click(*ELECTRE->RadioButton1);
   EXPECT_FALSE(ELECTRE->Worksheet().ShowsPreviousResults());
+}
+
+TEST_F(Guide, OnTheEntropyScreenOnlyResultsStillShownAreMarked) {
+  const ScreenParts s = PartsOf(ScreenId::Entropy);
+  ASSERT_NO_FATAL_FAILURE(Open(*entropy));
+  ASSERT_NO_FATAL_FAILURE(CalculateSmall(s));
+  const Label& note = *s.worksheet->PreviousResultsNote();
+  // The weights grid stays, emptied, whether the check or the reading fails.
+  for (const char* text : {"", "1..5"}) {
+    SCOPED_TRACE(text);
+    Retype(*s.matrix, 1, 2, text);
+    Click(*s.calculate);
+    EXPECT_FALSE(Take().empty());
+    EXPECT_TRUE(entropy->StringGrid2->Visible());
+    EXPECT_EQ(entropy->StringGrid2->Cell(0, 1), "");
+    EXPECT_FALSE(note.Visible());
+    Retype(*s.matrix, 1, 2, "2");
+    Click(*s.calculate);
+    ASSERT_EQ(Take(), Events{});
+  }
+  // Adjusted weights of the calculation before are still there to mark.
+  Click(*entropy->CheckBox1);
+  Fill(*entropy->StringGrid3, 0, 1, {{"0.6", "0.4"}});
+  Click(*entropy->Button4);
+  ASSERT_EQ(Take(), Events{});
+  Retype(*s.matrix, 1, 2, "");
+  Click(*s.calculate);
+  EXPECT_EQ(Take(), (Events{kBeep, kErrorOne}));
+  ASSERT_TRUE(note.Visible());
+  EXPECT_GE(note.Top(), entropy->StringGrid4->Top() + entropy->StringGrid4->Height());
+}
+
+TEST_F(Guide, AdjustedMatrixOnWeightsAFailedCalculateResetSaysToCalculateFirst) {
+  struct Case {
+    const char* what;
+    Rows matrix;
+    Texts user_weights;
+    bool fail_calculate;
+    const char* hint;
+  };
+  const Case cases[] = {
+      {"after a failed Calculate",
+       {{"1", "4"}, {"2", "6"}, {"5", "5"}},
+       {"0.6", "0.4"},
+       true,
+       "Calculate the entropy weights first"},
+      // The same fault on weights just calculated: all weight on a criterion
+      // whose entropy weight is 0. Calculating again would not help.
+      {"on current weights", {{"1", "1"}, {"2", "1"}}, {"0", "1"}, false, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_NO_FATAL_FAILURE(Open(*entropy));
+    const ScreenParts s = PartsOf(ScreenId::Entropy);
+    ASSERT_TRUE(Size(s, 2, static_cast<int>(c.matrix.size())));
+    Fill(*s.matrix, 1, 1, c.matrix);
+    Click(*s.calculate);
+    ASSERT_EQ(Take(), Events{});
+    Click(*entropy->CheckBox1);
+    Fill(*entropy->StringGrid3, 0, 1, {c.user_weights});
+    if (c.fail_calculate) {
+      Retype(*s.matrix, 2, 1, "");
+      Click(*s.calculate);
+      ASSERT_EQ(Take(), (Events{kBeep, kErrorOne}));
+    }
+    ASSERT_TRUE(entropy->Button4->Enabled());
+    HideHint();
+    Click(*entropy->Button4);
+    EXPECT_EQ(Take(), Events{Report("Invalid floating point operation.")});
+    EXPECT_EQ(CurrentHintText(), c.hint);
+    Click(*s.clear);
+    entropy->Hide();
+  }
 }
 
 // ---- Help and keys ---------------------------------------------------------

@@ -153,5 +153,24 @@ TEST_F(HintUndoTest, TypingIntoAGridAfterTheStepDropsIt) {
   EXPECT_EQ(grid_->Cell(1, 2), "");
 }
 
+TEST_F(HintUndoTest, TheFirstKeyOnACellWithoutEditorDropsTheStepToo) {
+  grid_->SetCurrentCell(1, 1);
+  button_->SetFocus();
+  ASSERT_FALSE(grid_->Editing());
+  RecordUndo(form_, "Undo paste", [] {});
+  // Enter only opens the editor: nothing was typed.
+  QTest::keyClick(grid_->widget(), Qt::Key_Return);
+  EXPECT_TRUE(CanUndo(form_));
+  QTest::keyClick(grid_->widget(), Qt::Key_Escape);
+  grid_->SetEditable(false);
+  grid_->SetEditable(true);
+  button_->SetFocus();
+  ASSERT_FALSE(grid_->Editing());
+  QTest::keyClick(grid_->widget(), Qt::Key_4);
+  EXPECT_TRUE(grid_->Editing());
+  EXPECT_EQ(grid_->Cell(1, 1), "4");
+  EXPECT_FALSE(CanUndo(form_));
+}
+
 }  // namespace
 }  // namespace quorvel::testing

@@ -108,6 +108,76 @@ double StrToFloat(const std::string& text) {
   return value;
 }
 
-std::string IntToStr(int value) { return std::to_string(value); }
+std::string IntToStr(int value) {
+  return std::to_string(value);
+}
+
+std::string RoundedText(const std::string& text, int decimals) {
+  // Sign, digits with the point's place among them, and the exponent.
+  std::size_t at = 0;
+  const bool negative = !text.empty() && text[0] == '-';
+  if (negative) ++at;
+  std::string digits;
+  int point = -1;
+  bool fraction_or_exponent = false;
+  for (; at < text.size() && text[at] != 'E'; ++at) {
+    const char c = text[at];
+    if (c >= '0' && c <= '9') {
+      digits += c;
+    } else if (c == '.' && point < 0) {
+      point = static_cast<int>(digits.size());
+      fraction_or_exponent = true;
+    } else {
+      return text;
+    }
+  }
+  if (digits.empty()) return text;
+  if (point < 0) point = static_cast<int>(digits.size());
+  if (at < text.size()) {
+    fraction_or_exponent = true;
+    int exponent = 0;
+    const char* first = text.data() + at + 1;
+    if (*first == '+') ++first;
+    const auto [end, error] = std::from_chars(first, text.data() + text.size(), exponent);
+    if (error != std::errc() || end != text.data() + text.size()) return text;
+    point += exponent;
+  }
+  if (!fraction_or_exponent) return text;
+
+  if (point < 0) {
+    digits.insert(0, static_cast<std::size_t>(-point), '0');
+    point = 0;
+  }
+  if (point > static_cast<int>(digits.size())) digits.resize(static_cast<std::size_t>(point), '0');
+  const int keep = point + decimals;
+  if (keep < static_cast<int>(digits.size())) {
+    const char dropped = digits[static_cast<std::size_t>(keep)];
+    const bool beyond =
+        digits.find_first_not_of('0', static_cast<std::size_t>(keep) + 1) != std::string::npos;
+    const bool odd = keep > 0 && (digits[static_cast<std::size_t>(keep) - 1] - '0') % 2 == 1;
+    const bool up = dropped > '5' || (dropped == '5' && (beyond || odd));
+    digits.resize(static_cast<std::size_t>(keep));
+    if (up) {
+      int i = keep - 1;
+      while (i >= 0 && digits[static_cast<std::size_t>(i)] == '9') {
+        digits[static_cast<std::size_t>(i)] = '0';
+        --i;
+      }
+      if (i >= 0) {
+        ++digits[static_cast<std::size_t>(i)];
+      } else {
+        digits.insert(0, 1, '1');
+        ++point;
+      }
+    }
+  }
+  std::string whole = digits.substr(0, static_cast<std::size_t>(point));
+  std::string fraction = digits.substr(static_cast<std::size_t>(point));
+  whole.erase(0, std::min(whole.find_first_not_of('0'), whole.size()));
+  if (whole.empty()) whole = "0";
+  fraction.erase(std::min(fraction.find_last_not_of('0') + 1, fraction.size()));
+  const bool zero = whole == "0" && fraction.empty();
+  return (negative && !zero ? "-" : "") + whole + (fraction.empty() ? "" : "." + fraction);
+}
 
 }  // namespace quorvel

@@ -16,4 +16,10 @@ double StrToFloat(const std::string& text);
 
 std::string IntToStr(int value);
 
+// A FloatToStr text shown with at most `decimals` decimals: the decimal
+// digits as written are rounded half to even, and trailing zeros dropped
+// ("0.1234565" to 6 decimals is "0.123456", "1.5E-5" to 4 is "0"). Texts
+// of whole numbers and texts that are no number come back unchanged.
+std::string RoundedText(const std::string& text, int decimals);
+
 }  // namespace quorvel

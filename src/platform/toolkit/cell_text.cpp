@@ -82,11 +82,11 @@ CellVerdict JudgeCellText(StringGrid& grid, const QString& kept, const QString& 
   return verdict;
 }
 
-std::optional<QString> JudgePaste(StringGrid& grid, QLineEdit& editor, const QString& text,
-                                  const char* what) {
+std::optional<QString> JudgeForEditor(StringGrid& grid, QLineEdit& editor, const QString& text,
+                                      CellEntry entry, const char* what) {
   // The filter may show a modal box, during which the editor can be closed.
   QPointer<QLineEdit> alive(&editor);
-  const CellVerdict verdict = JudgeCellText(grid, Kept(editor), text, CellEntry::Pasted);
+  const CellVerdict verdict = JudgeCellText(grid, Kept(editor), text, entry);
   switch (verdict.outcome) {
     case CellVerdict::Outcome::Accepted:
       if (alive) return verdict.text;
@@ -98,25 +98,7 @@ std::optional<QString> JudgePaste(StringGrid& grid, QLineEdit& editor, const QSt
       return std::nullopt;
     case CellVerdict::Outcome::Control:
       ShowHint(grid.widget(), "\"" + VisibleText(text.toStdString()) +
-                                 "\": a pasted text cannot hold control characters");
-      return std::nullopt;
-  }
-  return std::nullopt;
-}
-
-std::optional<char32_t> JudgeTypedKey(StringGrid& grid, QLineEdit& editor, char32_t key) {
-  QPointer<QLineEdit> alive(&editor);
-  const CellVerdict verdict =
-      JudgeCellText(grid, Kept(editor), QString::fromUcs4(&key, 1), CellEntry::Typed);
-  switch (verdict.outcome) {
-    case CellVerdict::Outcome::Accepted:
-      if (alive && !verdict.text.isEmpty()) return verdict.text.toUcs4().front();
-      return std::nullopt;
-    case CellVerdict::Outcome::TooLong:
-      ShowHint(&editor, TooLongForCell("The cell", verdict.characters));
-      return std::nullopt;
-    case CellVerdict::Outcome::Refused:
-    case CellVerdict::Outcome::Control:
+                                  "\": a pasted text cannot hold control characters");
       return std::nullopt;
   }
   return std::nullopt;

@@ -13,7 +13,7 @@
 // - Enter, Backspace and Escape are keys when typed, but a pasted text that
 //   holds one (or any other control character) is refused, with a beep.
 //
-//   if (const auto judged = JudgePaste(grid, editor, pasted)) editor.insert(*judged);
+//   if (const auto judged = JudgeForEditor(grid, editor, pasted)) editor.insert(*judged);
 #pragma once
 
 #include <QString>
@@ -63,9 +63,9 @@ CellVerdict JudgeCellText(StringGrid& grid, const QString& kept, const QString& 
 // For a cell editor: what a paste puts at its cursor (in place of its
 // selection), or the key a typed key has become; nullopt once the user has
 // been told why nothing enters.
-// what: where a paste comes from, as a hint names it.
-std::optional<QString> JudgePaste(StringGrid& grid, QLineEdit& editor, const QString& text,
-                                  const char* what = "The clipboard");
-std::optional<char32_t> JudgeTypedKey(StringGrid& grid, QLineEdit& editor, char32_t key);
+// what: where the text comes from, as a hint names it.
+std::optional<QString> JudgeForEditor(StringGrid& grid, QLineEdit& editor, const QString& text,
+                                      CellEntry entry = CellEntry::Pasted,
+                                      const char* what = "The clipboard");
 
 }  // namespace quorvel

@@ -57,27 +57,7 @@ std::string BlockToTsv(const TextBlock& block) {
 }
 
 std::string EscapeHtml(const std::string& text) {
-  std::string out;
-  out.reserve(text.size());
-  for (const char c : text) {
-    switch (c) {
-      case '&':
-        out += "&amp;";
-        break;
-      case '<':
-        out += "&lt;";
-        break;
-      case '>':
-        out += "&gt;";
-        break;
-      case '"':
-        out += "&quot;";
-        break;
-      default:
-        out += c;
-    }
-  }
-  return out;
+  return QString::fromStdString(text).toHtmlEscaped().toStdString();
 }
 
 std::string BlockToHtml(const TextBlock& block, int header_rows, int header_cols) {

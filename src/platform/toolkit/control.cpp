@@ -99,18 +99,21 @@ bool Control::Focused() const {
   return focus != nullptr && (focus == widget_ || widget_->isAncestorOf(focus));
 }
 
-void Control::SetFontName(const std::string& family) {
+void Control::ChangeFont(const std::function<void(QFont&)>& change) {
   QFont font = widget_->font();
-  font.setFamily(family.empty() ? QApplication::font().family() : QString::fromStdString(family));
+  change(font);
   widget_->setFont(font);
   FontChanged();
 }
 
+void Control::SetFontName(const std::string& family) {
+  ChangeFont([&](QFont& font) {
+    font.setFamily(family.empty() ? QApplication::font().family() : QString::fromStdString(family));
+  });
+}
+
 void Control::SetFontSize(int points) {
-  QFont font = widget_->font();
-  font.setPointSize(points);
-  widget_->setFont(font);
-  FontChanged();
+  ChangeFont([&](QFont& font) { font.setPointSize(points); });
 }
 
 int Control::FontSize() const {
@@ -118,17 +121,11 @@ int Control::FontSize() const {
 }
 
 void Control::SetFontPixelSize(int pixels) {
-  QFont font = widget_->font();
-  font.setPixelSize(pixels);
-  widget_->setFont(font);
-  FontChanged();
+  ChangeFont([&](QFont& font) { font.setPixelSize(pixels); });
 }
 
 void Control::SetFontBold(bool bold) {
-  QFont font = widget_->font();
-  font.setBold(bold);
-  widget_->setFont(font);
-  FontChanged();
+  ChangeFont([&](QFont& font) { font.setBold(bold); });
 }
 
 bool Control::FontBold() const {
@@ -161,14 +158,13 @@ void Control::GeometryChanged() {
 }
 
 void Control::NarrowFontToFit(const std::string& sample, int width) {
-  QFont font = widget_->font();
-  const QString text = QString::fromStdString(sample);
-  for (int stretch = 100; stretch >= 60; stretch -= 5) {
-    font.setStretch(stretch);
-    if (QFontMetrics(font).horizontalAdvance(text) <= width) break;
-  }
-  widget_->setFont(font);
-  FontChanged();
+  ChangeFont([&](QFont& font) {
+    const QString text = QString::fromStdString(sample);
+    for (int stretch = 100; stretch >= 60; stretch -= 5) {
+      font.setStretch(stretch);
+      if (QFontMetrics(font).horizontalAdvance(text) <= width) break;
+    }
+  });
 }
 
 void Control::SetToolTip(const std::string& text) {

@@ -12,10 +12,12 @@
 
 #include <QColor>
 #include <Qt>
+#include <functional>
 #include <string>
 
 #include "platform/toolkit/component.h"
 
+class QFont;
 class QWidget;
 
 namespace quorvel {
@@ -93,6 +95,8 @@ class Control : public Component {
   // Called after the font or the bounds changed, so that auto-sized controls
   // can follow.
   virtual void FontChanged() {}
+  // Changes the widget's font, then tells FontChanged.
+  void ChangeFont(const std::function<void(QFont&)>& change);
   virtual void BoundsChanged() {}
 
  private:

@@ -8,7 +8,6 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
-#include <QWheelEvent>
 #include <algorithm>
 #include <unordered_map>
 
@@ -74,10 +73,6 @@ void FormWindow::showEvent(QShowEvent* event) {
   form_.ControlsChanged();
 }
 
-void FormWindow::wheelEvent(QWheelEvent* event) {
-  event->ignore();
-}
-
 void FormWindow::keyPressEvent(QKeyEvent* event) {
   // The scroll area's own page and arrow keys would scroll behind the
   // screen's back.
@@ -92,7 +87,7 @@ bool FormWindow::focusNextPrevChild(bool next) {
 }  // namespace detail
 
 int ScrollBar::Range() const {
-  return auto_range_ ? form_.LowestControlBottom() : range_;
+  return auto_range_ ? form_.ContentBottom() : range_;
 }
 
 void ScrollBar::SetRange(int range) {
@@ -318,7 +313,7 @@ void Form::UpdateContent() {
   // The viewport is narrower by the scroll bar once there is something to
   // scroll; computed here because a hidden window's viewport is not laid out.
   const int bar = maximum > 0 ? window_->style()->pixelMetric(QStyle::PM_ScrollBarExtent) : 0;
-  content_->resize(std::max({0, ClientWidth() - bar, RightmostControlEdge()}),
+  content_->resize(std::max({0, ClientWidth() - bar, ContentExtent().x()}),
                    std::max(range, visible));
   Bar()->setRange(0, maximum);
   // As the scroll bar itself does with its value.
@@ -330,30 +325,16 @@ void Form::UpdateContent() {
   }
 }
 
-int Form::LowestControlBottom() const {
-  int bottom = 0;
+QPoint Form::ContentExtent() const {
+  QPoint extent;
   for (const Component* component : components_) {
     const auto* control = dynamic_cast<const Control*>(component);
-    if (control == nullptr || !control->Visible()) continue;
-    if (const auto* image = dynamic_cast<const Image*>(control); image && image->AlignClient()) {
-      continue;
-    }
-    bottom = std::max(bottom, control->Top() + control->Height());
+    const auto* image = dynamic_cast<const Image*>(component);
+    if (control == nullptr || !control->Visible() || (image && image->AlignClient())) continue;
+    extent.rx() = std::max(extent.x(), control->Left() + control->Width());
+    extent.ry() = std::max(extent.y(), control->Top() + control->Height());
   }
-  return bottom;
-}
-
-int Form::RightmostControlEdge() const {
-  int right = 0;
-  for (const Component* component : components_) {
-    const auto* control = dynamic_cast<const Control*>(component);
-    if (control == nullptr || !control->Visible()) continue;
-    if (const auto* image = dynamic_cast<const Image*>(control); image && image->AlignClient()) {
-      continue;
-    }
-    right = std::max(right, control->Left() + control->Width());
-  }
-  return right;
+  return extent;
 }
 
 QScrollBar* Form::Bar() const {

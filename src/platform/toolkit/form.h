@@ -26,6 +26,7 @@
 #pragma once
 
 #include <QColor>
+#include <QPoint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -154,7 +155,7 @@ class Form {
   // The lowest bottom edge of the visible controls (a picture that fills the
   // client area does not count): what a scroll range must reach to show
   // them all.
-  int ContentBottom() const { return LowestControlBottom(); }
+  int ContentBottom() const { return ContentExtent().y(); }
 
   // The form whose window is window, or nullptr.
   static Form* FromWindow(const QWidget* window);
@@ -176,8 +177,9 @@ class Form {
  private:
   friend class ScrollBar;
   void UpdateContent();
-  int LowestControlBottom() const;
-  int RightmostControlEdge() const;
+  // The lowest bottom edge (y) and the rightmost edge (x) of the visible
+  // controls, a picture that fills the client area aside.
+  QPoint ContentExtent() const;
   QScrollBar* Bar() const;
 
   std::string name_;

@@ -50,15 +50,6 @@ class LabelWidget : public QLabel {
     }
   }
 
-  void focusInEvent(QFocusEvent* event) override {
-    QLabel::focusInEvent(event);
-    update();
-  }
-  void focusOutEvent(QFocusEvent* event) override {
-    QLabel::focusOutEvent(event);
-    update();
-  }
-
   void paintEvent(QPaintEvent* event) override {
     QLabel::paintEvent(event);
     if (!hasFocus()) return;
@@ -101,6 +92,12 @@ void Label::SetAutoSize(bool on) {
   FitToText();
 }
 
+void Label::SetWrapWidth(int width) {
+  wrap_width_ = width;
+  LabelOf(*this)->setWordWrap(width > 0);
+  FitToText();
+}
+
 void Label::SetColor(const QColor& color) {
   QPalette palette = widget()->palette();
   palette.setColor(QPalette::Window, color);
@@ -130,7 +127,12 @@ void Label::BoundsChanged() {
 
 void Label::FitToText() {
   if (!auto_size_) return;
-  widget()->resize(widget()->sizeHint());
+  QLabel* label = LabelOf(*this);
+  if (wrap_width_ > 0) {
+    label->resize(wrap_width_, label->heightForWidth(wrap_width_));
+  } else {
+    label->resize(label->sizeHint());
+  }
   GeometryChanged();
 }
 

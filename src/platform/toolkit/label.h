@@ -29,6 +29,10 @@ class Label : public Control {
   void SetAutoSize(bool on);
   bool AutoSize() const { return auto_size_; }
 
+  // A width above 0 breaks the caption into lines at word boundaries to fit
+  // that width; the height then follows the lines (with AutoSize on).
+  void SetWrapWidth(int width);
+
   // A solid background colour, e.g. QColor(192, 192, 192) for silver; turns
   // transparency off.
   void SetColor(const QColor& color);
@@ -50,6 +54,7 @@ class Label : public Control {
  private:
   void FitToText();
   bool auto_size_ = true;
+  int wrap_width_ = 0;
 };
 
 }  // namespace quorvel

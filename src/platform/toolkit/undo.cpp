@@ -1,14 +1,10 @@
 #include "platform/toolkit/undo.h"
 
-#include <QKeyEvent>
-#include <QObject>
 #include <QPointer>
 #include <algorithm>
-#include <optional>
 #include <utility>
 
 #include "platform/toolkit/application.h"
-#include "platform/toolkit/detail/grid_view.h"
 #include "platform/toolkit/form.h"
 #include "platform/toolkit/shortcut.h"
 #include "platform/toolkit/string_grid.h"
@@ -26,28 +22,6 @@ struct UndoMenuAction {
 bool IsUndoItem(const StringGrid::MenuItem& item) {
   return item.action.target<UndoMenuAction>() != nullptr;
 }
-
-class UndoKeys : public QObject {
- public:
-  using QObject::QObject;
-
- protected:
-  bool eventFilter(QObject* target, QEvent* event) override {
-    if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress) {
-      return false;
-    }
-    Form* form = Form::FromWindow(static_cast<QWidget*>(target)->window());
-    if (form == nullptr || !CanUndo(*form)) return false;
-    auto* key = static_cast<QKeyEvent*>(event);
-    if (event->type() == QEvent::ShortcutOverride) {
-      // Kept from the line edit and left unaccepted: the form's shortcut runs.
-      return key->matches(QKeySequence::Undo);
-    }
-    const std::optional<char32_t> typed = detail::CharacterOf(*key);
-    if (typed && *typed != U'\r' && *typed != U'\x1b') DropUndo(*form);
-    return false;
-  }
-};
 
 }  // namespace
 
@@ -115,15 +89,6 @@ void FormUndo::OfferInMenus() {
     if (grid == nullptr) continue;
     std::erase_if(grid->MenuItems, IsUndoItem);
     if (has_) grid->MenuItems.insert(grid->MenuItems.begin(), {label_, UndoMenuAction{&form_}});
-  }
-}
-
-void PassUndoKeys(QWidget* editor) {
-  auto* keys = new UndoKeys(editor);
-  editor->installEventFilter(keys);
-  // The grid itself types the first key on a cell not yet being edited.
-  if (QWidget* grid = GridView::Containing(editor); grid != nullptr && grid != editor) {
-    grid->installEventFilter(keys);
   }
 }
 

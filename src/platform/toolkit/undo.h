@@ -24,8 +24,6 @@
 #include <functional>
 #include <string>
 
-class QWidget;
-
 namespace quorvel {
 
 class Form;
@@ -66,11 +64,6 @@ class FormUndo {
   std::function<void()> restore_;
   Shortcut* keys_ = nullptr;  // a component of the form, made with the first step
 };
-
-// A cell editor (or grid) passes Ctrl+Z on to its form while the form has a
-// step, where the line edit would take it for its own undo, and a character
-// typed into it forgets the step.
-void PassUndoKeys(QWidget* editor);
 
 }  // namespace detail
 }  // namespace quorvel

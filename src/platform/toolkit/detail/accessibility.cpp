@@ -16,9 +16,15 @@
 
 #include "platform/toolkit/detail/form_window.h"
 #include "platform/toolkit/detail/grid_view.h"
+#include "platform/toolkit/string_grid.h"
 
 namespace quorvel::detail {
 namespace {
+
+// A header text as a reader should say it: "  C 3" is "C 3".
+QString SpokenHeader(const QString& text) {
+  return text.trimmed();
+}
 
 // What heads a data row or column of the grid, as a reader says it.
 QString Heading(const GridView& view, int section, Qt::Orientation orientation) {
@@ -46,16 +52,6 @@ class WindowAccessible : public QAccessibleWidget {
       return -1;
     }
     return static_cast<int>(Children().indexOf(static_cast<QWidget*>(child->object())));
-  }
-
-  QAccessibleInterface* childAt(int x, int y) const override {
-    for (QWidget* child : Children()) {
-      if (child->isVisible() &&
-          QRect(child->mapToGlobal(QPoint(0, 0)), child->size()).contains(x, y)) {
-        return QAccessible::queryAccessibleInterface(child);
-      }
-    }
-    return nullptr;
   }
 
  private:
@@ -142,9 +138,7 @@ class CellAccessible : public QAccessibleInterface, public QAccessibleTableCellI
         state.focusable = true;
         state.selected = Current();
       }
-      const QWidget* focus = view_->window()->focusWidget();
-      state.focused =
-          Current() && focus != nullptr && (focus == view_.data() || view_->isAncestorOf(focus));
+      state.focused = Current() && view_->grid().Focused();
     }
     return state;
   }
@@ -157,8 +151,8 @@ class CellAccessible : public QAccessibleInterface, public QAccessibleTableCellI
   }
 
   bool isSelected() const override { return state().selected; }
-  QList<QAccessibleInterface*> columnHeaderCells() const override;
-  QList<QAccessibleInterface*> rowHeaderCells() const override;
+  QList<QAccessibleInterface*> columnHeaderCells() const override { return HeaderCell(col_, 0); }
+  QList<QAccessibleInterface*> rowHeaderCells() const override { return HeaderCell(0, row_); }
   int columnIndex() const override { return view_ ? col_ - view_->FixedCols() : -1; }
   int rowIndex() const override { return view_ ? row_ - view_->FixedRows() : -1; }
   int columnExtent() const override { return 1; }
@@ -168,7 +162,8 @@ class CellAccessible : public QAccessibleInterface, public QAccessibleTableCellI
  private:
   bool Fixed() const { return view_->IsFixed(col_, row_); }
   bool Current() const { return view_->CurrentCol() == col_ && view_->CurrentRow() == row_; }
-  GridAccessible* Grid() const;
+  // The fixed cell at (col, row) that heads this data cell, if the grid has it.
+  QList<QAccessibleInterface*> HeaderCell(int col, int row) const;
 
   QPointer<GridView> view_;
   int col_;
@@ -273,22 +268,12 @@ class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterfac
   mutable std::map<std::pair<int, int>, QAccessible::Id> cells_;
 };
 
-GridAccessible* CellAccessible::Grid() const {
-  return view_ ? dynamic_cast<GridAccessible*>(QAccessible::queryAccessibleInterface(view_.data()))
-               : nullptr;
-}
-
-QList<QAccessibleInterface*> CellAccessible::columnHeaderCells() const {
-  GridAccessible* grid = Grid();
-  if (grid == nullptr || !isValid() || view_->FixedRows() == 0 || Fixed()) return {};
-  QAccessibleInterface* header = grid->Cell(col_, 0);
-  return header != nullptr ? QList<QAccessibleInterface*>{header} : QList<QAccessibleInterface*>{};
-}
-
-QList<QAccessibleInterface*> CellAccessible::rowHeaderCells() const {
-  GridAccessible* grid = Grid();
-  if (grid == nullptr || !isValid() || view_->FixedCols() == 0 || Fixed()) return {};
-  QAccessibleInterface* header = grid->Cell(0, row_);
+QList<QAccessibleInterface*> CellAccessible::HeaderCell(int col, int row) const {
+  auto* grid =
+      view_ ? dynamic_cast<GridAccessible*>(QAccessible::queryAccessibleInterface(view_.data()))
+            : nullptr;
+  if (grid == nullptr || !isValid() || Fixed() || !view_->IsFixed(col, row)) return {};
+  QAccessibleInterface* header = grid->Cell(col, row);
   return header != nullptr ? QList<QAccessibleInterface*>{header} : QList<QAccessibleInterface*>{};
 }
 
@@ -404,10 +389,6 @@ QString SpokenCellPlace(const GridView& view, int col, int row) {
   QStringList place = {Heading(view, row, Qt::Vertical), Heading(view, col, Qt::Horizontal)};
   place.removeAll(QString());
   return place.join(QStringLiteral(", "));
-}
-
-QString SpokenHeader(const QString& text) {
-  return text.trimmed();
 }
 
 }  // namespace quorvel::detail

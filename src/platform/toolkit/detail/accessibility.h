@@ -48,7 +48,4 @@ void KeepTextReadable(QAbstractItemView& view);
 // editor, so that typing into a cell is announced with its place.
 QString SpokenCellPlace(const GridView& view, int col, int row);
 
-// A header text as a reader should say it: "  C 3" is "C 3".
-QString SpokenHeader(const QString& text);
-
 }  // namespace quorvel::detail

@@ -14,28 +14,13 @@
 #include "platform/toolkit/cell_text.h"
 #include "platform/toolkit/detail/accessibility.h"
 #include "platform/toolkit/detail/grid_view.h"
+#include "platform/toolkit/form.h"
 #include "platform/toolkit/hint.h"
 #include "platform/toolkit/string_grid.h"
 #include "platform/toolkit/undo.h"
 
 namespace quorvel::detail {
 namespace {
-
-bool IsPrintable(char32_t c) {
-  return QChar::isPrint(c);
-}
-
-// Text that a key types as more than one character at once (a compose
-// sequence, say): judged like a paste.
-QString MultiCharacterText(const QKeyEvent& event) {
-  if (event.modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) return {};
-  const QList<uint> text = event.text().toUcs4();
-  if (text.size() < 2) return {};
-  for (uint c : text) {
-    if (!IsPrintable(c)) return {};
-  }
-  return event.text();
-}
 
 // The line edit's menu names its actions only by their (translated) text,
 // followed by a tab and the shortcut.
@@ -72,7 +57,7 @@ std::optional<char32_t> CharacterOf(const QKeyEvent& event) {
   // never text; a paste among them is handled on its own.
   if (event.modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) return std::nullopt;
   const QList<uint> text = event.text().toUcs4();
-  if (text.size() != 1 || !IsPrintable(text.front())) return std::nullopt;
+  if (text.size() != 1 || !QChar::isPrint(text.front())) return std::nullopt;
   return static_cast<char32_t>(text.front());
 }
 
@@ -84,10 +69,24 @@ CellEditor::CellEditor(GridView& view, const QModelIndex& index, QWidget* parent
   // text enters (cell_text.h); the line edit's, in UTF-16 units, would cut
   // what the judge let through.
   setMaxLength(std::numeric_limits<int>::max());
-  PassUndoKeys(this);
+}
+
+bool CellEditor::event(QEvent* event) {
+  // While the form has a step, Ctrl+Z is the form's window shortcut: the
+  // line edit's own undo would take it first. Left unaccepted, it runs.
+  if (event->type() == QEvent::ShortcutOverride &&
+      static_cast<QKeyEvent*>(event)->matches(QKeySequence::Undo)) {
+    if (const Form* form = view_.grid().Owner(); form != nullptr && CanUndo(*form)) return true;
+  }
+  return QLineEdit::event(event);
 }
 
 void CellEditor::Apply(char32_t key) {
+  // Ctrl+Z after typing undoes the typing first, never throwing away what
+  // was typed after the form's step.
+  if (Form* form = view_.grid().Owner(); form != nullptr && key != U'\r' && key != U'\x1b') {
+    DropUndo(*form);
+  }
   switch (key) {
     case U'\r':
       // The cell already holds what the editor shows; Enter only confirms.
@@ -99,14 +98,15 @@ void CellEditor::Apply(char32_t key) {
     case U'\x1b':
       return;
     default:
-      if (IsPrintable(key)) insert(QString::fromUcs4(&key, 1));
+      if (QChar::isPrint(key)) insert(QString::fromUcs4(&key, 1));
       return;
   }
 }
 
 void CellEditor::PasteText(const QString& text) {
   if (text.isEmpty() || isReadOnly()) return;
-  if (const std::optional<QString> judged = JudgePaste(view_.grid(), *this, text)) insert(*judged);
+  if (const std::optional<QString> judged = JudgeForEditor(view_.grid(), *this, text))
+    insert(*judged);
 }
 
 void CellEditor::keyPressEvent(QKeyEvent* event) {
@@ -118,15 +118,19 @@ void CellEditor::keyPressEvent(QKeyEvent* event) {
   }
   if (view_.SelectionKey(event)) return;
   if (const std::optional<char32_t> character = CharacterOf(*event)) {
-    const std::optional<char32_t> key = JudgeTypedKey(view_.grid(), *this, *character);
-    if (self && key) Apply(*key);
-    return;
-  }
-  if (const QString text = MultiCharacterText(*event); !text.isEmpty()) {
-    PasteText(text);
+    const std::optional<QString> key = JudgeForEditor(
+        view_.grid(), *this, QString::fromUcs4(&*character, 1), CellEntry::Typed, "The cell");
+    if (self && key) Apply(key->toUcs4().front());
     return;
   }
   const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+  // Text that a key types as more than one character at once (a compose
+  // sequence, say) is judged like a paste.
+  if (event->text().toUcs4().size() > 1 &&
+      !(event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))) {
+    PasteText(event->text());
+    return;
+  }
   switch (event->key()) {
     case Qt::Key_Up:
     case Qt::Key_Down:
@@ -136,15 +140,10 @@ void CellEditor::keyPressEvent(QKeyEvent* event) {
       event->accept();
       return;
     case Qt::Key_Left:
-      // At the start of the text the arrow leaves the cell, as in a grid.
-      if (plain && !hasSelectedText() && cursorPosition() == 0) {
-        view_.Navigate(event);
-        event->accept();
-        return;
-      }
-      break;
     case Qt::Key_Right:
-      if (plain && !hasSelectedText() && cursorPosition() == text().size()) {
+      // At either end of the text the arrow leaves the cell, as in a grid.
+      if (plain && !hasSelectedText() &&
+          cursorPosition() == (event->key() == Qt::Key_Left ? 0 : text().size())) {
         view_.Navigate(event);
         event->accept();
         return;
@@ -191,7 +190,8 @@ void CellEditor::dropEvent(QDropEvent* event) {
   }
   QPointer<CellEditor> self(this);
   const QString text = event->mimeData()->text();
-  const std::optional<QString> judged = JudgePaste(view_.grid(), *this, text, "The dropped text");
+  const std::optional<QString> judged =
+      JudgeForEditor(view_.grid(), *this, text, CellEntry::Pasted, "The dropped text");
   if (!self) return;
   if (!judged) {
     QDragLeaveEvent leave;
@@ -232,7 +232,7 @@ void CellEditor::inputMethodEvent(QInputMethodEvent* event) {
     return;
   }
   QPointer<CellEditor> self(this);
-  const std::optional<QString> judged = JudgePaste(view_.grid(), *this, event->commitString());
+  const std::optional<QString> judged = JudgeForEditor(view_.grid(), *this, event->commitString());
   if (!self) return;
   QInputMethodEvent changed(event->preeditString(), event->attributes());
   if (judged) {

@@ -9,10 +9,10 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QStyle>
-#include <QWheelEvent>
 #include <algorithm>
 
 #include "platform/toolkit/application.h"
+#include "platform/toolkit/cell_text.h"
 #include "platform/toolkit/clipboard.h"
 #include "platform/toolkit/detail/accessibility.h"
 #include "platform/toolkit/hint.h"
@@ -259,38 +259,10 @@ void GridView::MoveRowBy(int step) {
 
 CellEditor* GridView::OpenEditor(bool force) {
   if (editor_ && state() == QAbstractItemView::EditingState) return editor_;
-  if (!Editable() || !isEnabled() || (!force && !HasFocusWithin())) return nullptr;
+  if (!Editable() || !isEnabled() || (!force && !grid_.Focused())) return nullptr;
   // The view opens no editor on a cell that cannot be edited, a fixed one.
   if (!edit(currentIndex(), QAbstractItemView::AllEditTriggers, nullptr)) return nullptr;
   return editor_;
-}
-
-char32_t GridView::Filter(char32_t key) {
-  bool completed = false;
-  App().Guard([&] {
-    if (grid_.OnKeyPress) grid_.OnKeyPress(key);
-    completed = true;
-  });
-  // A filter that ended in a fault let nothing through.
-  return completed ? key : 0;
-}
-
-std::optional<QString> GridView::Judge(const QString& text) {
-  QString accepted;
-  for (uint c : text.toUcs4()) {
-    const char32_t key = Filter(c);
-    if (key == 0) return std::nullopt;
-    // The filter lets the Backspace key through, but a pasted Backspace code
-    // is a character typing can never put into a cell.
-    if (!QChar::isPrint(key)) {
-      App().Beep();
-      ShowHint(this, "\"" + VisibleText(text.toStdString()) +
-                         "\": a pasted text cannot hold control characters");
-      return std::nullopt;
-    }
-    accepted.append(QString::fromUcs4(&key, 1));
-  }
-  return accepted;
 }
 
 void GridView::PasteClipboard() {
@@ -383,8 +355,8 @@ void GridView::keyPressEvent(QKeyEvent* event) {
       event->accept();
       return;
     }
-    if (const std::optional<char32_t> character = CharacterOf(*event)) {
-      FirstKey(*character, event);
+    if (const std::optional<char32_t> key = CharacterOf(*event)) {
+      FirstKey(*key);
       event->accept();
       return;
     }
@@ -392,12 +364,17 @@ void GridView::keyPressEvent(QKeyEvent* event) {
   QTableView::keyPressEvent(event);
 }
 
-void GridView::FirstKey(char32_t key, QKeyEvent*) {
-  key = Filter(key);
-  if (key == 0 || key == U'\x1b') return;
+void GridView::FirstKey(char32_t key) {
+  // The editor opens only for a key the filter lets through; the text it
+  // opens with is selected, so what the key types replaces it.
+  const CellVerdict verdict =
+      JudgeCellText(grid_, QString(), QString::fromUcs4(&key, 1), CellEntry::Typed);
+  if (!verdict.Accepted() || verdict.text == QStringLiteral("\x1b")) return;
   CellEditor* editor = OpenEditor(true);
   // Enter on a cell that is not being edited only opens its editor.
-  if (editor != nullptr && key != U'\r') editor->Apply(key);
+  if (editor != nullptr && verdict.text != QStringLiteral("\r")) {
+    editor->Apply(verdict.text.toUcs4().front());
+  }
 }
 
 void GridView::focusInEvent(QFocusEvent* event) {
@@ -442,23 +419,11 @@ void GridView::inputMethodEvent(QInputMethodEvent* event) {
     QTableView::inputMethodEvent(event);
     return;
   }
-  event->accept();
-  if (const std::optional<QString> judged = Judge(event->commitString())) {
-    if (CellEditor* editor = OpenEditor(true)) editor->insert(*judged);
-  }
-}
-
-void GridView::wheelEvent(QWheelEvent* event) {
-  // The form routes the wheel; the grid never scrolls by itself.
-  event->ignore();
+  // Committed text is judged where it enters, in the cell's editor.
+  if (CellEditor* editor = OpenEditor(true)) QCoreApplication::sendEvent(editor, event);
 }
 
 void GridView::keyboardSearch(const QString&) {}
-
-bool GridView::HasFocusWithin() const {
-  const QWidget* focus = window()->focusWidget();
-  return focus != nullptr && (focus == this || isAncestorOf(focus));
-}
 
 void GridView::NormalizeCurrent() {
   // The view itself moves the current cell off rows and columns that go

@@ -76,6 +76,7 @@ class CellEditor : public QLineEdit {
   void PasteText(const QString& text);
 
  protected:
+  bool event(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
   void dropEvent(QDropEvent* event) override;
@@ -145,15 +146,6 @@ class GridView : public QTableView {
   // the keyboard focus (or force is set).
   CellEditor* OpenEditor(bool force = false);
 
-  // Runs the grid's key filter on one character inside the guard; 0 means
-  // discarded.
-  char32_t Filter(char32_t key);
-  // Every character of text through the filter in order; nullopt at the first
-  // one discarded (the rest are not shown to it). A control character the
-  // filter lets through (Backspace) is refused after it with a beep: in text
-  // it is never the key it stands for.
-  std::optional<QString> Judge(const QString& text);
-
   // Clipboard and selection (clipboard.h has the rules). A paste of several
   // values goes to the grid's OnPasteBlock when it has one; a single value
   // goes into the current cell's editor.
@@ -185,15 +177,13 @@ class GridView : public QTableView {
   void mouseMoveEvent(QMouseEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
   void inputMethodEvent(QInputMethodEvent* event) override;
-  void wheelEvent(QWheelEvent* event) override;
   void keyboardSearch(const QString& search) override;
   bool focusNextPrevChild(bool next) override;
 
  private:
-  bool HasFocusWithin() const;
   void NormalizeCurrent();
   // Types a character key on a cell whose editor is not open.
-  void FirstKey(char32_t key, QKeyEvent* event);
+  void FirstKey(char32_t key);
 
   StringGrid& grid_;
   GridModel* model_;        // a child of the view

@@ -1,0 +1,49 @@
+// The picture the stability tables describe: one horizontal bar per
+// criterion from its lowest to its highest weight that keeps the calculated
+// outcome, on an axis from 0 to the total of the weights, with the current
+// weight marked. Where two outcomes are shown (the best alternative and the
+// full ranking) the narrower ranking bar lies inside the best one's.
+#pragma once
+
+#include <QWidget>
+#include <utility>
+#include <vector>
+
+#include "methods/stability.h"
+
+namespace quorvel {
+
+class StabilityChart : public QWidget {
+ public:
+  explicit StabilityChart(QWidget* parent = nullptr);
+
+  using Outcome = std::pair<OutcomeKind, std::vector<StabilityInterval>>;
+  // The outcomes in the order of the tables; every one has a row per criterion.
+  void Show(std::vector<Outcome> outcomes, double total);
+
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+
+  // Where the axis runs: 0 at its left edge, the total at its right.
+  QRect Plot() const;
+  // The middle line of a criterion's row.
+  int RowCentre(int criterion) const;
+  QColor BarColour(OutcomeKind kind) const;
+  QColor MarkColour() const;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  int X(double weight) const;
+  int LegendHeight() const;
+  int RowHeight() const;
+  int LabelWidth() const;
+  void Describe();
+
+  std::vector<Outcome> outcomes_;
+  double total_ = 1.0;
+};
+
+}  // namespace quorvel
