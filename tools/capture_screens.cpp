@@ -1,5 +1,6 @@
-// capture_screens <folder>: fills each window as a user would and saves a
-// picture of it (<folder>/<window>.png).
+// capture_screens <folder> [guides] [ties] [dark]: fills each window as a
+// user would and saves a picture of it (<folder>/<window>.png); "dark" draws
+// everything in a dark desktop theme.
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -18,6 +19,7 @@
 #include "insight/steps_page.h"
 #include "insight/steps_window.h"
 #include "shell/forms.h"
+#include "support/contrast.h"
 #include "support/ui_driver.h"
 
 using namespace quorvel;
@@ -212,22 +214,11 @@ void CapturePasteHint() {
 
 }  // namespace
 
-// A desktop with a dark theme, to see that every text stays readable.
+// A desktop with a dark theme, the one the tests judge contrast in, to see
+// that every text stays readable.
 void UseDarkPalette() {
   QApplication::setStyle("Fusion");
-  QPalette dark;
-  dark.setColor(QPalette::Window, QColor(45, 45, 48));
-  dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
-  dark.setColor(QPalette::Base, QColor(30, 30, 30));
-  dark.setColor(QPalette::AlternateBase, QColor(50, 50, 54));
-  dark.setColor(QPalette::Text, QColor(230, 230, 230));
-  dark.setColor(QPalette::Button, QColor(60, 60, 64));
-  dark.setColor(QPalette::ButtonText, QColor(230, 230, 230));
-  dark.setColor(QPalette::Highlight, QColor(42, 130, 218));
-  dark.setColor(QPalette::HighlightedText, Qt::white);
-  dark.setColor(QPalette::ToolTipBase, QColor(60, 60, 64));
-  dark.setColor(QPalette::ToolTipText, QColor(230, 230, 230));
-  QApplication::setPalette(dark);
+  QApplication::setPalette(quorvel::testing::DarkPalette());
 }
 
 int main(int argc, char** argv) {

@@ -1,6 +1,7 @@
-// capture_what_if <folder>: the "What if" tab of the Steps window for SAW,
-// TOPSIS and ELECTRE on one small worked example, with one weight moved far
-// enough to change the result (<folder>/what-if-<method>.png).
+// capture_what_if <folder> [dark]: the "What if" tab of the Steps window for
+// SAW, TOPSIS and ELECTRE on one small worked example, with one weight moved
+// far enough to change the result (<folder>/what-if-<method>.png); "dark"
+// draws it in a dark desktop theme.
 #include <QApplication>
 #include <QPixmap>
 #include <QSlider>
@@ -10,16 +11,18 @@
 
 #include "insight/steps_window.h"
 #include "insight/what_if_page.h"
+#include "support/contrast.h"
 
 using namespace quorvel;
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: capture_what_if <folder>\n");
+  if (argc != 2 && !(argc == 3 && QString(argv[2]) == "dark")) {
+    std::fprintf(stderr, "usage: capture_what_if <folder> [dark]\n");
     return 2;
   }
   const QString folder = QString::fromLocal8Bit(argv[1]);
+  if (argc == 3) QApplication::setPalette(quorvel::testing::DarkPalette());
 
   DecisionProblem problem;
   problem.m = 4;

@@ -7,18 +7,36 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/toolkit/palette_tints.h"
+
 namespace quorvel {
 namespace {
 
 const QColor kBar(70, 110, 190);
 const QColor kBest(230, 130, 20);
-const QColor kAxis(40, 40, 40);
-const QColor kGrid(215, 215, 215);
 
-QImage Canvas(QSize size, qreal ratio) {
+// The chart's ground and ink: white paper and near-black in a light theme,
+// the palette's own base and text in a dark one. The bars keep their colours,
+// which stand out on either ground.
+struct Ink {
+  QColor ground;
+  QColor text;
+  QColor grid;
+  QColor best_label;
+  QColor node;
+
+  explicit Ink(const QPalette& palette)
+      : ground(ByLightness(palette, Qt::white, palette.color(QPalette::Base))),
+        text(ByLightness(palette, QColor(40, 40, 40), palette.color(QPalette::Text))),
+        grid(ByLightness(palette, QColor(215, 215, 215), QColor(90, 90, 90))),
+        best_label(ByLightness(palette, kBest.darker(130), kBest.lighter(130))),
+        node(ByLightness(palette, QColor(250, 240, 200), QColor(90, 70, 20))) {}
+};
+
+QImage Canvas(QSize size, qreal ratio, const Ink& ink) {
   QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
   image.setDevicePixelRatio(ratio);
-  image.fill(Qt::white);
+  image.fill(ink.ground);
   return image;
 }
 
@@ -48,9 +66,11 @@ QSize ChartSize(const StepsOutrankingGraph&) {
   return {420, 400};
 }
 
-QImage DrawChart(const StepsBarChart& chart, const QFont& font, qreal ratio) {
+QImage DrawChart(const StepsBarChart& chart, const QFont& font, qreal ratio,
+                 const QPalette& palette) {
+  const Ink ink(palette);
   const QSize size = ChartSize(chart);
-  QImage image = Canvas(size, ratio);
+  QImage image = Canvas(size, ratio, ink);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
   p.setFont(font);
@@ -60,7 +80,7 @@ QImage DrawChart(const StepsBarChart& chart, const QFont& font, qreal ratio) {
   QFont bold = font;
   bold.setBold(true);
   p.setFont(bold);
-  p.setPen(kAxis);
+  p.setPen(ink.text);
   p.drawText(QRect(0, 4, size.width(), line), Qt::AlignHCenter, chart.title);
   p.setFont(font);
 
@@ -90,14 +110,14 @@ QImage DrawChart(const StepsBarChart& chart, const QFont& font, qreal ratio) {
   // Value axis with its ticks and grid lines.
   for (double v = bottom_value; v <= top_value + step / 2; v += step) {
     const double y = y_of(v);
-    p.setPen(kGrid);
+    p.setPen(ink.grid);
     p.drawLine(QPointF(left, y), QPointF(right, y));
-    p.setPen(kAxis);
+    p.setPen(ink.text);
     p.drawLine(QPointF(left - 4, y), QPointF(left, y));
     p.drawText(QRectF(0, y - line / 2.0, left - 8, line), Qt::AlignRight | Qt::AlignVCenter,
                Short(std::abs(v) < step / 1e6 ? 0.0 : v));
   }
-  p.setPen(kAxis);
+  p.setPen(ink.text);
   p.drawLine(left, top, left, bottom);
   p.drawLine(QPointF(left, y_of(0)), QPointF(right, y_of(0)));
 
@@ -112,16 +132,16 @@ QImage DrawChart(const StepsBarChart& chart, const QFont& font, qreal ratio) {
     const bool best = b == chart.best || std::find(chart.tied_best.begin(), chart.tied_best.end(),
                                                    b) != chart.tied_best.end();
     p.fillRect(QRectF(x, std::min(y0, y1), w, std::abs(y0 - y1)), best ? kBest : kBar);
-    p.setPen(kAxis);
+    p.setPen(ink.text);
     p.drawText(QRectF(x - slot * 0.18, std::min(y0, y1) - line - 2, slot, line),
                Qt::AlignHCenter | Qt::AlignBottom, Short(v));
     if (best) {
       p.setFont(bold);
-      p.setPen(kBest.darker(130));
+      p.setPen(ink.best_label);
       p.drawText(QRectF(x - slot * 0.18, std::min(y0, y1) - 2 * line - 2, slot, line),
                  Qt::AlignHCenter | Qt::AlignBottom, "best");
       p.setFont(font);
-      p.setPen(kAxis);
+      p.setPen(ink.text);
     }
     p.drawText(QRectF(left + slot * b, bottom + 4, slot, line), Qt::AlignHCenter,
                chart.labels.value(b));
@@ -139,9 +159,11 @@ QImage DrawChart(const StepsBarChart& chart, const QFont& font, qreal ratio) {
   return image;
 }
 
-QImage DrawChart(const StepsOutrankingGraph& graph, const QFont& font, qreal ratio) {
+QImage DrawChart(const StepsOutrankingGraph& graph, const QFont& font, qreal ratio,
+                 const QPalette& palette) {
+  const Ink ink(palette);
   const QSize size = ChartSize(graph);
-  QImage image = Canvas(size, ratio);
+  QImage image = Canvas(size, ratio, ink);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
   const QFontMetrics fm(font);
@@ -149,7 +171,7 @@ QImage DrawChart(const StepsOutrankingGraph& graph, const QFont& font, qreal rat
   QFont bold = font;
   bold.setBold(true);
   p.setFont(bold);
-  p.setPen(kAxis);
+  p.setPen(ink.text);
   p.drawText(QRect(0, 4, size.width(), line), Qt::AlignHCenter | Qt::TextWordWrap,
              "Outranking graph");
   p.setFont(font);
@@ -199,8 +221,8 @@ QImage DrawChart(const StepsOutrankingGraph& graph, const QFont& font, qreal rat
   p.setFont(bold);
   for (int i = 1; i <= m; ++i) {
     const QPointF c = at[static_cast<std::size_t>(i)];
-    p.setPen(QPen(kAxis, 1.2));
-    p.setBrush(QColor(250, 240, 200));
+    p.setPen(QPen(ink.text, 1.2));
+    p.setBrush(ink.node);
     p.drawEllipse(c, node, node);
     p.drawText(QRectF(c.x() - node, c.y() - node, 2 * node, 2 * node), Qt::AlignCenter,
                "A" + QString::number(i));

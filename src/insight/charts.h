@@ -5,6 +5,7 @@
 
 #include <QFont>
 #include <QImage>
+#include <QPalette>
 #include <QSize>
 
 #include "insight/steps_document.h"
@@ -15,7 +16,11 @@ namespace quorvel {
 QSize ChartSize(const StepsBarChart& chart);
 QSize ChartSize(const StepsOutrankingGraph& graph);
 
-QImage DrawChart(const StepsBarChart& chart, const QFont& font, qreal device_pixel_ratio);
-QImage DrawChart(const StepsOutrankingGraph& graph, const QFont& font, qreal device_pixel_ratio);
+// Drawn on white in a light palette and on the palette's base colour in a
+// dark one; the default is the application's palette.
+QImage DrawChart(const StepsBarChart& chart, const QFont& font, qreal device_pixel_ratio,
+                 const QPalette& palette = QPalette());
+QImage DrawChart(const StepsOutrankingGraph& graph, const QFont& font, qreal device_pixel_ratio,
+                 const QPalette& palette = QPalette());
 
 }  // namespace quorvel

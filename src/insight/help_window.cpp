@@ -7,6 +7,8 @@
 #include <QUrl>
 #include <algorithm>
 
+#include "platform/toolkit/palette_tints.h"
+
 namespace quorvel {
 
 HelpWindow::HelpWindow(const std::string& page, const std::string& screen) : QTextBrowser(nullptr) {
@@ -18,6 +20,11 @@ HelpWindow::HelpWindow(const std::string& page, const std::string& screen) : QTe
   setSearchPaths({QStringLiteral(":/help")});
   setSource(PageUrl(page));
   resize(480, 560);
+}
+
+void HelpWindow::ShowPage(const std::string& page) {
+  const QUrl url = PageUrl(page);
+  if (source() != url) setSource(url);
 }
 
 QUrl HelpWindow::PageUrl(const std::string& page) {
@@ -50,11 +57,15 @@ QVariant HelpWindow::loadResource(int type, const QUrl& name) {
   QString page = resource.typeId() == QMetaType::QByteArray
                      ? QString::fromUtf8(resource.toByteArray())
                      : resource.toString();
+  // The pages' headings are deep purple, which a dark ground would swallow.
+  page.replace(
+      QStringLiteral("#602090"),
+      ColourName(ByLightness(palette(), QColor(0x60, 0x20, 0x90), QColor(0xd0, 0xb0, 0xf8))));
   static const QString kMarker = QStringLiteral("<!-- common -->");
-  if (!page.contains(kMarker)) return resource;
   QFile common(QStringLiteral(":/help/common.html"));
-  if (!common.open(QIODevice::ReadOnly)) return resource;
-  page.replace(kMarker, QString::fromUtf8(common.readAll()));
+  if (page.contains(kMarker) && common.open(QIODevice::ReadOnly)) {
+    page.replace(kMarker, QString::fromUtf8(common.readAll()));
+  }
   return page;
 }
 

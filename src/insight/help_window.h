@@ -12,9 +12,12 @@ namespace quorvel {
 
 class HelpWindow : public QTextBrowser {
  public:
-  // page: "entropy", "saw", "topsis" or "electre"; screen: the screen's
-  // caption, for the window title.
+  // page: "entropy", "saw", "topsis", "electre", "menu", "steps" or
+  // "what_if"; screen: the caption of the window it explains, for the title.
   HelpWindow(const std::string& page, const std::string& screen);
+
+  // Turns to page unless it is already shown.
+  void ShowPage(const std::string& page);
 
   // Shows and raises the window beside near (a screen's window), or where
   // the user last left it.

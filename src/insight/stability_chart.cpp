@@ -55,7 +55,7 @@ void StabilityChart::Describe() {
   if (!outcomes_.empty()) {
     const std::size_t n = outcomes_.front().second.size();
     for (std::size_t c = 0; c < n; ++c) {
-      QString line = Text("C " + std::to_string(outcomes_.front().second[c].criterion) + ": " +
+      QString line = Text(CriterionName(outcomes_.front().second[c].criterion) + ": " +
                           WeightText(outcomes_.front().second[c].current) + " now");
       for (const Outcome& outcome : outcomes_) {
         const StabilityInterval& interval = outcome.second[c];
@@ -78,7 +78,7 @@ int StabilityChart::RowHeight() const {
 }
 
 int StabilityChart::LabelWidth() const {
-  return fontMetrics().horizontalAdvance("C 10") + 2 * kMargin;
+  return fontMetrics().horizontalAdvance(Text(CriterionName(10))) + 2 * kMargin;
 }
 
 int StabilityChart::RowCentre(int criterion) const {
@@ -167,8 +167,7 @@ void StabilityChart::paintEvent(QPaintEvent*) {
     const int criterion = outcomes_.front().second[c].criterion;
     const int centre = RowCentre(criterion);
     p.setPen(palette().color(QPalette::Text));
-    p.drawText(kMargin, centre - fm.height() / 2 + fm.ascent(),
-               Text("C " + std::to_string(criterion)));
+    p.drawText(kMargin, centre - fm.height() / 2 + fm.ascent(), Text(CriterionName(criterion)));
     // Each later outcome is stricter and drawn narrower, inside the earlier.
     int half = RowHeight() / 2 - 3;
     for (const Outcome& outcome : outcomes_) {

@@ -62,7 +62,7 @@ void StabilitySection::Fill(const std::vector<StabilityInterval>& intervals,
   table_->setRowCount(static_cast<int>(intervals.size()));
   for (int row = 0; row < table_->rowCount(); ++row) {
     const StabilityInterval& interval = intervals[static_cast<std::size_t>(row)];
-    SetCell(table_, row, 0, "C " + std::to_string(interval.criterion));
+    SetCell(table_, row, 0, CriterionName(interval.criterion));
     SetCell(table_, row, 1, WeightText(interval.current));
     SetCell(table_, row, 2, WeightText(interval.lower.kept));
     SetCell(table_, row, 3,

@@ -1,11 +1,13 @@
 #include "insight/steps_page.h"
 
+#include <QBuffer>
 #include <QComboBox>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMimeData>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -20,6 +22,7 @@
 
 #include "insight/charts.h"
 #include "platform/numbers/format.h"
+#include "platform/toolkit/palette_tints.h"
 
 namespace quorvel {
 namespace {
@@ -27,6 +30,17 @@ namespace {
 QString Escaped(const QString& text) {
   return text.toHtmlEscaped();
 }
+
+// Headings on a lilac ground: pale under dark text, deep under light text.
+struct HeadingGrounds {
+  QString column;
+  QString row;
+
+  explicit HeadingGrounds(const QPalette& palette)
+      : column(
+            ColourName(ByLightness(palette, QColor(0xe8, 0xe4, 0xf0), QColor(0x45, 0x3f, 0x5c)))),
+        row(ColourName(ByLightness(palette, QColor(0xf3, 0xf1, 0xf7), QColor(0x36, 0x32, 0x48)))) {}
+};
 
 constexpr int kCellPadding = 4;
 
@@ -52,20 +66,22 @@ QString Cell(const StepsTable& table, int row, int column) {
 
 // The table's columns `columns` (column 0 is the row headings) with every
 // row, numbers shown in digits.
-QString TableHtml(const StepsTable& table, const std::vector<int>& columns, StepsDigits digits) {
+QString TableHtml(const StepsTable& table, const std::vector<int>& columns, StepsDigits digits,
+                  const HeadingGrounds& grounds) {
   QString html =
       "<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\" style=\"border-collapse: "
       "collapse; border-color: #999999\">";
   html += "<tr>";
   for (int c : columns) {
-    html += "<th bgcolor=\"#e8e4f0\">" + Escaped(Cell(table, 0, c)) + "</th>";
+    html += "<th bgcolor=\"" + grounds.column + "\">" + Escaped(Cell(table, 0, c)) + "</th>";
   }
   html += "</tr>";
   for (int r = 1; r <= static_cast<int>(table.rows.size()); ++r) {
     html += "<tr>";
     for (int c : columns) {
       if (c == 0) {
-        html += "<th align=\"left\" bgcolor=\"#f3f1f7\">" + Escaped(Cell(table, r, c)) + "</th>";
+        html += "<th align=\"left\" bgcolor=\"" + grounds.row + "\">" + Escaped(Cell(table, r, c)) +
+                "</th>";
       } else {
         html += "<td align=\"right\">" + Escaped(Shown(Cell(table, r, c), digits)) + "</td>";
       }
@@ -77,11 +93,11 @@ QString TableHtml(const StepsTable& table, const std::vector<int>& columns, Step
 }
 
 QString TableHtml(const StepsTable& table, int item, const QFont& font, const StepsShape& shape,
-                  std::vector<StepsTablePart>* parts) {
+                  const HeadingGrounds& grounds, std::vector<StepsTablePart>* parts) {
   QString html = "<h3>" + Escaped(table.title) + "</h3>";
   html += "<p><i>" + Escaped(table.formula) + "</i></p>";
   for (const std::vector<int>& block : ColumnBlocks(table, font, shape)) {
-    html += TableHtml(table, block, shape.digits);
+    html += TableHtml(table, block, shape.digits, grounds);
     if (parts) parts->push_back({item, block});
   }
   return html;
@@ -95,12 +111,35 @@ QSize ShownChartSize(QSize natural, int width) {
 
 template <typename Chart>
 QString ChartHtml(const Chart& chart, int number, QTextDocument& resources, const QFont& font,
-                  qreal ratio, int width) {
+                  qreal ratio, const QPalette& palette, int width) {
   const QString name = "chart:" + QString::number(number);
-  resources.addResource(QTextDocument::ImageResource, QUrl(name), DrawChart(chart, font, ratio));
+  resources.addResource(QTextDocument::ImageResource, QUrl(name),
+                        DrawChart(chart, font, ratio, palette));
   const QSize size = ShownChartSize(ChartSize(chart), width);
   return "<p><img src=\"" + name + "\" width=\"" + QString::number(size.width()) + "\" height=\"" +
          QString::number(size.height()) + "\" alt=\"" + Escaped(chart.title) + "\"></p>";
+}
+
+QByteArray Png(const QImage& image) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "PNG");
+  return bytes;
+}
+
+// The chart a selection holds when it holds nothing else; empty otherwise.
+QString LoneChart(const QTextCursor& selection) {
+  if (selection.hasComplexSelection()) return {};
+  QString selected = selection.selectedText();
+  selected.remove(QChar::ParagraphSeparator);
+  if (selected.trimmed() != QString(QChar::ObjectReplacementCharacter)) return {};
+  QTextCursor at(selection.document());
+  const int object = selection.selectionStart() +
+                     selection.selectedText().indexOf(QChar::ObjectReplacementCharacter);
+  at.setPosition(object + 1);  // the format of the character before the cursor
+  const QTextCharFormat format = at.charFormat();
+  return format.isImageFormat() ? format.toImageFormat().name() : QString();
 }
 
 }  // namespace
@@ -142,7 +181,9 @@ std::vector<std::vector<int>> ColumnBlocks(const StepsTable& table, const QFont&
 }
 
 QString StepsHtml(const StepsDocument& document, QTextDocument& resources, const QFont& font,
-                  qreal ratio, const StepsShape& shape, std::vector<StepsTablePart>* parts) {
+                  qreal ratio, const QPalette& palette, const StepsShape& shape,
+                  std::vector<StepsTablePart>* parts) {
+  const HeadingGrounds grounds(palette);
   QString html = "<html><body><h2>" + Escaped(document.title) + "</h2>";
   int chart = 0;
   for (std::size_t i = 0; i < document.items.size(); ++i) {
@@ -150,11 +191,11 @@ QString StepsHtml(const StepsDocument& document, QTextDocument& resources, const
     if (const auto* note = std::get_if<StepsNote>(&item)) {
       html += "<p>" + Escaped(note->text) + "</p>";
     } else if (const auto* table = std::get_if<StepsTable>(&item)) {
-      html += TableHtml(*table, static_cast<int>(i), font, shape, parts);
+      html += TableHtml(*table, static_cast<int>(i), font, shape, grounds, parts);
     } else if (const auto* bars = std::get_if<StepsBarChart>(&item)) {
-      html += ChartHtml(*bars, chart++, resources, font, ratio, shape.width);
+      html += ChartHtml(*bars, chart++, resources, font, ratio, palette, shape.width);
     } else if (const auto* graph = std::get_if<StepsOutrankingGraph>(&item)) {
-      html += ChartHtml(*graph, chart++, resources, font, ratio, shape.width);
+      html += ChartHtml(*graph, chart++, resources, font, ratio, palette, shape.width);
     }
   }
   return html + "</body></html>";
@@ -163,7 +204,7 @@ QString StepsHtml(const StepsDocument& document, QTextDocument& resources, const
 struct TabularTextView::Piece {
   int table = kParagraph;                       // the document item of a table, or a key of its own
   QString text;                                 // a paragraph's selected text
-  QString html;                                 // and as HTML
+  QString html;                                 // and as HTML, with any chart in it
   std::map<int, std::map<int, QString>> cells;  // a table's selected cells by row and column
   static constexpr int kParagraph = -1;
 };
@@ -275,8 +316,11 @@ std::vector<TabularTextView::Piece> TabularTextView::SelectedPieces() const {
     const int last = first + block.length() - 1;
     if (last < start || first > end) continue;
     const QString text = text_between(first, last);
+    // A chart is a picture in a paragraph of its own: no text, but HTML.
+    const bool picture =
+        between(first, last).selectedText().contains(QChar::ObjectReplacementCharacter);
     // The empty paragraph between two blocks of one table is no line.
-    if (text.isEmpty() && !pieces.empty() && pieces.back().table != Piece::kParagraph &&
+    if (text.isEmpty() && !picture && !pieces.empty() && pieces.back().table != Piece::kParagraph &&
         i + 1 < children.size() && children[i + 1].table != nullptr &&
         key_of(table_index(children[i + 1].table)) == pieces.back().table) {
       continue;
@@ -285,8 +329,8 @@ std::vector<TabularTextView::Piece> TabularTextView::SelectedPieces() const {
     const qsizetype from = html.indexOf("<!--StartFragment-->");
     const qsizetype to = html.indexOf("<!--EndFragment-->");
     if (from >= 0 && to > from) html = html.mid(from + 20, to - from - 20);
-    pieces.push_back(
-        {Piece::kParagraph, text, text.isEmpty() ? QString() : "<p>" + html + "</p>", {}});
+    if (text.isEmpty() && !picture) html.clear();
+    pieces.push_back({Piece::kParagraph, text, html.isEmpty() ? html : "<p>" + html + "</p>", {}});
   }
   return pieces;
 }
@@ -331,9 +375,35 @@ QMimeData* TabularTextView::createMimeDataFromSelection() const {
     html += "</table>";
   }
   auto* data = new QMimeData;
-  data->setHtml(html + "</body></html>");
+  // Charts go as the pictures themselves, which another program can open.
+  data->setHtml(WithEmbeddedCharts(html + "</body></html>"));
   data->setText(SelectedTsv());
+  const QString chart = LoneChart(textCursor());
+  if (!chart.isEmpty()) {
+    const QImage image = ChartImage(chart);
+    data->setImageData(image);
+    data->setData(QStringLiteral("image/png"), Png(image));
+  }
   return data;
+}
+
+QImage TabularTextView::ChartImage(const QString& name) const {
+  return document()->resource(QTextDocument::ImageResource, QUrl(name)).value<QImage>();
+}
+
+QString TabularTextView::WithEmbeddedCharts(QString html) const {
+  // Another program cannot ask this window for "chart:0": each chart goes as
+  // the picture itself.
+  static const QRegularExpression kChartSource(QStringLiteral("src=\"(chart:[0-9]+)\""));
+  QRegularExpressionMatch match;
+  for (qsizetype from = 0; (from = html.indexOf(kChartSource, from, &match)) >= 0;) {
+    const QString source = QStringLiteral("src=\"data:image/png;base64,") +
+                           QString::fromLatin1(Png(ChartImage(match.captured(1))).toBase64()) +
+                           QStringLiteral("\"");
+    html.replace(from, match.capturedLength(), source);
+    from += source.size();
+  }
+  return html;
 }
 
 StepsPage::StepsPage(QWidget* parent) : CalculationPage(parent) {
@@ -364,6 +434,12 @@ StepsPage::StepsPage(QWidget* parent) : CalculationPage(parent) {
   view_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   view_->setAccessibleName("Steps of the calculation");
   layout->addWidget(view_);
+}
+
+void StepsPage::changeEvent(QEvent* event) {
+  CalculationPage::changeEvent(event);
+  // A theme switched while the window is open: headings and charts follow it.
+  if (event->type() == QEvent::PaletteChange && !document_.items.empty()) Render();
 }
 
 void StepsPage::ShowCalculation(const Calculation& calculation) {
@@ -415,7 +491,8 @@ void StepsPage::Render() {
   QTextDocument* text = view_->document();
   text->clear();
   parts_.clear();
-  text->setHtml(StepsHtml(document_, *text, view_->font(), rendered_ratio_, Shape(), &parts_));
+  text->setHtml(StepsHtml(document_, *text, view_->font(), rendered_ratio_, view_->palette(),
+                          Shape(), &parts_));
   view_->SetSource(&document_, parts_);
   view_->moveCursor(QTextCursor::Start);
   view_->horizontalScrollBar()->setValue(0);

@@ -1,7 +1,9 @@
 // The "Steps" tab: every intermediate value of the calculation as headed
 // tables with their formulas, and the charts, in one selectable text view.
 // Ctrl+A selects everything; Ctrl+C copies the selection as tab-separated
-// text and as HTML whose tables stay tables.
+// text and as HTML whose tables stay tables and whose charts are pictures
+// carried in the HTML itself; a chart selected alone is copied as a picture
+// too.
 //
 // What is shown may differ from what is copied: numbers may be shown to 6 or
 // 4 decimals, and a table wider than the view is shown as blocks of columns
@@ -55,6 +57,8 @@ class TabularTextView : public QTextBrowser {
  private:
   struct Piece;
   std::vector<Piece> SelectedPieces() const;
+  QImage ChartImage(const QString& name) const;
+  QString WithEmbeddedCharts(QString html) const;
 
   const StepsDocument* source_ = nullptr;
   std::vector<StepsTablePart> parts_;
@@ -71,6 +75,7 @@ class StepsPage : public CalculationPage {
   QComboBox* Digits() const { return digits_; }
 
  protected:
+  void changeEvent(QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
  private:
@@ -87,9 +92,10 @@ class StepsPage : public CalculationPage {
 
 // The HTML of document shown in shape; its charts are drawn at
 // device_pixel_ratio and added to resources as images named "chart:<n>".
-// parts, when given, receives the tables in the order they are written.
+// Headings and charts take their colours by palette's lightness. parts, when
+// given, receives the tables in the order they are written.
 QString StepsHtml(const StepsDocument& document, QTextDocument& resources, const QFont& font,
-                  qreal device_pixel_ratio, const StepsShape& shape = {},
+                  qreal device_pixel_ratio, const QPalette& palette, const StepsShape& shape = {},
                   std::vector<StepsTablePart>* parts = nullptr);
 
 // The blocks of columns a table is shown in, in shape's digits and width (a

@@ -2,13 +2,27 @@
 
 #include <QLabel>
 #include <QScreen>
+#include <QShortcut>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "insight/help_window.h"
 #include "insight/steps_page.h"
 #include "insight/what_if_page.h"
+#include "platform/toolkit/palette_tints.h"
 
 namespace quorvel {
+namespace {
+
+// Brown on pale yellow in a light theme, pale yellow on brown in a dark one.
+QString NoteStyle(const QPalette& palette) {
+  const bool dark = IsDarkPalette(palette);
+  return QStringLiteral(
+             "QLabel { background: %1; color: %2; border: 1px solid #d9b44a; padding: 4px; }")
+      .arg(dark ? "#4a3b10" : "#fff3c4", dark ? "#fff3c4" : "#5a3b00");
+}
+
+}  // namespace
 
 QString StepsWindowTitle(Method method) {
   switch (method) {
@@ -37,14 +51,17 @@ StepsWindow::StepsWindow(Method method, QWidget* parent)
       "These steps are from the previous calculation: the latest one stopped before its result.");
   note_->setWordWrap(true);
   note_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  note_->setStyleSheet(
-      "QLabel { background: #fff3c4; color: #5a3b00; border: 1px solid #d9b44a; padding: 4px; }");
+  note_->setStyleSheet(NoteStyle(palette()));
   note_->hide();
   layout->addWidget(note_);
 
   tabs_ = new QTabWidget(this);
   layout->addWidget(tabs_, 1);
   AddPages();
+
+  auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+  help->setContext(Qt::WindowShortcut);
+  connect(help, &QShortcut::activated, this, [this] { ShowHelp(); });
 
   // Room for a ten-column table of full-precision numbers where the screen
   // allows it; at a large scale factor the screen is the limit.
@@ -53,6 +70,16 @@ StepsWindow::StepsWindow(Method method, QWidget* parent)
     size = size.boundedTo(shown_on->availableGeometry().size() * 0.9);
   }
   resize(size);
+}
+
+StepsWindow::~StepsWindow() = default;
+
+void StepsWindow::ShowHelp() {
+  const std::string page =
+      dynamic_cast<WhatIfPage*>(tabs_->currentWidget()) != nullptr ? "what_if" : "steps";
+  if (!help_) help_ = std::make_unique<HelpWindow>(page, windowTitle().toStdString());
+  help_->ShowPage(page);
+  help_->ShowNear(this);
 }
 
 void StepsWindow::AddPages() {

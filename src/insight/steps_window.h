@@ -22,6 +22,7 @@ class QTabWidget;
 
 namespace quorvel {
 
+class HelpWindow;
 class StepsPage;
 
 class CalculationPage : public QWidget {
@@ -34,6 +35,7 @@ class StepsWindow : public QWidget {
  public:
   // parent: the screen's window; the Steps window stays a window of its own.
   StepsWindow(Method method, QWidget* parent);
+  ~StepsWindow() override;
 
   Method GetMethod() const { return method_; }
 
@@ -49,6 +51,10 @@ class StepsWindow : public QWidget {
   QTabWidget* Tabs() const { return tabs_; }
   StepsPage* Steps() const { return steps_; }
 
+  // F1: the help of the tab shown (the Steps tables' formulas, or What if).
+  void ShowHelp();
+  HelpWindow* Help() const { return help_.get(); }
+
  private:
   void AddPages();
 
@@ -57,6 +63,7 @@ class StepsWindow : public QWidget {
   QTabWidget* tabs_;
   StepsPage* steps_ = nullptr;
   std::shared_ptr<const Calculation> calculation_;
+  std::unique_ptr<HelpWindow> help_;
 };
 
 // The window's caption for a method: "Steps - SAW".

@@ -17,13 +17,19 @@
 #include "insight/stability_chart.h"
 #include "insight/what_if_table.h"
 #include "platform/numbers/format.h"
+#include "platform/toolkit/palette_tints.h"
 
 namespace quorvel {
 namespace {
 
 constexpr double kSliderUnits = 10000.0;  // slider positions per unit of weight
 
-const char* const kFaultStyle = "QLabel { color: #b00000; font-weight: bold; }";
+// Deep red on a light ground, a light red on a dark one.
+QString FaultStyle(const QPalette& palette) {
+  return "QLabel { color: " +
+         ColourName(ByLightness(palette, QColor(0xb0, 0, 0), QColor(0xff, 0x8a, 0x80))) +
+         "; font-weight: bold; }";
+}
 
 int PlaceOf(const Ranking& ranking, int m, int alternative) {
   for (int p = 1; p <= m; ++p) {
@@ -109,7 +115,7 @@ WhatIfPage::WhatIfPage(QWidget* parent) : CalculationPage(parent) {
   layout->addLayout(reset_row);
 
   fault_line_ = new QLabel(content);
-  fault_line_->setStyleSheet(kFaultStyle);
+  fault_line_->setStyleSheet(FaultStyle(palette()));
   fault_line_->setObjectName("whatIfFault");
   best_line_ = new QLabel(content);
   best_line_->setObjectName("whatIfBest");
@@ -243,7 +249,7 @@ void WhatIfPage::BuildSliders() {
   slider_values_.clear();
   QWidget* content = reset_->parentWidget();
   for (int j = 1; j <= problem_.n; ++j) {
-    auto* name = new QLabel(Text("C " + std::to_string(j)), content);
+    auto* name = new QLabel(Text(CriterionName(j)), content);
     auto* slider = new FocusWheelSlider(Qt::Horizontal, content);
     slider->setFocusPolicy(Qt::StrongFocus);
     slider->setRange(0, SliderPosition(total_));

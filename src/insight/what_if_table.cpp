@@ -7,15 +7,24 @@
 #include <QTableWidget>
 #include <algorithm>
 
+#include "platform/toolkit/palette_tints.h"
+
 namespace quorvel {
 namespace {
 
 constexpr int kNarrowestTable = 240;
 
-// Differences from the calculated result: a light amber ground and bold
-// text, so that they stand out without relying on colour alone.
-const QColor kChanged(255, 228, 160);
-const char* const kChangedStyle = "QLabel { background: #ffe4a0; font-weight: bold; }";
+// Differences from the calculated result: an amber ground and bold text, so
+// that they stand out without relying on colour alone. The ground is light
+// under dark text and deep under light text.
+QColor ChangedGround(const QPalette& palette) {
+  return ByLightness(palette, QColor(255, 228, 160), QColor(110, 74, 0));
+}
+
+QString ChangedStyle(const QPalette& palette) {
+  return "QLabel { background: " + ColourName(ChangedGround(palette)) +
+         "; color: " + ColourName(palette.color(QPalette::WindowText)) + "; font-weight: bold; }";
+}
 
 }  // namespace
 
@@ -64,7 +73,8 @@ void FitRows(QTableWidget* table) {
 void SetCell(QTableWidget* table, int row, int column, const std::string& text, bool changed) {
   auto* item = new QTableWidgetItem(Text(text));
   if (changed) {
-    item->setBackground(kChanged);
+    item->setBackground(ChangedGround(table->palette()));
+    item->setForeground(table->palette().color(QPalette::Text));
     QFont font = item->font();
     font.setBold(true);
     item->setFont(font);
@@ -75,7 +85,7 @@ void SetCell(QTableWidget* table, int row, int column, const std::string& text, 
 
 // Restyling costs far more than the text, so only when the mark comes or goes.
 void Mark(QLabel* label, bool changed) {
-  const QString style = changed ? kChangedStyle : "";
+  const QString style = changed ? ChangedStyle(label->palette()) : "";
   if (label->styleSheet() != style) label->setStyleSheet(style);
 }
 

@@ -36,6 +36,10 @@ std::string AlternativeName(int i) {
   return "A" + std::to_string(i);
 }
 
+std::string CriterionName(int j) {
+  return "C" + std::to_string(j);
+}
+
 std::string AlternativeList(const Ranking& ranking, int m) {
   std::string text;
   for (int p = 1; p <= m; ++p) {

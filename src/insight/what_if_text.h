@@ -13,6 +13,7 @@
 namespace quorvel {
 
 std::string AlternativeName(int i);                               // "A2"
+std::string CriterionName(int j);                                 // "C3"
 std::string AlternativeList(const Ranking& ranking, int m);       // "A2, A1, A3"
 std::string PairText(const AlternativePair& pair);                // "A1 > A2"
 std::string PairList(const std::vector<AlternativePair>& pairs);  // "A1 > A2, A3 > A1"; "none"

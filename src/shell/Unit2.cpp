@@ -1,5 +1,6 @@
 #include "shell/Unit2.h"
 
+#include "insight/help_window.h"
 #include "platform/artwork/artwork.h"
 #include "shell/forms.h"
 
@@ -58,7 +59,16 @@ Tform2::Tform2() : Form("form2") {
   Button5->OnClick = [this] { Button5Click(); };
   Button2->OnClick = [this] { Button2Click(); };
   OnClose = [this] { FormClose(); };
+  auto* help = new Shortcut(this, "HelpShortcut", "F1");
+  help->OnActivate = [this] { ShowHelp(); };
   SetActiveControl(Button1);
+}
+
+Tform2::~Tform2() = default;
+
+void Tform2::ShowHelp() {
+  if (!help_) help_ = std::make_unique<HelpWindow>("menu", Caption());
+  help_->ShowNear(widget());
 }
 
 void Tform2::Open(Form* screen) {
@@ -66,12 +76,24 @@ void Tform2::Open(Form* screen) {
   Hide();
 }
 
-void Tform2::Button1Click() { Open(entropy); }
-void Tform2::Button3Click() { Open(SAW); }
-void Tform2::Button4Click() { Open(TOPSIS); }
-void Tform2::Button5Click() { Open(ELECTRE); }
-void Tform2::Button2Click() { Open(Form1); }
+void Tform2::Button1Click() {
+  Open(entropy);
+}
+void Tform2::Button3Click() {
+  Open(SAW);
+}
+void Tform2::Button4Click() {
+  Open(TOPSIS);
+}
+void Tform2::Button5Click() {
+  Open(ELECTRE);
+}
+void Tform2::Button2Click() {
+  Open(Form1);
+}
 
-void Tform2::FormClose() { App().Terminate(); }
+void Tform2::FormClose() {
+  App().Terminate();
+}
 
 }  // namespace quorvel

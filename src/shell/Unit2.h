@@ -1,13 +1,18 @@
 // The menu: one button for each method screen, and "Back" to the welcome window.
 #pragma once
 
+#include <memory>
+
 #include "platform/toolkit/toolkit.h"
 
 namespace quorvel {
 
+class HelpWindow;
+
 class Tform2 : public Form {
  public:
   Tform2();
+  ~Tform2() override;
 
   Image* Image1;
   Image* Image2;
@@ -27,8 +32,14 @@ class Tform2 : public Form {
   void Button2Click();
   void FormClose();
 
+  // F1: what the four methods are for.
+  void ShowHelp();
+  HelpWindow* Help() const { return help_.get(); }
+
  private:
   void Open(Form* screen);
+
+  std::unique_ptr<HelpWindow> help_;
 };
 
 }  // namespace quorvel

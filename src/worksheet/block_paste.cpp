@@ -73,7 +73,7 @@ void MatrixWorksheet::PasteBlock(StringGrid& grid, const std::string& text) {
     ShowHint(grid, refused->characters > 0
                        ? TooLongForCell("The value for " + cell, refused->characters)
                        : "\"" + VisibleText(refused->value) + "\" in " + cell + ": " +
-                             RefusalReason(refused->key));
+                             PastedValueReason(refused->value, refused->key));
     return;
   }
 

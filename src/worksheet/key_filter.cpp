@@ -1,6 +1,16 @@
 #include "worksheet/key_filter.h"
 
+#include <algorithm>
+
 namespace quorvel {
+namespace {
+
+bool AllDigits(const std::string& text) {
+  return !text.empty() &&
+         std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+}  // namespace
 
 std::string RefusalHint(char32_t key) {
   std::string why;
@@ -40,6 +50,23 @@ std::string RefusalReason(char32_t key) {
   if (key == U'-') return "values must be positive";
   if (key < 0x20 || key == 0x7f) return "a pasted value cannot hold control characters";
   return "only digits and a point can be entered";
+}
+
+std::string PastedValueReason(const std::string& value, char32_t key) {
+  const std::size_t comma = value.find(',');
+  if (key != U',' || comma == std::string::npos) return RefusalReason(key);
+  const std::string whole = value.substr(0, comma);
+  const std::string group = value.substr(comma + 1);
+  // "0,250" is a decimal comma: no number is grouped with a leading zero.
+  if (!AllDigits(whole) || whole.front() == '0' || group.size() != 3 || !AllDigits(group)) {
+    return RefusalReason(key);
+  }
+  // The same digits read with a decimal point, as the value would be written
+  // had the comma been one: "1,200" is 1.2, "5,000" is 5.
+  std::string decimal = group;
+  while (!decimal.empty() && decimal.back() == '0') decimal.pop_back();
+  const std::string as_decimal = decimal.empty() ? whole : whole + "." + decimal;
+  return "write " + whole + group + " or " + as_decimal + ", without thousands separators";
 }
 
 }  // namespace quorvel

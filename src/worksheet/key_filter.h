@@ -19,4 +19,11 @@ std::string RefusalHint(char32_t key);
 // decimal separator" for a comma).
 std::string RefusalReason(char32_t key);
 
+// Why a pasted value is refused at key: RefusalReason, except for a value
+// written with a thousands separator ("1,200": a comma followed by exactly
+// three digits), which is told how to write it ("write 1200 or 1.2, without
+// thousands separators"). A typed comma cannot be judged so: the digits after
+// it are not there yet.
+std::string PastedValueReason(const std::string& value, char32_t key);
+
 }  // namespace quorvel

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QColor>
 #include <QFont>
+#include <QFontMetrics>
 #include <QImage>
 #include <algorithm>
 #include <set>
@@ -17,6 +18,7 @@
 
 #include "insight/steps_document.h"
 #include "methods/method_inputs.h"
+#include "support/contrast.h"
 
 namespace quorvel {
 namespace {
@@ -347,6 +349,39 @@ TEST(DrawChart, PointsEachArrowAtTheOutrankedAlternative) {
     constexpr int kHead = 12;
     EXPECT_EQ(upper >= kHead, c.head_at_a1) << upper << " solid pixels near A1";
     EXPECT_EQ(lower >= kHead, c.head_at_a2) << lower << " solid pixels near A2";
+  }
+}
+
+// The chart's ground follows the theme: white paper in a light one, the
+// palette's base in a dark one, and its title stays readable on either.
+TEST(DrawChart, TakesItsGroundFromThePaletteAndKeepsItsTextReadable) {
+  using testing::DarkPalette;
+  using testing::InkOnGround;
+  using testing::MeasureText;
+  QPalette light;
+  light.setColor(QPalette::Window, Qt::white);
+  light.setColor(QPalette::WindowText, Qt::black);
+  const StepsBarChart bars{"Scores S(i)", "Alternative", "Score", {"A1", "A2"}, {0.4, 0.7}, 1};
+  const StepsOutrankingGraph graph{"Outranking graph", 3, {{1, 2}}};
+  struct Case {
+    const char* what;
+    QPalette palette;
+    QColor ground;
+  };
+  const Case cases[] = {
+      {"light", light, Qt::white},
+      {"dark", DarkPalette(), DarkPalette().color(QPalette::Base)},
+  };
+  const QFont font = QApplication::font();
+  const int line = QFontMetrics(font).height();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const QImage& image :
+         {DrawChart(bars, font, 1.0, c.palette), DrawChart(graph, font, 1.0, c.palette)}) {
+      const InkOnGround title = MeasureText(image, QRect(0, 4, image.width(), line));
+      EXPECT_EQ(title.ground.name(), c.ground.name()) << title;
+      EXPECT_GE(title.ratio, 4.5) << title;
+    }
   }
 }
 

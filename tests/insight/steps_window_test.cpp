@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QMimeData>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
@@ -444,6 +445,56 @@ TEST_F(StepsWindowTest, CopiesTheSelectionAsTabSeparatedTextAndHtml) {
   ASSERT_TRUE(copied->hasHtml());
   EXPECT_TRUE(copied->html().contains("<table"));
   EXPECT_TRUE(copied->html().contains("0.2525"));
+}
+
+// A word processor cannot ask this window for its charts: they travel as
+// pictures inside the HTML, and a chart selected alone also as a picture.
+TEST_F(StepsWindowTest, CopiesChartsAsPicturesThatTravelWithTheHtml) {
+  Open(*entropy);
+  StepsLink& steps = entropy->Steps();
+  ASSERT_NO_FATAL_FAILURE(
+      Problem(*entropy, {{"2", "10", "5"}, {"4", "20", "5"}, {"6", "30", "10"}}));
+  Click(*entropy->Button2);
+  ASSERT_NE(PressF2(*entropy, steps), nullptr);
+  QTextBrowser* view = steps.window()->Steps()->View();
+  const QTextCursor chart = view->document()->find(QString(QChar::ObjectReplacementCharacter));
+  ASSERT_TRUE(chart.hasSelection());
+  const QString name = chart.charFormat().toImageFormat().name();
+  const QImage shown =
+      view->document()->resource(QTextDocument::ImageResource, QUrl(name)).value<QImage>();
+  ASSERT_FALSE(shown.isNull()) << name.toStdString();
+
+  view->setFocus();
+  QTest::keyClick(view, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
+  const QMimeData* all = QApplication::clipboard()->mimeData();
+  ASSERT_NE(all, nullptr);
+  const QString html = all->html();
+  EXPECT_FALSE(html.contains("chart:")) << html.left(400).toStdString();
+  const QRegularExpressionMatch embedded =
+      QRegularExpression("<img[^>]*src=\"data:image/png;base64,([A-Za-z0-9+/=]+)\"").match(html);
+  ASSERT_TRUE(embedded.hasMatch());
+  const QImage carried = QImage::fromData(QByteArray::fromBase64(embedded.captured(1).toLatin1()));
+  EXPECT_EQ(carried.size(), shown.size());
+  EXPECT_EQ(carried.convertToFormat(QImage::Format_ARGB32),
+            shown.convertToFormat(QImage::Format_ARGB32));
+  // Text and tables with it: no lone picture.
+  EXPECT_FALSE(all->hasFormat("image/png"));
+
+  // The chart alone, selected with the keyboard from just before it.
+  QTextCursor before(view->document());
+  before.setPosition(chart.selectionStart());
+  view->setTextCursor(before);
+  QTest::keyClick(view, Qt::Key_Right, Qt::ShiftModifier);
+  QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
+  const QMimeData* alone = QApplication::clipboard()->mimeData();
+  ASSERT_NE(alone, nullptr);
+  ASSERT_TRUE(alone->hasFormat("image/png"));
+  const QImage png = QImage::fromData(alone->data("image/png"), "PNG");
+  EXPECT_EQ(png.convertToFormat(QImage::Format_ARGB32),
+            shown.convertToFormat(QImage::Format_ARGB32));
+  EXPECT_TRUE(alone->hasImage());
+  EXPECT_TRUE(alone->html().contains("data:image/png;base64,"));
 }
 
 // Part of a table, or a stretch of text running into one, copies as the

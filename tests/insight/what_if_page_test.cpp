@@ -194,10 +194,10 @@ TEST(WhatIfPage, StabilityTablesGiveTheHandWorkedSwitchingWeights) {
   ShownPage shown(Method::Saw, Problem(kCrossingSaw), Weights({0.75, 0.25}));
   const QTableWidget* best = shown.page.BestTable();
   ASSERT_EQ(best->rowCount(), 2);
-  EXPECT_THAT(RowTexts(best, 0), ElementsAre("C 1", "0.75", "0.5", "A2 at 0.4999", "1", "none"));
-  EXPECT_THAT(RowTexts(best, 1), ElementsAre("C 2", "0.25", "0", "none", "0.5", "A2 at 0.5001"));
+  EXPECT_THAT(RowTexts(best, 0), ElementsAre("C1", "0.75", "0.5", "A2 at 0.4999", "1", "none"));
+  EXPECT_THAT(RowTexts(best, 1), ElementsAre("C2", "0.25", "0", "none", "0.5", "A2 at 0.5001"));
   EXPECT_THAT(RowTexts(shown.page.RankingTable(), 0),
-              ElementsAre("C 1", "0.75", "0.5", "places 1–2: A2, A1 at 0.4999", "1", "none"));
+              ElementsAre("C1", "0.75", "0.5", "places 1–2: A2, A1 at 0.4999", "1", "none"));
   EXPECT_TRUE(shown.page.BestTable()->isVisible());
   EXPECT_FALSE(shown.page.PairsTable()->isVisible());
 }
@@ -214,11 +214,11 @@ TEST(WhatIfPage, SpeaksOfATieForBestAndOfAChangeThatBeginsWithOne) {
   const Case cases[] = {
       {{0.5, 0.5},
        "A1 and A2 tie for best: the interval keeps A1 first by the screen's rule",
-       {"C 1", "0.5", "0.5", "A2 at 0.4999", "1", "none within 0 … 1"},
-       "none within 0 … 1"},
+       {"C1", "0.5", "0.5", "A2 at 0.4999", "1", "none"},
+       "none"},
       {{0.25, 0.75},
        "",
-       {"C 1", "0.25", "0", "none within 0 … 1", "0.4999", "A1 at 0.5; A1 and A2 tie"},
+       {"C1", "0.25", "0", "none", "0.4999", "A1 at 0.5; A1 and A2 tie"},
        "places 1–2: A1, A2 at 0.5; A1 and A2 tie"},
   };
   for (Method method : {Method::Saw, Method::Topsis}) {
@@ -381,7 +381,7 @@ TEST(WhatIfPage, TheChartDrawsEachIntervalAndMarksTheCurrentWeight) {
   EXPECT_EQ(colour_at(2, 0.25), mark);
   EXPECT_NE(colour_at(1, 0.25), mark);
   EXPECT_TRUE(chart->accessibleDescription().contains(
-      "C 1: 0.75 now; keeps the best alternative from 0.5 to 1"));
+      "C1: 0.75 now; keeps the best alternative from 0.5 to 1"));
 }
 
 // The tables are as wide as their texts, and the window opens wide enough to
@@ -427,7 +427,7 @@ TEST(WhatIfPage, ASingleCriterionHasOneSliderAndNoChange) {
   ShownPage shown(Method::Topsis, Problem({{1}, {3}, {2}}), Weights({1.0}));
   EXPECT_THAT(
       RowTexts(shown.page.RankingTable(), 0),
-      ElementsAre("C 1", "1", "0.0001", "Invalid floating point operation at 0", "1", "none"));
+      ElementsAre("C1", "1", "0.0001", "Invalid floating point operation at 0", "1", "none"));
   shown.Press(1, Qt::Key_PageDown);
   EXPECT_EQ(shown.page.TriedWeights()[1], 0.99);
   EXPECT_EQ(TextOf(shown.page.RankingLine()), "Ranking now: A2, A3, A1, as calculated");
@@ -439,7 +439,7 @@ TEST(WhatIfPage, ElectreShowsThePairsThatAppear) {
   ShownPage shown(Method::Electre, Problem({{3, 4}, {4, 3}}), Weights({0.75, 0.25}));
   EXPECT_FALSE(shown.page.BestTable()->isVisible());
   EXPECT_THAT(RowTexts(shown.page.PairsTable(), 0),
-              ElementsAre("C 1", "0.75", "0.5001", "gains A1 > A2 at 0.5", "1", "none"));
+              ElementsAre("C1", "0.75", "0.5001", "gains A1 > A2 at 0.5", "1", "none"));
   EXPECT_EQ(TextOf(shown.page.PairsLine()), "Outranking pairs now: A2 > A1, as calculated");
 
   shown.Press(1, Qt::Key_PageDown, 25);

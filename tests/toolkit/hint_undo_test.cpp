@@ -62,6 +62,31 @@ TEST_F(HintUndoTest, AHintShowsBesideTheControlWithoutTakingTheFocus) {
   EXPECT_EQ(CurrentHintText(), "use a point as the decimal separator");
 }
 
+// A reader finds the hint by walking its window's objects, as it does right
+// after the beep, and takes it for an alert, which readers speak at once.
+TEST_F(HintUndoTest, AReaderFindsTheHintInItsWindowAsAnAlert) {
+  ShowHint(*grid_, "use a point as the decimal separator");
+
+  // Every object a reader can reach from the window, depth first.
+  std::vector<QAccessibleInterface*> found;
+  std::vector<QAccessibleInterface*> open{QAccessible::queryAccessibleInterface(form_.widget())};
+  while (!open.empty() && found.size() < 2000) {
+    QAccessibleInterface* iface = open.back();
+    open.pop_back();
+    if (iface == nullptr) continue;
+    found.push_back(iface);
+    for (int i = 0; i < iface->childCount(); ++i) open.push_back(iface->child(i));
+  }
+  QAccessibleInterface* alert = nullptr;
+  for (QAccessibleInterface* iface : found) {
+    if (iface->text(QAccessible::Name) == "use a point as the decimal separator") alert = iface;
+  }
+  ASSERT_NE(alert, nullptr);
+  EXPECT_EQ(alert->object(), CurrentHintWidget());
+  EXPECT_EQ(alert->role(), QAccessible::AlertMessage);
+  EXPECT_FALSE(alert->state().invisible);
+}
+
 TEST_F(HintUndoTest, TheNextHintReplacesTheLastAndEachHidesItself) {
   ShowHint(*grid_, "first");
   ShowHint(*button_, "second", 50);

@@ -329,6 +329,19 @@ TEST_F(BlockPasteTest, ARefusedValueIsNamedByItsCellAndNothingIsPasted) {
        "0.2\t0.3\t1e3",
        {kBeep},
        "\"1e3\" in W 4: only digits and a point can be entered"},
+      // A comma before exactly three digits is a thousands separator.
+      {false,
+       1,
+       1,
+       "1,200\t3\n",
+       {kBeep},
+       "\"1,200\" in A 1, C 1: write 1200 or 1.2, without thousands separators"},
+      {false,
+       1,
+       1,
+       "4\t1,25\n",
+       {kBeep},
+       "\"1,25\" in A 1, C 2: use a point as the decimal separator"},
   };
   form_.Size(3, 3);
   Matrix().SetCell(1, 1, "5");

@@ -168,5 +168,31 @@ TEST_F(KeyFilterTest, RefusalReasonNamesWhatIsWrongWithAPastedValue) {
   }
 }
 
+// A pasted value is whole, so a comma can be told apart: before exactly three
+// digits it groups thousands; otherwise it stands for a decimal point.
+TEST_F(KeyFilterTest, APastedValueWithAThousandsSeparatorIsToldHowToWriteIt) {
+  struct Case {
+    const char* value;
+    char32_t key;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"1,200", U',', "write 1200 or 1.2, without thousands separators"},
+      {"12,345", U',', "write 12345 or 12.345, without thousands separators"},
+      {"5,000", U',', "write 5000 or 5, without thousands separators"},
+      {"7,5", U',', "use a point as the decimal separator"},
+      {"1,2000", U',', "use a point as the decimal separator"},
+      {"0,250", U',', "use a point as the decimal separator"},
+      {"1,200,000", U',', "use a point as the decimal separator"},
+      {",200", U',', "use a point as the decimal separator"},
+      {"1,2a0", U',', "use a point as the decimal separator"},
+      {"-1,200", U'-', "values must be positive"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.value);
+    EXPECT_EQ(PastedValueReason(c.value, c.key), c.reason);
+  }
+}
+
 }  // namespace
 }  // namespace quorvel::testing

@@ -1,6 +1,8 @@
 #include "platform/toolkit/hint.h"
 
+#include <QAbstractScrollArea>
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QLabel>
 #include <QPointer>
 #include <QString>
@@ -8,9 +10,12 @@
 #include <algorithm>
 
 #include "platform/toolkit/control.h"
+#include "platform/toolkit/palette_tints.h"
 
 namespace quorvel {
 namespace {
+
+const QString kHintName = QStringLiteral("Hint");
 
 // A plain child of the window, not a tool tip: a tool tip closes on the next
 // key press and is invisible to the window's own pictures.
@@ -19,19 +24,64 @@ QPointer<QLabel>& Current() {
   return current;
 }
 
+// To a screen reader the hint is an alert whose name is its text: readers
+// speak an alert as soon as it shows, without moving their focus.
+class HintAccessible : public QAccessibleWidget {
+ public:
+  explicit HintAccessible(QLabel* hint) : QAccessibleWidget(hint, QAccessible::AlertMessage) {}
+
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name) return static_cast<QLabel*>(widget())->text();
+    return QAccessibleWidget::text(t);
+  }
+};
+
+QAccessibleInterface* HintInterface(const QString& class_name, QObject* object) {
+  if (class_name != QLatin1String("QLabel") || object == nullptr ||
+      object->objectName() != kHintName) {
+    return nullptr;
+  }
+  return new HintAccessible(static_cast<QLabel*>(object));
+}
+
+// Where the hint lives: the window itself, or for a scrolling window its
+// viewport, which is what the window offers a screen reader as its content
+// (children of a scroll area beside its viewport and bars are never read).
+QWidget* HostFor(QWidget* near) {
+  QWidget* window = near->window();
+  if (auto* area = qobject_cast<QAbstractScrollArea*>(window)) {
+    if (QWidget* viewport = area->viewport(); viewport != nullptr && viewport->isAncestorOf(near)) {
+      return viewport;
+    }
+  }
+  return window;
+}
+
 QLabel* MakeHint(QWidget* window, const QString& text) {
-  auto* hint = new QLabel(text, window);
-  hint->setObjectName(QStringLiteral("Hint"));
+  static const bool installed = [] {
+    QAccessible::installFactory(&HintInterface);
+    return true;
+  }();
+  (void)installed;
+  // Named before it has a parent or a text: a reader asks for its interface
+  // as soon as either changes, and that interface is kept.
+  auto* hint = new QLabel;
+  hint->setObjectName(kHintName);
+  hint->setParent(window);
+  hint->setText(text);
   hint->setFocusPolicy(Qt::NoFocus);
   hint->setAttribute(Qt::WA_TransparentForMouseEvents);
   hint->setAttribute(Qt::WA_ShowWithoutActivating);
   hint->setTextFormat(Qt::PlainText);
   hint->setMargin(4);
   hint->setAutoFillBackground(true);
-  // Dark text on pale yellow: the classic hint colours, well above the
-  // contrast a small text needs.
-  hint->setStyleSheet(QStringLiteral(
-      "QLabel#Hint { background: #ffffe1; color: #000000; border: 1px solid #767676; }"));
+  // The palette's tool-tip colours, which the theme keeps readable: dark text
+  // on pale yellow in a light theme, and whatever a dark theme pairs.
+  const QPalette& palette = window->palette();
+  hint->setStyleSheet(
+      QStringLiteral("QLabel#Hint { background: %1; color: %2; border: 1px solid #767676; }")
+          .arg(ColourName(palette.color(QPalette::ToolTipBase)),
+               ColourName(palette.color(QPalette::ToolTipText))));
   hint->setAccessibleName(text);
   hint->setAccessibleDescription(QStringLiteral("Hint"));
   // One line where the window has room for it, wrapped lines otherwise.
@@ -69,7 +119,7 @@ void ShowHint(Control& near, const std::string& text, int milliseconds) {
 void ShowHint(QWidget* near, const std::string& text, int milliseconds) {
   HideHint();
   if (near == nullptr) return;
-  QWidget* window = near->window();
+  QWidget* window = HostFor(near);
   QLabel* hint = MakeHint(window, QString::fromStdString(text));
   hint->move(PlaceBeside(near, window, hint->size()));
   hint->raise();
