@@ -4,7 +4,9 @@
 #include <utility>
 
 #include "platform/numbers/format.h"
+#include "platform/toolkit/hint.h"
 #include "worksheet/cells.h"
+#include "worksheet/key_filter.h"
 #include "worksheet/snapshot.h"
 #include "worksheet/weight_sum.h"
 
@@ -24,9 +26,19 @@ MatrixWorksheet::MatrixWorksheet(Form& form, WorksheetDescription description)
   // Return after each value, as in a spreadsheet, moves on; it never leaves
   // the caret where the next digits would join the value just typed.
   d_.matrix->SetEnterMoves(true);
-  for (StringGrid* grid : WeightGrids()) {
+  std::vector<StringGrid*> typed = WeightGrids();
+  for (StringGrid* grid : typed) {
     grid->OnPasteBlock = [this, grid](const std::string& text) { PasteBlock(*grid, text); };
     grid->SetEnterMoves(true);
+  }
+  typed.push_back(d_.matrix);
+  for (StringGrid* grid : typed) {
+    // The key filter has said why the character is refused; a pasted value
+    // written with a thousands separator is told how to write it instead.
+    grid->OnPasteRefused = [grid](const std::string& text, char32_t key) {
+      const std::string reason = PastedValueReason(text, key);
+      if (reason != RefusalReason(key)) ShowHint(*grid, "Only digits and a point: " + reason);
+    };
   }
 }
 

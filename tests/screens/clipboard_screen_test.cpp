@@ -146,6 +146,33 @@ TEST_F(ClipboardScreenTest, ABlockWithARefusedValuePastesNothingAndSaysWhere) {
   }
 }
 
+TEST_F(ClipboardScreenTest, ASingleValueWithAThousandsSeparatorIsToldHowToWriteIt) {
+  struct Case {
+    const char* pasted;
+    const char* hint;
+  };
+  const Case cases[] = {
+      {"1,200", "Only digits and a point: write 1200 or 1.2, without thousands separators"},
+      {"1,25", "Only digits and a point: use a point as the decimal separator"},
+      {",", "Only digits and a point: use a point as the decimal separator"},
+  };
+  const ScreenParts s = PartsOf(ScreenId::Saw);
+  ASSERT_NO_FATAL_FAILURE(Open(*SAW));
+  Click(*s.user_source);
+  ASSERT_TRUE(Size(s, 3, 4));
+  for (const Case& c : cases) {
+    for (StringGrid* grid : {s.matrix, s.weights}) {
+      SCOPED_TRACE(std::string(grid->Name()) + " \"" + c.pasted + "\"");
+      HideHint();
+      const int col = grid == s.matrix ? 1 : 0;
+      PasteAt(*grid, col, 1, c.pasted);
+      EXPECT_EQ(grid->Cell(col, 1), "");
+      EXPECT_EQ(Take(), Events{kBeep});
+      EXPECT_EQ(CurrentHintText(), c.hint);
+    }
+  }
+}
+
 TEST_F(ClipboardScreenTest, ABlockBeyondTheCountsGrowsThemOnlyAfterYes) {
   ASSERT_NO_FATAL_FAILURE(Open(*TOPSIS));
   const ScreenParts s = PartsOf(ScreenId::Topsis);

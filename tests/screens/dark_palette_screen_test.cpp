@@ -18,6 +18,7 @@
 #include "insight/what_if_page.h"
 #include "screens/screen_fixture.h"
 #include "support/contrast.h"
+#include "support/grid_widgets.h"
 
 namespace quorvel::testing {
 namespace {
@@ -159,6 +160,24 @@ TEST_F(DarkPaletteTest, TheHintAfterACommaTakesTheThemesColours) {
   const InkOnGround seen = MeasureText(hint->grab().toImage(), hint->rect().adjusted(2, 2, -2, -2));
   EXPECT_EQ(seen.ground.name(), DarkPalette().color(QPalette::ToolTipBase).name()) << seen;
   EXPECT_GE(seen.ratio, kReadable) << seen;
+}
+
+TEST_F(DarkPaletteTest, GridHeadingsStayReadableOnTheirGreyFace) {
+  ASSERT_NO_FATAL_FAILURE(CalculateExample());
+  for (StringGrid* grid : {TOPSIS->StringGrid1, TOPSIS->StringGrid2}) {
+    SCOPED_TRACE(grid->Name());
+    const QImage image = grid->widget()->grab().toImage();
+    const QRect viewport = GridWidgetsForTest(*grid).viewport->geometry();
+    // The fixed row's second cell ("  C 1" or "C 1") and, where the grid has
+    // one, the fixed column's second cell ("  A 1").
+    std::vector<QRect> headings = {CellRectForTest(*grid, 1, 0)};
+    if (grid->FixedCols() > 0) headings.push_back(CellRectForTest(*grid, 0, 1));
+    for (const QRect& cell : headings) {
+      const InkOnGround seen = MeasureText(image, cell.translated(viewport.topLeft()));
+      EXPECT_EQ(seen.ground, QColor(240, 240, 240)) << seen;
+      EXPECT_GE(seen.ratio, kReadable) << seen;
+    }
+  }
 }
 
 }  // namespace

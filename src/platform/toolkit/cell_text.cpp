@@ -95,6 +95,10 @@ std::optional<QString> JudgeForEditor(StringGrid& grid, QLineEdit& editor, const
       ShowHint(&editor, TooLongForCell(what, verdict.characters));
       return std::nullopt;
     case CellVerdict::Outcome::Refused:
+      if (entry == CellEntry::Pasted && grid.OnPasteRefused) {
+        const std::string pasted = text.toStdString();
+        App().Guard([&] { grid.OnPasteRefused(pasted, verdict.key); });
+      }
       return std::nullopt;
     case CellVerdict::Outcome::Control:
       ShowHint(grid.widget(), "\"" + VisibleText(text.toStdString()) +

@@ -117,6 +117,9 @@ class StringGrid : public Control {
   // A paste of several values (tabs or line breaks inside) on an editable
   // grid; without it such a text is judged like any other paste.
   std::function<void(const std::string& text)> OnPasteBlock;
+  // A single pasted value that OnKeyPress refused at key, after the filter
+  // has said why: the whole value may tell more than its one character.
+  std::function<void(const std::string& text, char32_t key)> OnPasteRefused;
 
   // Extra items at the end of the grid's context menu.
   struct MenuItem {
