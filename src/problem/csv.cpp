@@ -363,10 +363,12 @@ ProblemRead ReadTable(const QList<Record>& records, const ValueReader& values) {
   return read;
 }
 
-// Quoted when a spreadsheet would otherwise split it or lose its blanks.
+// Quoted when a spreadsheet would otherwise split it or lose its blanks,
+// and when it holds a semicolon or a tab, which outside quotes would make
+// the reader take them for the separator.
 QString CsvField(const QString& text) {
-  const bool plain = !text.contains(u',') && !text.contains(u'"') && !text.contains(u'\n') &&
-                     !text.contains(u'\r') && text.trimmed() == text;
+  static const QRegularExpression special(QStringLiteral("[,;\t\"\r\n]"));
+  const bool plain = !text.contains(special) && text.trimmed() == text;
   if (plain) return text;
   QString escaped = text;
   escaped.replace(u'"', QStringLiteral("\"\""));

@@ -20,7 +20,7 @@ using namespace Qt::StringLiterals;
 Problem Everything(std::optional<Method> method) {
   Problem p = Problem::Empty(3, 3);
   p.alternatives = {"Laptop, \"thin\"", "direction", "weight"};
-  p.criteria = {"price (\u20ac)", "", " two\nlines "};
+  p.criteria = {"price; \u20ac\t(net)", "", " two\nlines "};
   p.cells = {{"1.50", "", "1.2.3"}, {"0", "007", "."}, {"10", "2.", ".5"}};
   p.senses = {Sense::Cost, Sense::Benefit, Sense::Cost};
   p.weight_source = WeightSource::User;
