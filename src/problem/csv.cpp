@@ -175,13 +175,6 @@ QString NothingBeyond(const Record& record, qsizetype width) {
   return {};
 }
 
-ProblemRead Refused(QString error, ProblemFormat format) {
-  ProblemRead read;
-  read.error = std::move(error);
-  read.format = format;
-  return read;
-}
-
 // A first cell "Quorvel N" with N > 1 is a later version's file.
 std::optional<int> MarkerVersion(const QString& first_cell) {
   static const QRegularExpression marker(QStringLiteral("^quorvel\\s+(\\d{1,9})$"),

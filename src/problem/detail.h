@@ -23,6 +23,9 @@ struct JudgedValue {
 };
 JudgedValue JudgeValue(const QString& shown, const QString& value, const CellJudge& judge);
 
+// A read that refused the file in format, saying why.
+ProblemRead Refused(QString error, ProblemFormat format);
+
 ProblemRead ReadCsv(const QString& text, const CellJudge& judge);
 ProblemRead ReadXmcda(const QByteArray& content, const CellJudge& judge);
 

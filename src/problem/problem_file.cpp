@@ -4,11 +4,19 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStringDecoder>
+#include <utility>
 
 #include "problem/detail.h"
 
 namespace quorvel {
 namespace detail {
+
+ProblemRead Refused(QString error, ProblemFormat format) {
+  ProblemRead read;
+  read.error = std::move(error);
+  read.format = format;
+  return read;
+}
 
 QString CountRefusal(int m, int n) {
   const auto count = [](int k, const char* one, const char* many) {

@@ -193,13 +193,6 @@ QString NumberText(const Element* value, const QString& place, const CellJudge& 
   return {};
 }
 
-ProblemRead Refused(QString error, ProblemFormat format) {
-  ProblemRead read;
-  read.error = std::move(error);
-  read.format = format;
-  return read;
-}
-
 qsizetype IndexOf(const QList<Item>& items, const QString& id) {
   for (qsizetype k = 0; k < items.size(); ++k) {
     if (items[k].id == id) return k;
