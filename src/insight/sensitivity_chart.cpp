@@ -146,8 +146,9 @@ QColor SensitivityChart::GroundColour() const {
 
 QColor SensitivityChart::LineColour(int alternative) const {
   const int hue = kHues[(alternative - 1) % 10];
-  // Deep on a light ground, bright on a dark one.
-  return ByLightness(palette(), QColor::fromHsv(hue, 230, 175), QColor::fromHsv(hue, 130, 255));
+  // Deep on a light ground, bright on a dark one: dark and light enough that
+  // even green and yellow keep a contrast of 3 over the deeper shade.
+  return ByLightness(palette(), QColor::fromHsv(hue, 230, 130), QColor::fromHsv(hue, 130, 255));
 }
 
 QColor SensitivityChart::ShadeColour(OutcomeKind kind) const {
