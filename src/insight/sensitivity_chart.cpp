@@ -116,27 +116,51 @@ QSize SensitivityChart::minimumSizeHint() const {
 }
 
 double SensitivityChart::X(double weight) const {
-  const QRectF plot = Plot();
+  return X(Plot(), weight);
+}
+
+double SensitivityChart::Y(double value) const {
+  return Y(Plot(), value);
+}
+
+double SensitivityChart::X(const QRectF& plot, double weight) const {
   const double total = sweep_.total > 0 ? sweep_.total : 1.0;
   return plot.left() + weight / total * plot.width();
 }
 
-double SensitivityChart::Y(double value) const {
-  const QRectF plot = Plot();
+double SensitivityChart::Y(const QRectF& plot, double value) const {
   return plot.bottom() - (value - low_) / (high_ - low_) * plot.height();
 }
 
 std::vector<QPolygonF> SensitivityChart::Curve(int alternative) const {
+  const QRectF plot = Plot();
   std::vector<QPolygonF> runs;
   QPolygonF run;
+  // Near a change the points lie closer than a pixel: a point that moves the
+  // pen less than a pixel from the last one drawn adds nothing but time.
+  QPointF skipped;
+  bool pending = false;
+  const auto close_run = [&] {
+    if (pending) run << skipped;
+    pending = false;
+    if (!run.isEmpty()) runs.push_back(std::exchange(run, {}));
+  };
   for (const SweepPoint& point : sweep_.points) {
     if (point.faulted) {
-      if (!run.isEmpty()) runs.push_back(std::exchange(run, {}));
+      close_run();
       continue;
     }
-    run << QPointF(X(point.weight), Y(point.value[alternative]));
+    const QPointF at(X(plot, point.weight), Y(plot, point.value[alternative]));
+    if (!run.isEmpty() && std::fabs(at.x() - run.back().x()) < 1.0 &&
+        std::fabs(at.y() - run.back().y()) < 1.0) {
+      skipped = at;
+      pending = true;
+      continue;
+    }
+    run << at;
+    pending = false;
   }
-  if (!run.isEmpty()) runs.push_back(run);
+  close_run();
   return runs;
 }
 
@@ -216,8 +240,7 @@ QImage SensitivityChart::Picture(qreal ratio) const {
   for (const Interval& interval : intervals_) {
     const double left = X(interval.second.lower.kept);
     const double right = std::max(left + 1, X(interval.second.upper.kept));
-    p.fillRect(QRectF(left, plot.top(), right - left, plot.height()),
-               ShadeColour(interval.first));
+    p.fillRect(QRectF(left, plot.top(), right - left, plot.height()), ShadeColour(interval.first));
   }
 
   // Grid lines at each tenth of the total and at each value tick.

@@ -34,7 +34,9 @@ class SensitivityChart : public QWidget {
   QRectF Plot() const;
   double X(double weight) const;
   double Y(double value) const;
-  // An alternative's curve: one polygon per run of points without a fault.
+  // An alternative's curve: one polygon per run of points without a fault,
+  // from its first point to its last, leaving out points less than a pixel
+  // from the one before.
   std::vector<QPolygonF> Curve(int alternative) const;
 
   QColor GroundColour() const;
@@ -51,6 +53,8 @@ class SensitivityChart : public QWidget {
 
  private:
   int LegendHeight() const;
+  double X(const QRectF& plot, double weight) const;
+  double Y(const QRectF& plot, double value) const;
   void Describe();
 
   Method method_ = Method::Saw;

@@ -256,10 +256,9 @@ void WhatIfPage::ShowSensitivity() {
     shaded.emplace_back(kind, interval);
     found.push_back(interval);
   }
-  sensitivity_->Show(method_,
-                     SweepWeight(method_, problem_, senses_, weight_, criterion,
-                                 ChangesFound(found)),
-                     std::move(shaded), problem_.m);
+  sensitivity_->Show(
+      method_, SweepWeight(method_, problem_, senses_, weight_, criterion, ChangesFound(found)),
+      std::move(shaded), problem_.m);
 }
 
 void WhatIfPage::WidenForTables() {

@@ -25,7 +25,7 @@ class QGridLayout;
 namespace quorvel {
 class SensitivityChart;
 class StabilityChart;
-}
+}  // namespace quorvel
 
 namespace quorvel {
 

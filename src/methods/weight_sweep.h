@@ -13,7 +13,7 @@
 namespace quorvel {
 
 struct SweepPoint {
-  double weight = 0.0;  // of the swept criterion
+  double weight = 0.0;   // of the swept criterion
   bool faulted = false;  // the method stopped on a fault here: no values
   Vector value{};        // SAW scores or TOPSIS ratios, 1..m
 };

@@ -482,9 +482,9 @@ TEST(WhatIfPage, TheSensitivityChartShadesTheIntervalsAndMarksTheWeight) {
     }
     // Each curve stands out from the shade it crosses.
     for (int i = 1; i <= 4; ++i) {
-      EXPECT_GE(testing::ContrastRatio(chart->LineColour(i),
-                                       chart->ShadeColour(OutcomeKind::Ranking)),
-                3.0)
+      EXPECT_GE(
+          testing::ContrastRatio(chart->LineColour(i), chart->ShadeColour(OutcomeKind::Ranking)),
+          3.0)
           << "A" << i;
     }
   }
@@ -530,10 +530,10 @@ TEST(SensitivityChart, AFaultInsideTheWalkSplitsTheCurves) {
   chart.Show(Method::Saw, sweep, {}, 2);
   const std::vector<QPolygonF> curve = chart.Curve(2);
   ASSERT_EQ(curve.size(), 2u);
-  EXPECT_EQ(curve[0], QPolygonF({QPointF(chart.X(0), chart.Y(1)),
-                                 QPointF(chart.X(0.25), chart.Y(0.75))}));
-  EXPECT_EQ(curve[1], QPolygonF({QPointF(chart.X(0.75), chart.Y(0.25)),
-                                 QPointF(chart.X(1), chart.Y(0))}));
+  EXPECT_EQ(curve[0],
+            QPolygonF({QPointF(chart.X(0), chart.Y(1)), QPointF(chart.X(0.25), chart.Y(0.75))}));
+  EXPECT_EQ(curve[1],
+            QPolygonF({QPointF(chart.X(0.75), chart.Y(0.25)), QPointF(chart.X(1), chart.Y(0))}));
   // Nothing drawn in the gap: at 0.5 the column holds only ground and grid.
   const QImage image = chart.Picture(1.0);
   const int x = static_cast<int>(std::floor(chart.X(0.5)));
@@ -549,8 +549,7 @@ TEST(WhatIfPage, ElectreHasNoSensitivityChart) {
   EXPECT_FALSE(shown.page.SensitivityCriterion()->isVisible());
   EXPECT_FALSE(shown.page.Sensitivity()->isVisible());
   // And it comes back with a method that has scores.
-  shown.page.ShowInputs(Method::Topsis, Problem(kCrossingSaw), AllBenefit(),
-                        Weights({0.75, 0.25}));
+  shown.page.ShowInputs(Method::Topsis, Problem(kCrossingSaw), AllBenefit(), Weights({0.75, 0.25}));
   EXPECT_TRUE(shown.page.Sensitivity()->isVisible());
 }
 

@@ -66,8 +66,7 @@ TEST(SweepWeights, EveryThousandthAndEveryTenThousandthNearAChange) {
         EXPECT_LE(gap, 0.001 + kSlack) << from << " to " << to;
         const bool on_thousandths = std::fabs(from * 1000 - std::round(from * 1000)) < 1e-6 &&
                                     std::fabs(to * 1000 - std::round(to * 1000)) < 1e-6;
-        EXPECT_TRUE(on_thousandths || NearAChange(from, c.changes) ||
-                    NearAChange(to, c.changes))
+        EXPECT_TRUE(on_thousandths || NearAChange(from, c.changes) || NearAChange(to, c.changes))
             << from << " to " << to;
       }
       EXPECT_GT(gap, 0.0);
@@ -109,8 +108,8 @@ TEST(SweepWeight, PointsAreTheMethodsOwnEvaluation) {
       }
     }
     EXPECT_TRUE(met_current);
-    for (std::size_t k : {std::size_t{0}, std::size_t{137}, sweep.points.size() / 2,
-                          sweep.points.size() - 1}) {
+    for (std::size_t k :
+         {std::size_t{0}, std::size_t{137}, sweep.points.size() / 2, sweep.points.size() - 1}) {
       const SweepPoint& point = sweep.points[k];
       const WeightOutcome expected =
           EvaluateOutcome(method, problem, senses, RescaledWeights(weight, 3, 1, point.weight));
