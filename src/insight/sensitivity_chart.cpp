@@ -178,7 +178,9 @@ QColor SensitivityChart::LineColour(int alternative) const {
 QColor SensitivityChart::ShadeColour(OutcomeKind kind) const {
   // Light enough that every curve stays readable over it; the ranking's
   // narrower interval a little deeper inside the best alternative's.
-  const double share = kind == OutcomeKind::Best ? 0.12 : 0.26;
+  // A dark ground takes a stronger tint to show at all.
+  const bool dark = IsDarkPalette(palette());
+  const double share = kind == OutcomeKind::Best ? (dark ? 0.2 : 0.12) : (dark ? 0.34 : 0.26);
   return Blend(palette().color(QPalette::Highlight), GroundColour(), share);
 }
 
@@ -281,7 +283,8 @@ QImage SensitivityChart::Picture(qreal ratio) const {
   p.setRenderHint(QPainter::Antialiasing);
   p.setClipRect(plot.adjusted(-2, -2, 2, 2));
   for (int i = 1; i <= m_; ++i) {
-    p.setPen(QPen(LineColour(i), 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    // Mitred joins: round ones darken every vertex of a nearly straight run.
+    p.setPen(QPen(LineColour(i), 1.6, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
     for (const QPolygonF& run : Curve(i)) {
       if (run.size() == 1) {
         p.drawPoint(run.front());
