@@ -1,11 +1,14 @@
 // Cost of the "What if" tab as a user meets it on a 10 x 10 problem: filling
-// it for a new calculation (both stability searches and the sliders), and
-// one slider step with everything it redraws.
+// it for a new calculation (both stability searches and the sliders), one
+// slider step with everything it redraws, and one weight sensitivity chart
+// (its points and its picture) as a criterion is chosen. Read CPU time:
+// the sensitivity chart aims at a median under 30 ms.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QSlider>
 
+#include "insight/sensitivity_chart.h"
 #include "insight/what_if_page.h"
 #include "methods/entropy.h"
 
@@ -53,6 +56,59 @@ void BM_WhatIfSliderStep(benchmark::State& state, Method method) {
     slider->setValue(position);
   }
 }
+
+// The points from the method's own evaluation, then the picture as the
+// widget paints it.
+void BM_SensitivityChart(benchmark::State& state, Method method) {
+  const Setup setup = MakeSetup();
+  const int criterion = 4;
+  std::vector<SensitivityChart::Interval> intervals;
+  std::vector<StabilityInterval> found;
+  for (OutcomeKind kind : OutcomesOf(method)) {
+    found.push_back(
+        SearchStability(method, kind, setup.problem, setup.senses, setup.weight, criterion));
+    intervals.emplace_back(kind, found.back());
+  }
+  SensitivityChart chart;
+  chart.resize(860, chart.sizeHint().height());
+  for (auto _ : state) {
+    chart.Show(method,
+               SweepWeight(method, setup.problem, setup.senses, setup.weight, criterion,
+                           ChangesFound(found)),
+               intervals, setup.problem.m);
+    benchmark::DoNotOptimize(chart.Picture(1.0));
+  }
+}
+
+// The points alone, to tell the evaluation's share from the drawing's.
+void BM_SensitivityPoints(benchmark::State& state, Method method) {
+  const Setup setup = MakeSetup();
+  std::vector<StabilityInterval> found;
+  for (OutcomeKind kind : OutcomesOf(method)) {
+    found.push_back(SearchStability(method, kind, setup.problem, setup.senses, setup.weight, 4));
+  }
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(
+        SweepWeight(method, setup.problem, setup.senses, setup.weight, 4, ChangesFound(found)));
+  }
+}
+
+BENCHMARK_CAPTURE(BM_SensitivityPoints, saw, Method::Saw)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime();
+BENCHMARK_CAPTURE(BM_SensitivityPoints, topsis, Method::Topsis)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime();
+BENCHMARK_CAPTURE(BM_SensitivityChart, saw, Method::Saw)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(BM_SensitivityChart, topsis, Method::Topsis)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
 
 BENCHMARK_CAPTURE(BM_FillWhatIf, saw, Method::Saw)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_FillWhatIf, topsis, Method::Topsis)->Unit(benchmark::kMillisecond);

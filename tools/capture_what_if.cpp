@@ -1,7 +1,8 @@
 // capture_what_if <folder> [dark]: the "What if" tab of the Steps window for
 // SAW, TOPSIS and ELECTRE on one small worked example, with one weight moved
-// far enough to change the result (<folder>/what-if-<method>.png); "dark"
-// draws it in a dark desktop theme.
+// far enough to change the result (<folder>/what-if-<method>.png), and for
+// SAW and TOPSIS the weight sensitivity chart of criterion 1 on its own
+// (what-if-<method>-sensitivity.png); "dark" draws it in a dark desktop theme.
 #include <QApplication>
 #include <QPixmap>
 #include <QSlider>
@@ -9,6 +10,7 @@
 #include <QTest>
 #include <cstdio>
 
+#include "insight/sensitivity_chart.h"
 #include "insight/steps_window.h"
 #include "insight/what_if_page.h"
 #include "support/contrast.h"
@@ -102,6 +104,13 @@ int main(int argc, char** argv) {
     if (!window.grab().save(path)) {
       std::fprintf(stderr, "could not write %s\n", qPrintable(path));
       ++failures;
+    }
+    if (page->Sensitivity()->isVisible()) {
+      const QString chart = folder + "/what-if-" + shot.name + "-sensitivity.png";
+      if (!page->Sensitivity()->grab().save(chart)) {
+        std::fprintf(stderr, "could not write %s\n", qPrintable(chart));
+        ++failures;
+      }
     }
   }
   return failures == 0 ? 0 : 1;

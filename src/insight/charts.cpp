@@ -40,7 +40,12 @@ QImage Canvas(QSize size, qreal ratio, const Ink& ink) {
   return image;
 }
 
-// A tick step of 1, 2 or 5 times a power of ten giving about four intervals.
+QString Short(double value) {
+  return QString::number(value, 'g', 4);
+}
+
+}  // namespace
+
 double TickStep(double span) {
   if (span <= 0) return 1;
   const double raw = span / 4;
@@ -50,12 +55,6 @@ double TickStep(double span) {
   }
   return 10 * power;
 }
-
-QString Short(double value) {
-  return QString::number(value, 'g', 4);
-}
-
-}  // namespace
 
 QSize ChartSize(const StepsBarChart& chart) {
   const int bars = static_cast<int>(chart.values.size());

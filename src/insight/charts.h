@@ -23,4 +23,8 @@ QImage DrawChart(const StepsBarChart& chart, const QFont& font, qreal device_pix
 QImage DrawChart(const StepsOutrankingGraph& graph, const QFont& font, qreal device_pixel_ratio,
                  const QPalette& palette = QPalette());
 
+// A tick step of 1, 2 or 5 times a power of ten giving about four intervals
+// over the span, for every chart's value axis.
+double TickStep(double span);
+
 }  // namespace quorvel

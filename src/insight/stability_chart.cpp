@@ -12,6 +12,10 @@
 namespace quorvel {
 namespace {
 
+constexpr int kMargin = 8;
+
+}  // namespace
+
 QColor Blend(const QColor& a, const QColor& b, double share_of_a) {
   return QColor::fromRgbF(
       static_cast<float>(a.redF() * share_of_a + b.redF() * (1 - share_of_a)),
@@ -19,7 +23,7 @@ QColor Blend(const QColor& a, const QColor& b, double share_of_a) {
       static_cast<float>(a.blueF() * share_of_a + b.blueF() * (1 - share_of_a)));
 }
 
-const char* LegendText(OutcomeKind kind) {
+const char* KeepsText(OutcomeKind kind) {
   switch (kind) {
     case OutcomeKind::Best:
       return "keeps the best alternative";
@@ -30,10 +34,6 @@ const char* LegendText(OutcomeKind kind) {
   }
   return "";
 }
-
-constexpr int kMargin = 8;
-
-}  // namespace
 
 StabilityChart::StabilityChart(QWidget* parent) : QWidget(parent) {
   setObjectName("whatIfStabilityChart");
@@ -59,7 +59,7 @@ void StabilityChart::Describe() {
                           WeightText(outcomes_.front().second[c].current) + " now");
       for (const Outcome& outcome : outcomes_) {
         const StabilityInterval& interval = outcome.second[c];
-        line += Text("; " + std::string(LegendText(outcome.first)) + " from " +
+        line += Text("; " + std::string(KeepsText(outcome.first)) + " from " +
                      WeightText(interval.lower.kept) + " to " + WeightText(interval.upper.kept));
       }
       lines << line;
@@ -137,7 +137,7 @@ void StabilityChart::paintEvent(QPaintEvent*) {
     p.fillRect(x, legend_y + (fm.height() - swatch) / 2, 2 * swatch, swatch,
                BarColour(outcome.first));
     x += 2 * swatch + 4;
-    const QString text = LegendText(outcome.first);
+    const QString text = KeepsText(outcome.first);
     p.drawText(x, legend_y + fm.ascent(), text);
     x += fm.horizontalAdvance(text) + 2 * kMargin;
   }

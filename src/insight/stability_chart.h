@@ -13,6 +13,13 @@
 
 namespace quorvel {
 
+// share_of_a of colour a over b, opaque: a tint that stays the same on
+// every ground it is drawn on.
+QColor Blend(const QColor& a, const QColor& b, double share_of_a);
+
+// What an interval keeps, as a chart's legend names it: "keeps the full ranking".
+const char* KeepsText(OutcomeKind kind);
+
 class StabilityChart : public QWidget {
  public:
   explicit StabilityChart(QWidget* parent = nullptr);

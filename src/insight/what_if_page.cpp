@@ -1,5 +1,6 @@
 #include "insight/what_if_page.h"
 
+#include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
@@ -14,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "insight/sensitivity_chart.h"
 #include "insight/stability_chart.h"
 #include "insight/what_if_table.h"
 #include "platform/numbers/format.h"
@@ -93,6 +95,25 @@ WhatIfPage::WhatIfPage(QWidget* parent) : CalculationPage(parent) {
   layout->addWidget(Heading("Stability intervals", content));
   chart_ = new StabilityChart(content);
   layout->addWidget(chart_);
+
+  sensitivity_heading_ = Heading("Weight sensitivity", content);
+  layout->addWidget(sensitivity_heading_);
+  sensitivity_row_ = new QWidget(content);
+  auto* chooser_row = new QHBoxLayout(sensitivity_row_);
+  chooser_row->setContentsMargins(0, 0, 0, 0);
+  auto* chooser_label = new QLabel("&Criterion:", sensitivity_row_);
+  sensitivity_criterion_ = new QComboBox(sensitivity_row_);
+  sensitivity_criterion_->setObjectName("whatIfSensitivityCriterion");
+  sensitivity_criterion_->setAccessibleName("Criterion whose weight the chart moves");
+  chooser_label->setBuddy(sensitivity_criterion_);
+  chooser_row->addWidget(chooser_label);
+  chooser_row->addWidget(sensitivity_criterion_);
+  chooser_row->addStretch(1);
+  layout->addWidget(sensitivity_row_);
+  sensitivity_ = new SensitivityChart(content);
+  layout->addWidget(sensitivity_);
+  connect(sensitivity_criterion_, &QComboBox::currentIndexChanged, this,
+          [this] { ShowSensitivity(); });
 
   layout->addWidget(Heading("Try other weights", content));
   auto* sliders_note = new QLabel(
@@ -194,15 +215,24 @@ void WhatIfPage::ShowInputs(Method method, const DecisionProblem& problem,
                                                           : "");
     section->SetVisible(shows(section->Kind()));
   }
-  std::vector<StabilityChart::Outcome> pictured;
+  intervals_.clear();
   for (const auto& section : sections_) {
     if (shows(section->Kind())) {
-      pictured.emplace_back(section->Kind(),
-                            StabilityTable(method_, section->Kind(), problem_, senses_, weight_));
-      section->Fill(pictured.back().second, calculated_, problem_.m);
+      intervals_.emplace_back(section->Kind(),
+                              StabilityTable(method_, section->Kind(), problem_, senses_, weight_));
+      section->Fill(intervals_.back().second, calculated_, problem_.m);
     }
   }
-  chart_->Show(std::move(pictured), total_);
+  chart_->Show(intervals_, total_);
+  {
+    // A new calculation keeps the chosen criterion while it still exists.
+    const QSignalBlocker quiet(sensitivity_criterion_);
+    const int chosen = std::max(0, sensitivity_criterion_->currentIndex());
+    sensitivity_criterion_->clear();
+    for (int j = 1; j <= problem.n; ++j) sensitivity_criterion_->addItem(Text(CriterionName(j)));
+    sensitivity_criterion_->setCurrentIndex(chosen < problem.n ? chosen : 0);
+  }
+  ShowSensitivity();
   best_line_->setVisible(shows(OutcomeKind::Best));
   ranking_line_->setVisible(shows(OutcomeKind::Ranking));
   pairs_line_->setVisible(shows(OutcomeKind::Pairs));
@@ -210,6 +240,25 @@ void WhatIfPage::ShowInputs(Method method, const DecisionProblem& problem,
   BuildSliders();
   ShowTried();
   WidenForTables();
+}
+
+void WhatIfPage::ShowSensitivity() {
+  const bool scores = method_ == Method::Saw || method_ == Method::Topsis;
+  sensitivity_heading_->setVisible(scores);
+  sensitivity_row_->setVisible(scores);
+  sensitivity_->setVisible(scores);
+  const int criterion = sensitivity_criterion_->currentIndex() + 1;
+  if (!scores || criterion < 1 || criterion > problem_.n) return;
+  std::vector<SensitivityChart::Interval> shaded;
+  std::vector<StabilityInterval> found;
+  for (const auto& [kind, table] : intervals_) {
+    const StabilityInterval& interval = table[static_cast<std::size_t>(criterion - 1)];
+    shaded.emplace_back(kind, interval);
+    found.push_back(interval);
+  }
+  sensitivity_->Show(
+      method_, SweepWeight(method_, problem_, senses_, weight_, criterion, ChangesFound(found)),
+      std::move(shaded), problem_.m);
 }
 
 void WhatIfPage::WidenForTables() {

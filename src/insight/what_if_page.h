@@ -15,6 +15,7 @@
 #include "methods/stability.h"
 #include "methods/types.h"
 
+class QComboBox;
 class QLabel;
 class QPushButton;
 class QSlider;
@@ -22,8 +23,9 @@ class QTableWidget;
 class QGridLayout;
 
 namespace quorvel {
+class SensitivityChart;
 class StabilityChart;
-}
+}  // namespace quorvel
 
 namespace quorvel {
 
@@ -63,6 +65,10 @@ class WhatIfPage : public CalculationPage {
   QLabel* FaultLine() const { return fault_line_; }
   QLabel* TotalLine() const { return total_line_; }
   StabilityChart* Chart() const { return chart_; }
+  // SAW and TOPSIS: every alternative's result as the chosen criterion's
+  // weight runs from 0 to the total.
+  QComboBox* SensitivityCriterion() const { return sensitivity_criterion_; }
+  SensitivityChart* Sensitivity() const { return sensitivity_; }
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -70,6 +76,7 @@ class WhatIfPage : public CalculationPage {
 
  private:
   const StabilitySection& Section(OutcomeKind kind) const;
+  void ShowSensitivity();
   void BuildSliders();
   void SliderMoved(int criterion, int position);
   void ShowTried();
@@ -89,10 +96,16 @@ class WhatIfPage : public CalculationPage {
   Vector taken_up_{};  // the weights when that slider was taken up
   double total_ = 0.0;
   WeightOutcome calculated_;
+  // The stability tables of the outcomes shown, in the order of the sections.
+  std::vector<std::pair<OutcomeKind, std::vector<StabilityInterval>>> intervals_;
 
   QLabel* intro_ = nullptr;
   QLabel* total_line_ = nullptr;
   StabilityChart* chart_ = nullptr;
+  QWidget* sensitivity_heading_ = nullptr;
+  QWidget* sensitivity_row_ = nullptr;
+  QComboBox* sensitivity_criterion_ = nullptr;
+  SensitivityChart* sensitivity_ = nullptr;
   // Best, Ranking and Pairs, in that order.
   std::vector<std::unique_ptr<StabilitySection>> sections_;
   QGridLayout* slider_grid_ = nullptr;

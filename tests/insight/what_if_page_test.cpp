@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QImage>
@@ -16,11 +17,14 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QWheelEvent>
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include "insight/sensitivity_chart.h"
 #include "insight/stability_chart.h"
+#include "support/contrast.h"
 
 namespace quorvel {
 namespace {
@@ -382,6 +386,171 @@ TEST(WhatIfPage, TheChartDrawsEachIntervalAndMarksTheCurrentWeight) {
   EXPECT_NE(colour_at(1, 0.25), mark);
   EXPECT_TRUE(chart->accessibleDescription().contains(
       "C1: 0.75 now; keeps the best alternative from 0.5 to 1"));
+}
+
+// The worked example of the capture tool: for C1 the best alternative holds
+// on a wider interval than the full ranking.
+const Rows kFourByThree = {{7, 9, 9}, {8, 7, 8}, {9, 6, 8}, {6, 7, 8}};
+
+// The chooser picks the criterion as a user picks it, by keys; the chart
+// then walks that criterion's weight and names it.
+TEST(WhatIfPage, TheSensitivityChartWalksTheChosenCriterion) {
+  ShownPage shown(Method::Saw, Problem(kCrossingSaw), Weights({0.75, 0.25}));
+  QComboBox* chooser = shown.page.SensitivityCriterion();
+  const SensitivityChart* chart = shown.page.Sensitivity();
+  ASSERT_TRUE(chooser->isVisible());
+  ASSERT_TRUE(chart->isVisible());
+  ASSERT_EQ(chooser->count(), 2);
+  EXPECT_EQ(chooser->currentText(), "C1");
+  EXPECT_EQ(chart->Sweep().criterion, 1);
+  EXPECT_TRUE(chart->accessibleDescription().startsWith(
+      "C1 from 0 to 1, calculated 0.75; keeps the best alternative from 0.5 to 1"));
+
+  chooser->setFocus();
+  QTest::keyClick(chooser, Qt::Key_Down);
+  EXPECT_EQ(chooser->currentText(), "C2");
+  EXPECT_EQ(chart->Sweep().criterion, 2);
+  EXPECT_EQ(chart->Sweep().current, 0.25);
+  EXPECT_TRUE(chart->accessibleDescription().startsWith(
+      "C2 from 0 to 1, calculated 0.25; keeps the best alternative from 0 to 0.5"));
+  // The change at 0.5001 is walked in steps of 0.0001.
+  const std::vector<SweepPoint>& points = chart->Sweep().points;
+  EXPECT_EQ(std::count_if(points.begin(), points.end(),
+                          [](const SweepPoint& p) { return p.weight > 0.498 && p.weight < 0.503; }),
+            41);  // 0.4981 … 0.5021, the thousandths among them
+  EXPECT_TRUE(chart->accessibleDescription().contains("A1: 1 at 0, 0.5 at 1"));
+
+  // A new calculation keeps the chosen criterion.
+  shown.page.ShowInputs(Method::Saw, Problem(kCrossingSaw), AllBenefit(), Weights({0.6, 0.4}));
+  EXPECT_EQ(chooser->currentText(), "C2");
+  EXPECT_EQ(chart->Sweep().current, 0.4);
+}
+
+// What the user sees, pixel by pixel: each interval shaded in its own tint
+// from its lowest kept weight, the calculated weight a line across the plot,
+// at 1x and at a scaled screen's 2x, in a light and a dark palette.
+TEST(WhatIfPage, TheSensitivityChartShadesTheIntervalsAndMarksTheWeight) {
+  const DecisionProblem problem = Problem(kFourByThree);
+  SenseVector senses{};
+  senses[3] = Sense::Cost;
+  const Vector weight = Weights({0.5, 0.3, 0.2});
+  const StabilityInterval best =
+      SearchStability(Method::Saw, OutcomeKind::Best, problem, senses, weight, 1);
+  const StabilityInterval ranking =
+      SearchStability(Method::Saw, OutcomeKind::Ranking, problem, senses, weight, 1);
+  ASSERT_LT(best.lower.kept + 0.01, ranking.lower.kept);
+  ASSERT_EQ(ranking.upper.kept, 1.0);
+
+  for (bool dark : {false, true}) {
+    SCOPED_TRACE(dark ? "dark" : "light");
+    WhatIfPage page;
+    if (dark) page.setPalette(testing::DarkPalette());
+    page.resize(900, 700);
+    page.ShowInputs(Method::Saw, problem, senses, weight);
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    SensitivityChart* chart = page.Sensitivity();
+    // Every score lies above 0.6: at 0.1 only shades and grid lines.
+    const double clear_y = chart->Y(0.1);
+    struct Case {
+      double weight;
+      QColor seen;
+    };
+    const std::vector<Case> cases = {
+        {0.25, chart->GroundColour()},
+        {(best.lower.kept + ranking.lower.kept) / 2, chart->ShadeColour(OutcomeKind::Best)},
+        {0.65, chart->ShadeColour(OutcomeKind::Ranking)},
+        {0.95, chart->ShadeColour(OutcomeKind::Ranking)},
+        {0.5, chart->MarkColour()},
+    };
+    for (qreal ratio : {1.0, 2.0}) {
+      const QImage image = chart->Picture(ratio);
+      ASSERT_EQ(image.size(), chart->size() * ratio);
+      for (const Case& c : cases) {
+        const QPoint at(static_cast<int>(std::floor(chart->X(c.weight) * ratio)),
+                        static_cast<int>(std::floor(clear_y * ratio)));
+        EXPECT_EQ(image.pixelColor(at).rgb(), c.seen.rgb()) << c.weight << " at " << ratio << "x";
+      }
+    }
+    // The mark runs the plot's height, over the curves too.
+    const QImage image = chart->grab().toImage();
+    const int mark_x = static_cast<int>(std::floor(chart->X(0.5)));
+    for (double value : {0.95, 0.8, 0.3}) {
+      EXPECT_EQ(image.pixelColor(mark_x, static_cast<int>(chart->Y(value))).rgb(),
+                chart->MarkColour().rgb())
+          << value;
+    }
+    // Each curve stands out from the shade it crosses.
+    for (int i = 1; i <= 4; ++i) {
+      EXPECT_GE(
+          testing::ContrastRatio(chart->LineColour(i), chart->ShadeColour(OutcomeKind::Ranking)),
+          3.0)
+          << "A" << i;
+    }
+  }
+}
+
+// With w2 = 0 nothing separates the alternatives and TOPSIS meets 0/0: the
+// curves stop short of that weight instead of drawing a value it has not,
+// at the last grid point before it, as the search walks near a change.
+TEST(WhatIfPage, TheSensitivityCurvesBreakWhereTheMethodFaults) {
+  ShownPage shown(Method::Topsis, Problem({{1, 2}, {1, 3}}), Weights({0.5, 0.5}));
+  const SensitivityChart* chart = shown.page.Sensitivity();
+  struct Case {
+    int criterion;
+    double first;
+    double last;
+  };
+  for (const Case& c : {Case{1, 0.0, 0.9999}, Case{2, 0.0001, 1.0}}) {
+    shown.page.SensitivityCriterion()->setCurrentIndex(c.criterion - 1);
+    for (int i = 1; i <= 2; ++i) {
+      const std::vector<QPolygonF> curve = chart->Curve(i);
+      ASSERT_EQ(curve.size(), 1u) << "C" << c.criterion << " A" << i;
+      EXPECT_DOUBLE_EQ(curve.front().front().x(), chart->X(c.first));
+      EXPECT_DOUBLE_EQ(curve.front().back().x(), chart->X(c.last));
+    }
+  }
+}
+
+// A fault inside the walk splits each curve in two, joined across nothing.
+TEST(SensitivityChart, AFaultInsideTheWalkSplitsTheCurves) {
+  SensitivityChart chart;
+  chart.resize(600, chart.sizeHint().height());
+  WeightSweep sweep;
+  sweep.criterion = 1;
+  sweep.current = 0.2;
+  sweep.total = 1.0;
+  for (double t : {0.0, 0.25, 0.5, 0.75, 1.0}) {
+    SweepPoint point;
+    point.weight = t;
+    point.faulted = t == 0.5;
+    if (!point.faulted) point.value = Weights({t, 1 - t});
+    sweep.points.push_back(point);
+  }
+  chart.Show(Method::Saw, sweep, {}, 2);
+  const std::vector<QPolygonF> curve = chart.Curve(2);
+  ASSERT_EQ(curve.size(), 2u);
+  EXPECT_EQ(curve[0],
+            QPolygonF({QPointF(chart.X(0), chart.Y(1)), QPointF(chart.X(0.25), chart.Y(0.75))}));
+  EXPECT_EQ(curve[1],
+            QPolygonF({QPointF(chart.X(0.75), chart.Y(0.25)), QPointF(chart.X(1), chart.Y(0))}));
+  // Nothing drawn in the gap: at 0.5 the column holds only ground and grid.
+  const QImage image = chart.Picture(1.0);
+  const int x = static_cast<int>(std::floor(chart.X(0.5)));
+  for (int y = static_cast<int>(chart.Plot().top()) + 1; y < chart.Plot().bottom() - 1; ++y) {
+    const QColor seen = image.pixelColor(x, y);
+    EXPECT_NE(seen.rgb(), chart.LineColour(1).rgb()) << y;
+    EXPECT_NE(seen.rgb(), chart.LineColour(2).rgb()) << y;
+  }
+}
+
+TEST(WhatIfPage, ElectreHasNoSensitivityChart) {
+  ShownPage shown(Method::Electre, Problem(kCrossingSaw), Weights({0.75, 0.25}));
+  EXPECT_FALSE(shown.page.SensitivityCriterion()->isVisible());
+  EXPECT_FALSE(shown.page.Sensitivity()->isVisible());
+  // And it comes back with a method that has scores.
+  shown.page.ShowInputs(Method::Topsis, Problem(kCrossingSaw), AllBenefit(), Weights({0.75, 0.25}));
+  EXPECT_TRUE(shown.page.Sensitivity()->isVisible());
 }
 
 // The tables are as wide as their texts, and the window opens wide enough to
