@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "methods/entropy.h"
+#include "methods/fault_text.h"
 #include "methods/ranking.h"
 #include "platform/numbers/checked.h"
 #include "platform/numbers/format.h"
@@ -165,9 +167,12 @@ MethodOrder OrderByValue(const Vector& values, int m) {
   return order;
 }
 
-MethodOrder ElectreNetOrder(const ElectreResult& result, int m) {
+MethodOrder NetOutrankingOrder(const std::vector<AlternativePair>& pairs, int m) {
   Vector net{};
-  for (int i = 1; i <= m; ++i) net[i] = result.outranks[i] - result.outranked_by[i];
+  for (const AlternativePair& pair : pairs) {
+    net[pair.k] += 1.0;
+    net[pair.l] -= 1.0;
+  }
   return OrderByValue(net, m);
 }
 
@@ -231,6 +236,15 @@ std::string AgreementLine(const std::string& first, const std::string& second, c
 Weighting EqualWeights(int n) {
   Weighting weighting;
   for (int j = 1; j <= n; ++j) weighting.weight[j] = Div(1.0, n);
+  return weighting;
+}
+
+Weighting EntropyWeighting(const DecisionProblem& problem) {
+  Weighting weighting;
+  const std::string fault = FaultText([&] {
+    weighting.weight = ComputeEntropyWeights(problem, EntropyConstant(problem.m)).weight;
+  });
+  if (!fault.empty()) weighting = {false, {}, {}, fault};
   return weighting;
 }
 

@@ -30,7 +30,7 @@ MethodOrder OrderByValue(const Vector& values, int m);
 // ELECTRE gives outranking pairs, not an order: each alternative counts the
 // pairs it heads minus the pairs that end in it, and alternatives of equal
 // count share a place.
-MethodOrder ElectreNetOrder(const ElectreResult& result, int m);
+MethodOrder NetOutrankingOrder(const std::vector<AlternativePair>& pairs, int m);
 
 // A statistic that has no value when a ranking puts every alternative on
 // one place: there is no order left to compare.
@@ -61,6 +61,10 @@ struct Weighting {
 
 // 1/n each.
 Weighting EqualWeights(int n);
+
+// This program's entropy weights, as the Entropy screen computes them; a
+// fault leaves the problem unweighed, its message the note.
+Weighting EntropyWeighting(const DecisionProblem& problem);
 
 // Each column scaled by min-max in its direction; weights proportional to the
 // population standard deviation of the scaled column.

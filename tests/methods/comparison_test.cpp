@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "method_inputs.h"
+#include "methods/entropy.h"
 
 namespace quorvel {
 namespace {
@@ -118,39 +119,33 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct NetCase {
   std::string name;
-  std::vector<double> outranks;
-  std::vector<double> outranked_by;
+  std::vector<AlternativePair> pairs;
+  std::vector<double> net;
   std::vector<int> places;
   friend void PrintTo(const NetCase& row, std::ostream* os) { *os << row.name; }
 };
 
-class ElectreNetTable : public ::testing::TestWithParam<NetCase> {};
+class NetOutrankingTable : public ::testing::TestWithParam<NetCase> {};
 
-TEST_P(ElectreNetTable, PlacesByNetOutranking) {
+TEST_P(NetOutrankingTable, PlacesByPairsHeadedLessPairsEnded) {
   const NetCase& row = GetParam();
   const int m = static_cast<int>(row.places.size());
-  ElectreResult result;
-  for (int i = 1; i <= m; ++i) {
-    result.outranks[i] = static_cast<int>(row.outranks[i - 1]);
-    result.outranked_by[i] = static_cast<int>(row.outranked_by[i - 1]);
-  }
-  const MethodOrder order = ElectreNetOrder(result, m);
+  const MethodOrder order = NetOutrankingOrder(row.pairs, m);
   for (int i = 1; i <= m; ++i) {
     EXPECT_EQ(order.place[i], row.places[i - 1]) << "A" << i;
-    EXPECT_EQ(order.value[i], row.outranks[i - 1] - row.outranked_by[i - 1]) << "A" << i;
+    EXPECT_EQ(order.value[i], row.net[i - 1]) << "A" << i;
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(methods, ElectreNetTable,
-                         ::testing::ValuesIn(std::vector<NetCase>{
-                             // A1 outranks A2 and A3, A3 outranks A2: net 2, -2, 0.
-                             {"Chain", {2, 0, 1}, {0, 2, 1}, {1, 3, 2}},
-                             // A1 and A2 both outrank A3 only: net 1, 1, -2.
-                             {"SharedFirst", {1, 1, 0}, {0, 0, 2}, {1, 1, 3}},
-                             // A1 and A2 outrank each other; A3 outranks A4: nets 0, 0, 1, -1.
-                             {"SharedMiddle", {1, 1, 1, 0}, {1, 1, 0, 1}, {2, 2, 1, 4}},
-                             {"NoPair", {0, 0, 0}, {0, 0, 0}, {1, 1, 1}},
-                         }));
+INSTANTIATE_TEST_SUITE_P(
+    methods, NetOutrankingTable,
+    ::testing::ValuesIn(std::vector<NetCase>{
+        {"Chain", {{1, 2}, {1, 3}, {3, 2}}, {2, -2, 0}, {1, 3, 2}},
+        {"SharedFirst", {{1, 3}, {2, 3}}, {1, 1, -2}, {1, 1, 3}},
+        // A1 and A2 outrank each other, which cancels out.
+        {"SharedMiddle", {{1, 2}, {2, 1}, {3, 4}}, {0, 0, 1, -1}, {2, 2, 1, 4}},
+        {"NoPair", {}, {0, 0, 0}, {1, 1, 1}},
+    }));
 
 struct WeightingCase {
   std::string name;
@@ -238,6 +233,21 @@ TEST(CriticWeights, CannotWeighColumnsThatMoveTogether) {
   EXPECT_FALSE(critic.weighed);
   EXPECT_EQ(critic.note,
             "Every criterion moves in step with the others: this rule cannot weigh this problem");
+}
+
+TEST(EntropyWeighting, GivesTheScreensWeightsOrItsFault) {
+  const DecisionProblem problem = Problem({{1, 4}, {2, 4}, {3, 5}});
+  const Weighting weighting = EntropyWeighting(problem);
+  EXPECT_TRUE(weighting.weighed);
+  EXPECT_EQ(weighting.weight, ComputeEntropyWeights(problem, EntropyConstant(3)).weight);
+
+  // A zero reaches its logarithm: the Entropy screen's fault becomes the note.
+  const Weighting fault = EntropyWeighting(Problem({{0, 4}, {2, 4}, {3, 5}}));
+  EXPECT_FALSE(fault.weighed);
+  EXPECT_EQ(fault.note, inputs::FaultMessage([] {
+              ComputeEntropyWeights(Problem({{0, 4}, {2, 4}, {3, 5}}), EntropyConstant(3));
+            }));
+  EXPECT_NE(fault.note, "");
 }
 
 TEST(EqualWeights, GivesEachCriterionItsShare) {
