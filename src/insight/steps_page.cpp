@@ -443,7 +443,11 @@ void StepsPage::changeEvent(QEvent* event) {
 }
 
 void StepsPage::ShowCalculation(const Calculation& calculation) {
-  document_ = DescribeSteps(calculation);
+  ShowDocument(DescribeSteps(calculation));
+}
+
+void StepsPage::ShowDocument(StepsDocument document) {
+  document_ = std::move(document);
   Render();
 }
 
