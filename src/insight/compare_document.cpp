@@ -108,6 +108,20 @@ void DescribeRankings(const Calculation& calculation, const WeightedInputs& in,
     table.rows.push_back(row);
   }
   items.push_back(table);
+
+  StepsRankChart chart{"Places under each method", {}, -1, {}, {}};
+  for (std::size_t r = 0; r < rankings.size(); ++r) {
+    chart.methods << MethodName(rankings[r].method);
+    if (rankings[r].method == calculated) chart.marked = static_cast<int>(r);
+  }
+  for (int i = 1; i <= m; ++i) {
+    chart.labels << Alternative(i);
+    std::vector<int> places;
+    for (const MethodRanking& r : rankings)
+      places.push_back(r.fault.empty() ? r.order.place[i] : 0);
+    chart.places.push_back(places);
+  }
+  items.push_back(chart);
   items.push_back(StepsNote{
       "ELECTRE gives outranking pairs, not an order: it is ranked here by net outranking (the "
       "pairs an alternative outranks less the pairs that outrank it), and equal counts share a "
@@ -181,6 +195,17 @@ void DescribeWeightings(const std::vector<NamedWeighting>& weightings, int n,
     table.rows.push_back(row);
   }
   items.push_back(table);
+  StepsGroupedBarChart chart{"Weights under each rule", "Criterion", "Weight", {}, {}, {}};
+  for (int j = 1; j <= n; ++j) chart.categories << Criterion(j);
+  for (const NamedWeighting& w : weightings) {
+    chart.series << w.name;
+    std::vector<double> values;
+    if (w.weighting.weighed) {
+      values.assign(w.weighting.weight.begin() + 1, w.weighting.weight.begin() + 1 + n);
+    }
+    chart.values.push_back(values);
+  }
+  items.push_back(chart);
   for (const NamedWeighting& w : weightings) {
     if (!w.weighting.note.empty())
       items.push_back(StepsNote{w.name + ": " + Text(w.weighting.note)});
