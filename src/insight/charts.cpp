@@ -234,7 +234,7 @@ QImage DrawChart(const StepsOutrankingGraph& graph, const QFont& font, qreal rat
 
 QColor SeriesColour(int k, int n, const QPalette& palette) {
   const int hue = (215 + 360 * k / std::max(1, n)) % 360;
-  return ByLightness(palette, QColor::fromHsv(hue, 200, 165), QColor::fromHsv(hue, 110, 245));
+  return ByLightness(palette, QColor::fromHsl(hue, 200, 85), QColor::fromHsl(hue, 200, 175));
 }
 
 namespace {
