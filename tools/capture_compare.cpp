@@ -66,7 +66,7 @@ int main(int argc, char** argv) {
         break;
     }
     StepsWindow window(method, nullptr);
-    window.resize(1000, 1500);
+    window.resize(1000, 1100);
     window.ShowCalculation(calculation, false);
     window.show();
     (void)QTest::qWaitForWindowExposed(&window);
