@@ -91,7 +91,9 @@ int main(int argc, char** argv) {
     window.show();
     (void)QTest::qWaitForWindowExposed(&window);
     QTabWidget* tabs = window.Tabs();
-    tabs->setCurrentIndex(tabs->count() - 1);
+    for (int t = 0; t < tabs->count(); ++t) {
+      if (tabs->tabText(t) == "What if") tabs->setCurrentIndex(t);
+    }
     auto* page = dynamic_cast<WhatIfPage*>(tabs->currentWidget());
     if (page == nullptr) {
       std::fprintf(stderr, "no What if tab\n");

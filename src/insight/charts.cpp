@@ -6,6 +6,8 @@
 #include <QtMath>
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <optional>
 
 #include "platform/toolkit/palette_tints.h"
 
@@ -226,6 +228,213 @@ QImage DrawChart(const StepsOutrankingGraph& graph, const QFont& font, qreal rat
     p.drawText(QRectF(c.x() - node, c.y() - node, 2 * node, 2 * node), Qt::AlignCenter,
                "A" + QString::number(i));
   }
+  return image;
+}
+
+QColor SeriesColour(int k, int n, const QPalette& palette) {
+  const int hue = (215 + 360 * k / std::max(1, n)) % 360;
+  return ByLightness(palette, QColor::fromHsl(hue, 200, 85), QColor::fromHsl(hue, 200, 175));
+}
+
+namespace {
+
+constexpr int kRankRow = 28;      // pixels between two places
+constexpr int kRankColumn = 150;  // pixels between two methods
+
+void DrawTitle(QPainter& p, const QString& title, const QFont& font, int width, const Ink& ink) {
+  QFont bold = font;
+  bold.setBold(true);
+  p.setFont(bold);
+  p.setPen(ink.text);
+  p.drawText(QRect(0, 4, width, QFontMetrics(font).height()), Qt::AlignHCenter, title);
+  p.setFont(font);
+}
+
+}  // namespace
+
+QSize ChartSize(const StepsRankChart& chart) {
+  const int methods = static_cast<int>(chart.methods.size());
+  const int m = static_cast<int>(chart.labels.size());
+  return {std::max(420, 240 + kRankColumn * std::max(0, methods - 1)),
+          90 + kRankRow * std::max(0, m - 1)};
+}
+
+QImage DrawChart(const StepsRankChart& chart, const QFont& font, qreal ratio,
+                 const QPalette& palette) {
+  const Ink ink(palette);
+  const QSize size = ChartSize(chart);
+  QImage image = Canvas(size, ratio, ink);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  const QFontMetrics fm(font);
+  const int line = fm.height();
+  DrawTitle(p, chart.title, font, size.width(), ink);
+
+  const int methods = static_cast<int>(chart.methods.size());
+  const int m = static_cast<int>(chart.labels.size());
+  const double span = kRankColumn * std::max(0, methods - 1);
+  const double left = (size.width() - span) / 2.0;
+  const int top = 20 + 3 * line;
+  auto x_of = [&](int c) { return left + kRankColumn * c; };
+  auto y_of = [&](int place) { return top + kRankRow * (place - 1.0); };
+
+  // The calculated method's column on a band of the highlight colour.
+  if (chart.marked >= 0 && chart.marked < methods) {
+    QColor band = palette.color(QPalette::Highlight);
+    band.setAlpha(60);
+    p.fillRect(
+        QRectF(x_of(chart.marked) - 48, top - 2 * line - 6, 96, kRankRow * (m - 1) + 2 * line + 18),
+        band);
+  }
+  p.setPen(ink.text);
+  QFont bold = font;
+  bold.setBold(true);
+  for (int c = 0; c < methods; ++c) {
+    p.setFont(c == chart.marked ? bold : font);
+    p.drawText(QRectF(x_of(c) - kRankColumn / 2.0, top - 2 * line - 4, kRankColumn, line),
+               Qt::AlignHCenter, chart.methods[c]);
+    if (c == chart.marked) {
+      p.drawText(QRectF(x_of(c) - kRankColumn / 2.0, top - line - 4, kRankColumn, line),
+                 Qt::AlignHCenter, "calculated");
+    }
+    p.setPen(ink.grid);
+    p.drawLine(QPointF(x_of(c), top), QPointF(x_of(c), y_of(m)));
+    p.setPen(ink.text);
+  }
+  p.setFont(font);
+  // Places down the left edge.
+  for (int place = 1; place <= m; ++place) {
+    p.drawText(QRectF(4, y_of(place) - line / 2.0, 28, line), Qt::AlignRight | Qt::AlignVCenter,
+               QString::number(place));
+  }
+
+  // Alternatives sharing a place share its label at either end.
+  std::map<int, QStringList> first_labels;
+  std::map<int, QStringList> last_labels;
+  for (int i = 0; i < m; ++i) {
+    const std::vector<int>& places = chart.places[static_cast<std::size_t>(i)];
+    const QColor colour = SeriesColour(i, m, palette);
+    p.setPen(QPen(colour, 2.2));
+    p.setBrush(colour);
+    std::optional<QPointF> previous;
+    int first = -1;
+    int last = -1;
+    for (int c = 0; c < methods; ++c) {
+      const int place = places[static_cast<std::size_t>(c)];
+      if (place <= 0) {
+        previous.reset();  // a method without a ranking breaks the line
+        continue;
+      }
+      const QPointF at(x_of(c), y_of(place));
+      if (previous) p.drawLine(*previous, at);
+      p.drawEllipse(at, 4.0, 4.0);
+      previous = at;
+      if (first < 0) first = c;
+      last = c;
+    }
+    if (first >= 0) {
+      first_labels[places[static_cast<std::size_t>(first)] * 100 + first] << chart.labels[i];
+      last_labels[places[static_cast<std::size_t>(last)] * 100 + last] << chart.labels[i];
+    }
+  }
+  p.setPen(ink.text);
+  for (const auto& [key, names] : first_labels) {
+    p.drawText(QRectF(x_of(key % 100) - 8 - 110, y_of(key / 100) - line / 2.0, 110, line),
+               Qt::AlignRight | Qt::AlignVCenter, names.join(", "));
+  }
+  for (const auto& [key, names] : last_labels) {
+    p.drawText(QRectF(x_of(key % 100) + 8, y_of(key / 100) - line / 2.0, 110, line),
+               Qt::AlignLeft | Qt::AlignVCenter, names.join(", "));
+  }
+  return image;
+}
+
+QSize ChartSize(const StepsGroupedBarChart& chart) {
+  const int groups = static_cast<int>(chart.categories.size());
+  const int series = static_cast<int>(chart.series.size());
+  return {std::max(420, 110 + groups * (12 * series + 24)), 320};
+}
+
+QImage DrawChart(const StepsGroupedBarChart& chart, const QFont& font, qreal ratio,
+                 const QPalette& palette) {
+  const Ink ink(palette);
+  const QSize size = ChartSize(chart);
+  QImage image = Canvas(size, ratio, ink);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  const QFontMetrics fm(font);
+  const int line = fm.height();
+  DrawTitle(p, chart.title, font, size.width(), ink);
+
+  double high = 0;
+  for (const std::vector<double>& values : chart.values) {
+    for (double v : values) high = std::max(high, v);
+  }
+  if (high <= 0) high = 1;
+  const double step = TickStep(high);
+  const double top_value = std::ceil(high / step) * step;
+  int widest = 0;
+  for (double v = 0; v <= top_value + step / 2; v += step) {
+    widest = std::max(widest, fm.horizontalAdvance(Short(v)));
+  }
+  const int left = 16 + line + widest;
+  const int right = size.width() - 16;
+  const int top = 12 + 2 * line;
+  const int bottom = size.height() - 5 * line - 14;
+  auto y_of = [&](double v) { return bottom - v / top_value * (bottom - top); };
+  for (double v = 0; v <= top_value + step / 2; v += step) {
+    const double y = y_of(v);
+    p.setPen(ink.grid);
+    p.drawLine(QPointF(left, y), QPointF(right, y));
+    p.setPen(ink.text);
+    p.drawText(QRectF(0, y - line / 2.0, left - 8, line), Qt::AlignRight | Qt::AlignVCenter,
+               Short(v));
+  }
+  p.drawLine(left, top, left, bottom);
+
+  const int groups = static_cast<int>(chart.categories.size());
+  const int series = static_cast<int>(chart.series.size());
+  const double slot = groups > 0 ? double(right - left) / groups : 0;
+  const double bar = series > 0 ? slot * 0.8 / series : 0;
+  for (int g = 0; g < groups; ++g) {
+    for (int s = 0; s < series; ++s) {
+      const std::vector<double>& values = chart.values[static_cast<std::size_t>(s)];
+      if (values.empty()) continue;
+      const double v = values[static_cast<std::size_t>(g)];
+      const double x = left + slot * g + slot * 0.1 + bar * s;
+      p.fillRect(QRectF(x, y_of(v), bar, y_of(0) - y_of(v)), SeriesColour(s, series, palette));
+    }
+    p.setPen(ink.text);
+    p.drawText(QRectF(left + slot * g, bottom + 4, slot, line), Qt::AlignHCenter,
+               chart.categories[g]);
+  }
+  p.drawText(QRect(left, bottom + line + 6, right - left, line), Qt::AlignHCenter,
+             chart.category_axis);
+
+  // The legend: a square of each series' colour before its name, on a
+  // second line where the first is full.
+  double x = left;
+  double y = size.height() - 2 * line - 10;
+  for (int s = 0; s < series; ++s) {
+    const int name_width = fm.horizontalAdvance(chart.series[s]);
+    if (x > left && x + 14 + name_width > right) {
+      x = left;
+      y += line + 2;
+    }
+    p.fillRect(QRectF(x, y + line / 2.0 - 5, 10, 10), SeriesColour(s, series, palette));
+    p.setPen(ink.text);
+    const int width = fm.horizontalAdvance(chart.series[s]);
+    p.drawText(QRectF(x + 14, y, width + 2, line), Qt::AlignLeft | Qt::AlignVCenter,
+               chart.series[s]);
+    x += 14 + width + 18;
+  }
+
+  p.save();
+  p.translate(4 + line / 2.0, (top + bottom) / 2.0);
+  p.rotate(-90);
+  p.drawText(QRectF(-(bottom - top) / 2.0, -line / 2.0, bottom - top, line), Qt::AlignCenter,
+             chart.value_axis);
+  p.restore();
   return image;
 }
 

@@ -15,6 +15,8 @@ namespace quorvel {
 // The size the chart takes in the window, in device-independent pixels.
 QSize ChartSize(const StepsBarChart& chart);
 QSize ChartSize(const StepsOutrankingGraph& graph);
+QSize ChartSize(const StepsRankChart& chart);
+QSize ChartSize(const StepsGroupedBarChart& chart);
 
 // Drawn on white in a light palette and on the palette's base colour in a
 // dark one; the default is the application's palette.
@@ -22,6 +24,14 @@ QImage DrawChart(const StepsBarChart& chart, const QFont& font, qreal device_pix
                  const QPalette& palette = QPalette());
 QImage DrawChart(const StepsOutrankingGraph& graph, const QFont& font, qreal device_pixel_ratio,
                  const QPalette& palette = QPalette());
+QImage DrawChart(const StepsRankChart& chart, const QFont& font, qreal device_pixel_ratio,
+                 const QPalette& palette = QPalette());
+QImage DrawChart(const StepsGroupedBarChart& chart, const QFont& font, qreal device_pixel_ratio,
+                 const QPalette& palette = QPalette());
+
+// The colour of series (or line) k of n: hues spread round the circle, deep
+// on a light ground and pale on a dark one.
+QColor SeriesColour(int k, int n, const QPalette& palette = QPalette());
 
 // A tick step of 1, 2 or 5 times a power of ten giving about four intervals
 // over the span, for every chart's value axis.

@@ -46,7 +46,31 @@ struct StepsOutrankingGraph {
   std::vector<AlternativePair> pairs;
 };
 
-using StepsItem = std::variant<StepsNote, StepsTable, StepsBarChart, StepsOutrankingGraph>;
+// Each alternative's place under each of several methods: one line per
+// alternative from method to method, place 1 at the top.
+struct StepsRankChart {
+  QString title;
+  QStringList methods;
+  int marked = -1;     // the column of the method the screen calculated
+  QStringList labels;  // the alternatives
+  // [alternative][method]: the place, 0 where the method has no ranking.
+  std::vector<std::vector<int>> places;
+};
+
+// Several series of values over the same categories, as groups of bars.
+struct StepsGroupedBarChart {
+  QString title;
+  QString category_axis;
+  QString value_axis;
+  QStringList categories;
+  QStringList series;
+  // [series][category]; a series without values (it could not be formed) is
+  // named in the legend but draws no bars.
+  std::vector<std::vector<double>> values;
+};
+
+using StepsItem = std::variant<StepsNote, StepsTable, StepsBarChart, StepsOutrankingGraph,
+                               StepsRankChart, StepsGroupedBarChart>;
 
 struct StepsDocument {
   QString title;

@@ -196,6 +196,10 @@ QString StepsHtml(const StepsDocument& document, QTextDocument& resources, const
       html += ChartHtml(*bars, chart++, resources, font, ratio, palette, shape.width);
     } else if (const auto* graph = std::get_if<StepsOutrankingGraph>(&item)) {
       html += ChartHtml(*graph, chart++, resources, font, ratio, palette, shape.width);
+    } else if (const auto* ranks = std::get_if<StepsRankChart>(&item)) {
+      html += ChartHtml(*ranks, chart++, resources, font, ratio, palette, shape.width);
+    } else if (const auto* groups = std::get_if<StepsGroupedBarChart>(&item)) {
+      html += ChartHtml(*groups, chart++, resources, font, ratio, palette, shape.width);
     }
   }
   return html + "</body></html>";
@@ -443,7 +447,11 @@ void StepsPage::changeEvent(QEvent* event) {
 }
 
 void StepsPage::ShowCalculation(const Calculation& calculation) {
-  document_ = DescribeSteps(calculation);
+  ShowDocument(DescribeSteps(calculation));
+}
+
+void StepsPage::ShowDocument(StepsDocument document) {
+  document_ = std::move(document);
   Render();
 }
 
@@ -469,6 +477,12 @@ void StepsPage::resizeEvent(QResizeEvent* event) {
       chart = ChartSize(*bars);
     if (const auto* graph = std::get_if<StepsOutrankingGraph>(&document_.items[i])) {
       chart = ChartSize(*graph);
+    }
+    if (const auto* ranks = std::get_if<StepsRankChart>(&document_.items[i])) {
+      chart = ChartSize(*ranks);
+    }
+    if (const auto* groups = std::get_if<StepsGroupedBarChart>(&document_.items[i])) {
+      chart = ChartSize(*groups);
     }
     if (chart) {
       same = ShownChartSize(*chart, shape.width) == ShownChartSize(*chart, rendered_width_);

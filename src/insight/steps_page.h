@@ -69,6 +69,8 @@ class StepsPage : public CalculationPage {
   explicit StepsPage(QWidget* parent = nullptr);
 
   void ShowCalculation(const Calculation& calculation) override;
+  // Shows a document drawn by another describer, as the Compare tab does.
+  void ShowDocument(StepsDocument document);
 
   const StepsDocument& Document() const { return document_; }
   TabularTextView* View() const { return view_; }

@@ -6,6 +6,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "insight/compare_page.h"
 #include "insight/help_window.h"
 #include "insight/steps_page.h"
 #include "insight/what_if_page.h"
@@ -95,6 +96,7 @@ void StepsWindow::AddPages() {
       AddPage(new WhatIfPage(tabs_), "What if");
       break;
   }
+  AddPage(new ComparePage(tabs_), "Compare");
 }
 
 void StepsWindow::AddPage(CalculationPage* page, const QString& title) {

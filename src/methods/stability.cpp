@@ -4,8 +4,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "methods/fault_text.h"
 #include "methods/stability_bounds.h"
-#include "platform/numbers/errors.h"
 
 namespace quorvel {
 namespace {
@@ -23,7 +23,7 @@ Probe Run(Method method, const DecisionProblem& problem, const SenseVector& sens
           const Vector& weight, const Walk* walk, double t) {
   Probe probe;
   WeightOutcome& outcome = probe.outcome;
-  try {
+  const std::string fault = FaultText([&] {
     switch (method) {
       case Method::Entropy:
         throw std::invalid_argument("Entropy takes no weights to try");
@@ -54,9 +54,10 @@ Probe Run(Method method, const DecisionProblem& problem, const SenseVector& sens
         break;
       }
     }
-  } catch (const FloatFault& fault) {
+  });
+  if (!fault.empty()) {
     probe = Probe{};
-    probe.outcome.fault = fault.what();
+    probe.outcome.fault = fault;
   }
   return probe;
 }

@@ -18,6 +18,7 @@
 
 #include "insight/steps_document.h"
 #include "methods/method_inputs.h"
+#include "platform/toolkit/palette_tints.h"
 #include "support/contrast.h"
 
 namespace quorvel {
@@ -381,6 +382,108 @@ TEST(DrawChart, TakesItsGroundFromThePaletteAndKeepsItsTextReadable) {
       const InkOnGround title = MeasureText(image, QRect(0, 4, image.width(), line));
       EXPECT_EQ(title.ground.name(), c.ground.name()) << title;
       EXPECT_GE(title.ratio, 4.5) << title;
+    }
+  }
+}
+
+// Pixels of exactly `colour` in columns [from, to), and the mean row they
+// lie on (-1 without any).
+struct Ink {
+  int count = 0;
+  double mean_row = -1;
+};
+Ink InkOf(const QImage& image, const QColor& colour, int from, int to) {
+  Ink ink;
+  double rows = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = from; x < to; ++x) {
+      if ((image.pixel(x, y) | 0xff000000u) == colour.rgb()) {
+        ++ink.count;
+        rows += y;
+      }
+    }
+  }
+  if (ink.count > 0) ink.mean_row = rows / ink.count;
+  return ink;
+}
+
+// Two methods, the first in the left half of the chart and the second in
+// the right: a better place is drawn higher, and a method without a ranking
+// draws nothing of the alternatives' lines.
+TEST(DrawChart, DrawsEachPlaceAtItsHeightAndBreaksLinesWhereARankingIsMissing) {
+  struct Case {
+    const char* what;
+    std::vector<std::vector<int>> places;  // A1, A2 under each method
+    int higher_on_left;                    // 0: A1, 1: A2
+    int higher_on_right;                   // -1: nothing drawn there
+  };
+  const Case cases[] = {
+      {"same order", {{1, 1}, {2, 2}}, 0, 0},
+      {"crossing", {{1, 2}, {2, 1}}, 0, 1},
+      {"second has no ranking", {{2, 0}, {1, 0}}, 1, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const StepsRankChart chart{"Places", {"SAW", "TOPSIS"}, 1, {"A1", "A2"}, c.places};
+    const QImage image = DrawChart(chart, QApplication::font(), 1.0);
+    const int half = image.width() / 2;
+    const QColor a1 = SeriesColour(0, 2);
+    const QColor a2 = SeriesColour(1, 2);
+    const Ink left1 = InkOf(image, a1, 0, half);
+    const Ink left2 = InkOf(image, a2, 0, half);
+    ASSERT_GT(left1.count, 0);
+    ASSERT_GT(left2.count, 0);
+    EXPECT_EQ(left1.mean_row < left2.mean_row ? 0 : 1, c.higher_on_left);
+    const Ink right1 = InkOf(image, a1, half, image.width());
+    const Ink right2 = InkOf(image, a2, half, image.width());
+    if (c.higher_on_right < 0) {
+      EXPECT_EQ(right1.count + right2.count, 0);
+    } else {
+      EXPECT_EQ(right1.mean_row < right2.mean_row ? 0 : 1, c.higher_on_right);
+    }
+  }
+}
+
+// Bars as tall as their values; a series that could not be formed is only
+// named in the legend, whose square is 10 by 10 pixels at the left.
+TEST(DrawChart, GroupsBarsByCategoryAndLeavesAnUnformedSeriesOut) {
+  const StepsGroupedBarChart chart{"Weights",    "Criterion",         "Weight",
+                                   {"C1", "C2"}, {"Typed", "CRITIC"}, {{0.6, 0.3}, {}}};
+  const QImage image = DrawChart(chart, QApplication::font(), 1.0);
+  const int half = image.width() / 2;
+  const QColor typed = SeriesColour(0, 2);
+  const QColor critic = SeriesColour(1, 2);
+  constexpr int kLegendSquare = 100;
+  const double c1 = InkOf(image, typed, 0, half).count - kLegendSquare;
+  const double c2 = InkOf(image, typed, half, image.width()).count;
+  EXPECT_NEAR(c1 / c2, 2.0, 0.1) << c1 << " against " << c2;
+  EXPECT_EQ(InkOf(image, critic, 0, image.width()).count, kLegendSquare);
+}
+
+// The new charts follow the theme as the others do: their series keep
+// apart from the ground and their titles stay readable.
+TEST(DrawChart, ComparisonChartsReadInALightAndADarkTheme) {
+  using testing::ContrastRatio;
+  using testing::DarkPalette;
+  using testing::MeasureText;
+  QPalette light;
+  light.setColor(QPalette::Window, Qt::white);
+  light.setColor(QPalette::WindowText, Qt::black);
+  light.setColor(QPalette::Base, Qt::white);
+  const StepsRankChart ranks{"Places", {"SAW", "TOPSIS"}, 0, {"A1", "A2"}, {{1, 2}, {2, 1}}};
+  const StepsGroupedBarChart bars{
+      "Weights", "Criterion", "Weight", {"C1"}, {"Typed", "Equal", "CRITIC"}, {{1}, {1}, {1}}};
+  const QFont font = QApplication::font();
+  const int line = QFontMetrics(font).height();
+  for (const QPalette& palette : {light, DarkPalette()}) {
+    SCOPED_TRACE(IsDarkPalette(palette) ? "dark" : "light");
+    for (const QImage& image :
+         {DrawChart(ranks, font, 1.0, palette), DrawChart(bars, font, 1.0, palette)}) {
+      const testing::InkOnGround title = MeasureText(image, QRect(0, 4, image.width(), line));
+      EXPECT_GE(title.ratio, 4.5) << title;
+      for (int k = 0; k < 10; ++k) {
+        EXPECT_GE(ContrastRatio(SeriesColour(k, 10, palette), title.ground), 3.0) << k;
+      }
     }
   }
 }

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "insight/compare_page.h"
 #include "insight/steps_page.h"
 #include "insight/steps_window.h"
 #include "insight/what_if_page.h"
@@ -100,6 +101,40 @@ TEST_F(DarkPaletteTest, StepsHeadingsAndValuesReadClearly) {
   ASSERT_NE(first, nullptr);
   const QImage shown = view->viewport()->grab().toImage();
 
+  struct Case {
+    const char* what;
+    int row, column;
+  };
+  for (const Case& c :
+       {Case{"a column heading", 0, 1}, Case{"a row heading", 1, 0}, Case{"a value", 1, 1}}) {
+    SCOPED_TRACE(c.what);
+    const QRect text = CellTextRect(*view, *first, c.row, c.column);
+    ASSERT_TRUE(view->viewport()->rect().contains(text)) << "scrolled out of view";
+    const InkOnGround seen = MeasureText(shown, text);
+    EXPECT_GE(seen.ratio, kReadable) << seen;
+  }
+}
+
+// The Compare tab draws its tables as the Steps tab does, in the theme's colours.
+TEST_F(DarkPaletteTest, CompareHeadingsAndValuesReadClearly) {
+  ASSERT_NO_FATAL_FAILURE(CalculateExample());
+  StepsWindow* window = OpenSteps();
+  ASSERT_NE(window, nullptr);
+  QTabBar* bar = window->Tabs()->tabBar();
+  for (int t = 0; t < bar->count(); ++t) {
+    if (bar->tabText(t) == "Compare") {
+      QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(t).center());
+    }
+  }
+  auto* page = dynamic_cast<ComparePage*>(window->Tabs()->currentWidget());
+  ASSERT_NE(page, nullptr);
+  QTextBrowser* view = page->Shown()->View();
+  QTextTable* first = nullptr;
+  for (QTextFrame* frame : view->document()->rootFrame()->childFrames()) {
+    if ((first = qobject_cast<QTextTable*>(frame)) != nullptr) break;
+  }
+  ASSERT_NE(first, nullptr);
+  const QImage shown = view->viewport()->grab().toImage();
   struct Case {
     const char* what;
     int row, column;

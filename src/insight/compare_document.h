@@ -1,0 +1,17 @@
+// The content of the "Compare" tab as data, in the Steps tab's terms: the
+// other methods' rankings and the other weightings of the same problem,
+// drawn from a screen's last successful calculation. It re-runs methods on
+// that problem and never changes the screen's result.
+#pragma once
+
+#include "insight/calculation.h"
+#include "insight/steps_document.h"
+
+namespace quorvel {
+
+// The method whose ranking a column or row shows.
+QString MethodName(Method method);  // "SAW"
+
+StepsDocument DescribeComparison(const Calculation& calculation);
+
+}  // namespace quorvel
