@@ -15,8 +15,6 @@
 
 namespace quorvel {
 
-enum class WeightSource { Entropy, User };
-
 struct EntropyCalculation {
   static constexpr Method kMethod = Method::Entropy;
   DecisionProblem problem;

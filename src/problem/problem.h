@@ -17,9 +17,6 @@
 
 namespace quorvel {
 
-// Where SAW, TOPSIS and ELECTRE take their weights from.
-enum class WeightSource { Entropy, User };
-
 struct Problem {
   // One name per alternative (row) and per criterion (column); a name may be
   // empty. Their counts are the problem's m and n.
