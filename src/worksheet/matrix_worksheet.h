@@ -6,6 +6,7 @@
 //   void TSAW::ComboBox1Change() { worksheet_.CriterionCountChosen(); }
 #pragma once
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -62,6 +63,15 @@ class MatrixWorksheet {
   // current cell (block_paste.cpp): judged as typed, the counts grown after
   // one question when the block reaches beyond them, one step of undo.
   void PasteBlock(StringGrid& grid, const std::string& text);
+
+  // The names of alternatives and criteria, 1..10 each ("" where the user
+  // gave none). All ten are kept whatever the counts, like cells beyond them.
+  const std::string& AlternativeName(int i) const { return alternative_names_.at(i - 1); }
+  const std::string& CriterionName(int j) const { return criterion_names_.at(j - 1); }
+  void SetAlternativeName(int i, std::string name) {
+    alternative_names_.at(i - 1) = std::move(name);
+  }
+  void SetCriterionName(int j, std::string name) { criterion_names_.at(j - 1) = std::move(name); }
 
   // One wheel notch of the form: 10 pixels.
   void WheelDown();
@@ -154,6 +164,8 @@ class MatrixWorksheet {
   WorksheetGuides guides_;
   bool previous_results_ = false;
   bool last_failed_ = false;
+  std::array<std::string, kMaxAlternatives> alternative_names_{};
+  std::array<std::string, kMaxCriteria> criterion_names_{};
 };
 
 }  // namespace quorvel
