@@ -42,6 +42,49 @@ QImage Canvas(QSize size, qreal ratio, const Ink& ink) {
   return image;
 }
 
+QFont Bold(QFont font) {
+  font.setBold(true);
+  return font;
+}
+
+// The bold title across the top; the painter keeps the chart's font after it.
+void DrawTitle(QPainter& p, const QString& title, const QFont& font, int width, const Ink& ink,
+               int flags = Qt::AlignHCenter) {
+  p.setFont(Bold(font));
+  p.setPen(ink.text);
+  p.drawText(QRect(0, 4, width, QFontMetrics(font).height()), flags, title);
+  p.setFont(font);
+}
+
+// What every chart starts from: its canvas in the ground colour, a smoothing
+// painter on it and the title drawn. A chart takes the parts apart:
+//   Sheet sheet(ChartSize(chart), ratio, font, palette, chart.title);
+//   auto& [ink, size, image, p, fm, line, bold] = sheet;
+struct Sheet {
+  Sheet(QSize sheet_size, qreal ratio, const QFont& font, const QPalette& palette,
+        const QString& title, int title_flags = Qt::AlignHCenter)
+      : ink(palette),
+        size(sheet_size),
+        image(Canvas(size, ratio, ink)),
+        p(&image),
+        fm(font),
+        line(fm.height()),
+        bold(Bold(font)) {
+    p.setRenderHint(QPainter::Antialiasing);
+    DrawTitle(p, title, font, size.width(), ink, title_flags);
+  }
+  Sheet(const Sheet&) = delete;
+  Sheet& operator=(const Sheet&) = delete;
+
+  const Ink ink;
+  const QSize size;
+  QImage image;
+  QPainter p;
+  const QFontMetrics fm;
+  const int line;
+  const QFont bold;
+};
+
 QString Short(double value) {
   return QString::number(value, 'g', 4);
 }
@@ -69,21 +112,8 @@ QSize ChartSize(const StepsOutrankingGraph&) {
 
 QImage DrawChart(const StepsBarChart& chart, const QFont& font, qreal ratio,
                  const QPalette& palette) {
-  const Ink ink(palette);
-  const QSize size = ChartSize(chart);
-  QImage image = Canvas(size, ratio, ink);
-  QPainter p(&image);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setFont(font);
-  const QFontMetrics fm(font);
-  const int line = fm.height();
-
-  QFont bold = font;
-  bold.setBold(true);
-  p.setFont(bold);
-  p.setPen(ink.text);
-  p.drawText(QRect(0, 4, size.width(), line), Qt::AlignHCenter, chart.title);
-  p.setFont(font);
+  Sheet sheet(ChartSize(chart), ratio, font, palette, chart.title);
+  auto& [ink, size, image, p, fm, line, bold] = sheet;
 
   double low = 0;
   double high = 0;
@@ -162,20 +192,9 @@ QImage DrawChart(const StepsBarChart& chart, const QFont& font, qreal ratio,
 
 QImage DrawChart(const StepsOutrankingGraph& graph, const QFont& font, qreal ratio,
                  const QPalette& palette) {
-  const Ink ink(palette);
-  const QSize size = ChartSize(graph);
-  QImage image = Canvas(size, ratio, ink);
-  QPainter p(&image);
-  p.setRenderHint(QPainter::Antialiasing);
-  const QFontMetrics fm(font);
-  const int line = fm.height();
-  QFont bold = font;
-  bold.setBold(true);
-  p.setFont(bold);
-  p.setPen(ink.text);
-  p.drawText(QRect(0, 4, size.width(), line), Qt::AlignHCenter | Qt::TextWordWrap,
-             "Outranking graph");
-  p.setFont(font);
+  Sheet sheet(ChartSize(graph), ratio, font, palette, "Outranking graph",
+              Qt::AlignHCenter | Qt::TextWordWrap);
+  auto& [ink, size, image, p, fm, line, bold] = sheet;
   p.drawText(QRect(0, size.height() - line - 4, size.width(), line), Qt::AlignHCenter,
              "An arrow from Ak to Al: Ak outranks Al");
 
@@ -241,15 +260,6 @@ namespace {
 constexpr int kRankRow = 28;      // pixels between two places
 constexpr int kRankColumn = 150;  // pixels between two methods
 
-void DrawTitle(QPainter& p, const QString& title, const QFont& font, int width, const Ink& ink) {
-  QFont bold = font;
-  bold.setBold(true);
-  p.setFont(bold);
-  p.setPen(ink.text);
-  p.drawText(QRect(0, 4, width, QFontMetrics(font).height()), Qt::AlignHCenter, title);
-  p.setFont(font);
-}
-
 }  // namespace
 
 QSize ChartSize(const StepsRankChart& chart) {
@@ -261,14 +271,8 @@ QSize ChartSize(const StepsRankChart& chart) {
 
 QImage DrawChart(const StepsRankChart& chart, const QFont& font, qreal ratio,
                  const QPalette& palette) {
-  const Ink ink(palette);
-  const QSize size = ChartSize(chart);
-  QImage image = Canvas(size, ratio, ink);
-  QPainter p(&image);
-  p.setRenderHint(QPainter::Antialiasing);
-  const QFontMetrics fm(font);
-  const int line = fm.height();
-  DrawTitle(p, chart.title, font, size.width(), ink);
+  Sheet sheet(ChartSize(chart), ratio, font, palette, chart.title);
+  auto& [ink, size, image, p, fm, line, bold] = sheet;
 
   const int methods = static_cast<int>(chart.methods.size());
   const int m = static_cast<int>(chart.labels.size());
@@ -287,8 +291,6 @@ QImage DrawChart(const StepsRankChart& chart, const QFont& font, qreal ratio,
         band);
   }
   p.setPen(ink.text);
-  QFont bold = font;
-  bold.setBold(true);
   for (int c = 0; c < methods; ++c) {
     p.setFont(c == chart.marked ? bold : font);
     p.drawText(QRectF(x_of(c) - kRankColumn / 2.0, top - 2 * line - 4, kRankColumn, line),
@@ -357,14 +359,8 @@ QSize ChartSize(const StepsGroupedBarChart& chart) {
 
 QImage DrawChart(const StepsGroupedBarChart& chart, const QFont& font, qreal ratio,
                  const QPalette& palette) {
-  const Ink ink(palette);
-  const QSize size = ChartSize(chart);
-  QImage image = Canvas(size, ratio, ink);
-  QPainter p(&image);
-  p.setRenderHint(QPainter::Antialiasing);
-  const QFontMetrics fm(font);
-  const int line = fm.height();
-  DrawTitle(p, chart.title, font, size.width(), ink);
+  Sheet sheet(ChartSize(chart), ratio, font, palette, chart.title);
+  auto& [ink, size, image, p, fm, line, bold] = sheet;
 
   double high = 0;
   for (const std::vector<double>& values : chart.values) {
