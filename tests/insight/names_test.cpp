@@ -157,7 +157,8 @@ TEST_F(NamesTest, NamedAlternativesAndCriteriaAreLabelledInStepsCompareAndCopyRe
       EXPECT_NE(copied.text.find(part), std::string::npos) << part << "\nin\n" << copied.text;
     }
     for (const std::string& part : expected.html) {
-      EXPECT_NE(copied.html.find(part), std::string::npos) << part << "\nin\n" << copied.html;
+      // The HTML carries the charts as pictures: too long to print.
+      EXPECT_NE(copied.html.find(part), std::string::npos) << part;
     }
     // A name reaches the HTML escaped, never as markup.
     EXPECT_EQ(copied.html.find("<size>"), std::string::npos);
