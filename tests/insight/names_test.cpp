@@ -6,6 +6,7 @@
 #include <QMimeData>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTest>
 #include <QTextBrowser>
 #include <string>
@@ -15,6 +16,7 @@
 #include "insight/compare_page.h"
 #include "insight/steps_page.h"
 #include "insight/steps_window.h"
+#include "insight/what_if_page.h"
 #include "screens/screen_fixture.h"
 #include "screens/screen_parts.h"
 #include "support/grid_driver.h"
@@ -55,6 +57,7 @@ struct Taken {
   Copied results;  // "Copy results" on the screen
   Copied steps;    // Ctrl+A, Ctrl+C in the Steps tab
   Copied compare;  // the same in the Compare tab
+  Copied what_if;  // the What if tab's tables and lines, as shown (SAW, TOPSIS, ELECTRE)
 };
 
 Copied Clipboard() {
@@ -82,6 +85,25 @@ std::string WithoutNames(std::string text) {
     }
   }
   return text;
+}
+
+// Every cell of the What if tab's tables and its lines under the sliders.
+Copied WhatIfShown(const WhatIfPage& page) {
+  std::string text;
+  for (const QTableWidget* table :
+       {page.BestTable(), page.RankingTable(), page.PairsTable(), page.ResultTable()}) {
+    for (int row = 0; row < table->rowCount(); ++row) {
+      for (int col = 0; col < table->columnCount(); ++col) {
+        const QTableWidgetItem* item = table->item(row, col);
+        text += (item != nullptr ? item->text().toStdString() : std::string()) + "\t";
+      }
+      text += "\n";
+    }
+  }
+  for (const QLabel* line : {page.BestLine(), page.RankingLine(), page.PairsLine()}) {
+    text += line->text().toStdString() + "\n";
+  }
+  return {text, {}};
 }
 
 class NamesTest : public ScreenTest {
@@ -127,6 +149,11 @@ class NamesTest : public ScreenTest {
     }
     ASSERT_NE(compare, nullptr);
     taken.compare = SelectAllAndCopy(compare->Shown()->View());
+    for (int t = 0; t < bar->count(); ++t) {
+      if (bar->tabText(t) != "What if") continue;
+      QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(t).center());
+      taken.what_if = WhatIfShown(*dynamic_cast<WhatIfPage*>(window->Tabs()->widget(t)));
+    }
     window->close();
   }
 };
@@ -150,6 +177,11 @@ TEST_F(NamesTest, NamedAlternativesAndCriteriaAreLabelledInStepsCompareAndCopyRe
   const Expected compare{{"\nC2 (price)\t", "\nC3 (<size> & weight)\t"},
                          {"C3 (&lt;size&gt; &amp; weight)"}};
   const Expected weighted_compare{{"\nA1 (Laptop A)\t", "\nA3 (Tom & \"Jerry\" <3>)\t"}, {}};
+  // Each criterion heads a row of the stability tables; an alternative
+  // heads a row of the tried results, or names a pair.
+  const Expected what_if{
+      {"\nC2 (price)\t", "\nC3 (<size> & weight)\t", "A1 (Laptop A)", "A3 (Tom & \"Jerry\" <3>)"},
+      {}};
 
   const auto expect = [](const Copied& copied, const Expected& expected, const char* where) {
     SCOPED_TRACE(where);
@@ -187,12 +219,15 @@ TEST_F(NamesTest, NamedAlternativesAndCriteriaAreLabelledInStepsCompareAndCopyRe
     if (s.Weighted()) {
       expect(named.steps, weighted_steps, "Steps");
       expect(named.compare, weighted_compare, "Compare");
+      expect(named.what_if, what_if, "What if");
     }
     // The names only add to the labels: all else is the unnamed text, to
     // the character, and an unnamed problem's text has no label added.
     for (const auto& [copied, without] :
          {std::pair{&named.results, &unnamed.results}, std::pair{&named.steps, &unnamed.steps},
-          std::pair{&named.compare, &unnamed.compare}}) {
+          std::pair{&named.compare, &unnamed.compare},
+          std::pair{&named.what_if, &unnamed.what_if}}) {
+      if (!s.Weighted() && copied == &named.what_if) continue;
       EXPECT_NE(copied->text, without->text);
       EXPECT_EQ(WithoutNames(copied->text), without->text);
     }
