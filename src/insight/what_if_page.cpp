@@ -145,6 +145,8 @@ WhatIfPage::WhatIfPage(QWidget* parent) : CalculationPage(parent) {
   pairs_line_ = new QLabel(content);
   pairs_line_->setObjectName("whatIfPairs");
   for (QLabel* label : {fault_line_, best_line_, ranking_line_, pairs_line_}) {
+    // A name such as "<b>" is the user's text, not markup.
+    label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(label);
@@ -300,7 +302,10 @@ void WhatIfPage::BuildSliders() {
   slider_values_.clear();
   QWidget* content = reset_->parentWidget();
   for (int j = 1; j <= problem_.n; ++j) {
-    auto* name = new QLabel(Text(names_.Criterion(j)), content);
+    // The label is the slider's buddy: an "&" in a name is a character, not
+    // a shortcut.
+    auto* name = new QLabel(Text(names_.Criterion(j)).replace("&", "&&"), content);
+    name->setTextFormat(Qt::PlainText);
     auto* slider = new FocusWheelSlider(Qt::Horizontal, content);
     slider->setFocusPolicy(Qt::StrongFocus);
     slider->setRange(0, SliderPosition(total_));
