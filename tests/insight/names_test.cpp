@@ -1,6 +1,7 @@
 // Names of alternatives and criteria where Quorvel explains and copies a
 // calculation: the Steps and Compare tabs of the Steps window and "Copy
 // results", on every method screen, driven as a user drives them.
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QMimeData>
@@ -103,6 +104,16 @@ Copied WhatIfShown(const WhatIfPage& page) {
   for (const QLabel* line : {page.BestLine(), page.RankingLine(), page.PairsLine()}) {
     text += line->text().toStdString() + "\n";
   }
+  // Each slider's name as a screen reader reads it: the label beside it,
+  // whose "&" would otherwise mark a shortcut.
+  for (int j = 1; j <= 3; ++j) {
+    for (QLabel* label : page.findChildren<QLabel*>()) {
+      if (label->buddy() != page.Slider(j)) continue;
+      text += "slider: " +
+              QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name).toStdString() +
+              "\n";
+    }
+  }
   return {text, {}};
 }
 
@@ -180,7 +191,8 @@ TEST_F(NamesTest, NamedAlternativesAndCriteriaAreLabelledInStepsCompareAndCopyRe
   // Each criterion heads a row of the stability tables; an alternative
   // heads a row of the tried results, or names a pair.
   const Expected what_if{
-      {"\nC2 (price)\t", "\nC3 (<size> & weight)\t", "A1 (Laptop A)", "A3 (Tom & \"Jerry\" <3>)"},
+      {"\nC2 (price)\t", "\nC3 (<size> & weight)\t", "A1 (Laptop A)", "A3 (Tom & \"Jerry\" <3>)",
+       "slider: C2 (price)\nslider: C3 (<size> & weight)\n"},
       {}};
 
   const auto expect = [](const Copied& copied, const Expected& expected, const char* where) {
