@@ -3,17 +3,32 @@
 // as the screen used them.
 #pragma once
 
+#include <array>
+#include <string>
 #include <variant>
 
 #include "methods/adjusted.h"
 #include "methods/electre.h"
 #include "methods/entropy.h"
+#include "methods/labels.h"
 #include "methods/method.h"
 #include "methods/saw.h"
 #include "methods/topsis.h"
 #include "methods/types.h"
 
 namespace quorvel {
+
+// The names of the alternatives and criteria as they were at the Calculate,
+// [1..10] each, "" where none: a name changed afterwards belongs to the next
+// calculation, not to the steps of this one.
+struct Names {
+  std::array<std::string, kMaxAlternatives + 1> alternative{};
+  std::array<std::string, kMaxCriteria + 1> criterion{};
+
+  // "A1 (Laptop A)", "C3 (price)"; "A1", "C3" without a name.
+  std::string Alternative(int i) const { return Labelled("A" + std::to_string(i), alternative[i]); }
+  std::string Criterion(int j) const { return Labelled("C" + std::to_string(j), criterion[j]); }
+};
 
 struct EntropyCalculation {
   static constexpr Method kMethod = Method::Entropy;
@@ -25,6 +40,7 @@ struct EntropyCalculation {
   Vector user_weight{};          // L(j), as typed
   double user_weight_sum = 0.0;  // T
   AdjustedWeights adjusted_weights;
+  Names names{};
 };
 
 // The inputs of SAW, TOPSIS and ELECTRE.
@@ -33,6 +49,7 @@ struct WeightedInputs {
   SenseVector senses{};
   Vector weight{};
   WeightSource source = WeightSource::Entropy;
+  Names names{};
 };
 
 struct SawCalculation {
@@ -71,6 +88,11 @@ inline const WeightedInputs* InputsOf(const Calculation& calculation) {
   if (const auto* c = std::get_if<TopsisCalculation>(&calculation)) return &c->inputs;
   if (const auto* c = std::get_if<ElectreCalculation>(&calculation)) return &c->inputs;
   return nullptr;
+}
+
+inline const Names& NamesOf(const Calculation& calculation) {
+  if (const auto* c = std::get_if<EntropyCalculation>(&calculation)) return c->names;
+  return InputsOf(calculation)->names;
 }
 
 }  // namespace quorvel

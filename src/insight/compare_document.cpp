@@ -19,6 +19,7 @@ QString Text(const std::string& text) {
 QString Number(double value) {
   return Text(FloatToStr(value));
 }
+// The charts' short labels: a name would widen every line and bar.
 QString Alternative(int i) {
   return "A" + Text(IntToStr(i));
 }
@@ -97,7 +98,7 @@ void DescribeRankings(const Calculation& calculation, const WeightedInputs& in,
     table.header << ValueHeading(r.method) << MethodName(r.method) + " place";
   }
   for (int i = 1; i <= m; ++i) {
-    QStringList row{Alternative(i)};
+    QStringList row{Text(in.names.Alternative(i))};
     for (const MethodRanking& r : rankings) {
       if (!r.fault.empty()) {
         row << Text(r.fault) << kNone;
@@ -179,7 +180,7 @@ std::vector<NamedWeighting> Weightings(const DecisionProblem& problem, const Sen
   return weightings;
 }
 
-void DescribeWeightings(const std::vector<NamedWeighting>& weightings, int n,
+void DescribeWeightings(const std::vector<NamedWeighting>& weightings, int n, const Names& names,
                         std::vector<StepsItem>& items) {
   StepsTable table{"Weightings side by side",
                    "Standard deviation and CRITIC scale each column by min–max in its direction; "
@@ -188,7 +189,7 @@ void DescribeWeightings(const std::vector<NamedWeighting>& weightings, int n,
                    {}};
   for (const NamedWeighting& w : weightings) table.header << w.name;
   for (int j = 1; j <= n; ++j) {
-    QStringList row{Criterion(j)};
+    QStringList row{Text(names.Criterion(j))};
     for (const NamedWeighting& w : weightings) {
       row << (w.weighting.weighed ? Number(w.weighting.weight[j]) : kNone);
     }
@@ -235,7 +236,7 @@ void DescribeRankingUnderWeightings(const Calculation& calculation, const Weight
     }
   }
   for (int i = 1; i <= m; ++i) {
-    QStringList row{Alternative(i)};
+    QStringList row{Text(in.names.Alternative(i))};
     for (const MethodRanking& r : runs)
       row << (r.fault.empty() ? PlaceText(r.order, i) : Text(r.fault));
     table.rows.push_back(row);
@@ -258,7 +259,8 @@ std::vector<StepsItem> DescribeFor(const EntropyCalculation& c) {
   if (c.adjusted) typed = c.user_weight;
   items.push_back(
       StepsNote{"The Entropy screen has no directions: every criterion is taken as a benefit."});
-  DescribeWeightings(Weightings(c.problem, benefits, typed, c.result.weight), c.problem.n, items);
+  DescribeWeightings(Weightings(c.problem, benefits, typed, c.result.weight), c.problem.n, c.names,
+                     items);
   return items;
 }
 
@@ -272,7 +274,7 @@ std::vector<StepsItem> DescribeFor(const WeightedCalculation& c) {
   const std::vector<NamedWeighting> weightings =
       Weightings(in.problem, in.senses, typed ? std::optional<Vector>(in.weight) : std::nullopt,
                  typed ? std::nullopt : std::optional<Vector>(in.weight));
-  DescribeWeightings(weightings, in.problem.n, items);
+  DescribeWeightings(weightings, in.problem.n, in.names, items);
   DescribeRankingUnderWeightings(calculation, in, weightings, items);
   return items;
 }

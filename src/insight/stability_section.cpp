@@ -23,9 +23,10 @@ const char* ObjectName(OutcomeKind kind) {
 }
 
 // A ranking cell names only the places that change; its tooltip the whole.
-void ShowWholeRanking(QTableWidgetItem* item, OutcomeKind kind, const StabilityEnd& end, int m) {
+void ShowWholeRanking(QTableWidgetItem* item, OutcomeKind kind, const StabilityEnd& end, int m,
+                      const Names& names) {
   if (kind != OutcomeKind::Ranking || !end.changes || !end.outcome.fault.empty()) return;
-  item->setToolTip(Text("Ranking: " + AlternativeList(end.outcome.ranking, m)));
+  item->setToolTip(Text("Ranking: " + AlternativeList(end.outcome.ranking, m, names)));
 }
 
 }  // namespace
@@ -58,24 +59,24 @@ void StabilitySection::SetNote(const std::string& text) {
 }
 
 void StabilitySection::Fill(const std::vector<StabilityInterval>& intervals,
-                            const WeightOutcome& calculated, int m) {
+                            const WeightOutcome& calculated, int m, const Names& names) {
   table_->setRowCount(static_cast<int>(intervals.size()));
   for (int row = 0; row < table_->rowCount(); ++row) {
     const StabilityInterval& interval = intervals[static_cast<std::size_t>(row)];
-    SetCell(table_, row, 0, CriterionName(interval.criterion));
+    SetCell(table_, row, 0, names.Criterion(interval.criterion));
     SetCell(table_, row, 1, WeightText(interval.current));
     SetCell(table_, row, 2, WeightText(interval.lower.kept));
     SetCell(table_, row, 3,
-            TakeOverText(kind_, interval.lower, calculated, m) +
+            TakeOverText(kind_, interval.lower, calculated, m, names) +
                 TakeOverTies(kind_, interval.lower, calculated, m));
     table_->item(row, 3)->setToolTip(table_->item(row, 3)->text());
-    ShowWholeRanking(table_->item(row, 3), kind_, interval.lower, m);
+    ShowWholeRanking(table_->item(row, 3), kind_, interval.lower, m, names);
     SetCell(table_, row, 4, WeightText(interval.upper.kept));
     SetCell(table_, row, 5,
-            TakeOverText(kind_, interval.upper, calculated, m) +
+            TakeOverText(kind_, interval.upper, calculated, m, names) +
                 TakeOverTies(kind_, interval.upper, calculated, m));
     table_->item(row, 5)->setToolTip(table_->item(row, 5)->text());
-    ShowWholeRanking(table_->item(row, 5), kind_, interval.upper, m);
+    ShowWholeRanking(table_->item(row, 5), kind_, interval.upper, m, names);
   }
   FitRows(table_);
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "insight/calculation.h"
 #include "methods/stability.h"
 
 class QLabel;
@@ -29,8 +30,8 @@ class StabilitySection {
   QLabel* Note() const { return note_; }
   // One row per interval; calculated is the outcome at the calculated
   // weights.
-  void Fill(const std::vector<StabilityInterval>& intervals, const WeightOutcome& calculated,
-            int m);
+  void Fill(const std::vector<StabilityInterval>& intervals, const WeightOutcome& calculated, int m,
+            const Names& names);
 
  private:
   OutcomeKind kind_;

@@ -14,22 +14,30 @@ QString Number(double value) {
 QString Whole(int value) {
   return QString::fromStdString(IntToStr(value));
 }
+// The charts' short labels: a name would widen every bar.
 QString Criterion(int j) {
   return "C" + Whole(j);
 }
 QString Alternative(int i) {
   return "A" + Whole(i);
 }
+// The tables' and texts' labels, with the name where there is one.
+QString Criterion(int j, const Names& names) {
+  return QString::fromStdString(names.Criterion(j));
+}
+QString Alternative(int i, const Names& names) {
+  return QString::fromStdString(names.Alternative(i));
+}
 
-QStringList CriteriaHeader(int n, const QString& corner = "") {
+QStringList CriteriaHeader(int n, const Names& names, const QString& corner = "") {
   QStringList header{corner};
-  for (int j = 1; j <= n; ++j) header << Criterion(j);
+  for (int j = 1; j <= n; ++j) header << Criterion(j, names);
   return header;
 }
 
-QStringList AlternativesHeader(int m, const QString& corner = "") {
+QStringList AlternativesHeader(int m, const Names& names, const QString& corner = "") {
   QStringList header{corner};
-  for (int i = 1; i <= m; ++i) header << Alternative(i);
+  for (int i = 1; i <= m; ++i) header << Alternative(i, names);
   return header;
 }
 
@@ -39,25 +47,28 @@ QStringList VectorRow(const QString& heading, const Vector& values, int count) {
   return row;
 }
 
-StepsTable CriteriaTable(const QString& title, const QString& formula, int n,
+StepsTable CriteriaTable(const QString& title, const QString& formula, int n, const Names& names,
                          std::vector<QStringList> rows) {
-  return {title, formula, CriteriaHeader(n), std::move(rows)};
+  return {title, formula, CriteriaHeader(n, names), std::move(rows)};
 }
 
 StepsTable MatrixTable(const QString& title, const QString& formula, const Matrix& values, int m,
-                       int n) {
-  StepsTable table{title, formula, CriteriaHeader(n), {}};
-  for (int i = 1; i <= m; ++i) table.rows.push_back(VectorRow(Alternative(i), values[i], n));
+                       int n, const Names& names) {
+  StepsTable table{title, formula, CriteriaHeader(n, names), {}};
+  for (int i = 1; i <= m; ++i) {
+    table.rows.push_back(VectorRow(Alternative(i, names), values[i], n));
+  }
   return table;
 }
 
 // Rows and columns are alternatives; a pair of an alternative with itself is
 // never formed, so its cell shows a dash.
 template <typename Entry>
-StepsTable PairTable(const QString& title, const QString& formula, const Entry& values, int m) {
-  StepsTable table{title, formula, AlternativesHeader(m, "k \\ l"), {}};
+StepsTable PairTable(const QString& title, const QString& formula, const Entry& values, int m,
+                     const Names& names) {
+  StepsTable table{title, formula, AlternativesHeader(m, names, "k \\ l"), {}};
   for (int k = 1; k <= m; ++k) {
-    QStringList row{Alternative(k)};
+    QStringList row{Alternative(k, names)};
     for (int l = 1; l <= m; ++l) {
       if (k == l) {
         row << "-";
@@ -76,9 +87,9 @@ QString SenseText(Sense sense) {
   return sense == Sense::Benefit ? "+" : "-";
 }
 
-QString RankingText(const Ranking& ranking, int m) {
+QString RankingText(const Ranking& ranking, int m, const Names& names) {
   QStringList places;
-  for (int p = 1; p <= m; ++p) places << Alternative(ranking[p]);
+  for (int p = 1; p <= m; ++p) places << Alternative(ranking[p], names);
   return places.join(" > ");
 }
 
@@ -110,11 +121,12 @@ StepsBarChart AlternativeChart(const QString& title, const QString& value_axis,
 // The ranking as the screen orders it; with ties, also the places as the
 // values share them.
 StepsTable BestAndRanking(const QString& formula, int best, const Ranking& ranking,
-                          const Vector& values, int m) {
+                          const Vector& values, int m, const Names& names) {
   StepsTable table{"Best alternative and ranking",
                    formula,
                    {"", "Result"},
-                   {{"Best alternative", Alternative(best)}, {"Ranking", RankingText(ranking, m)}}};
+                   {{"Best alternative", Alternative(best, names)},
+                    {"Ranking", RankingText(ranking, m, names)}}};
   const Ties ties = FindTies(values, ranking, m);
   if (ties.Any()) {
     table.rows.push_back({"Places", QString::fromStdString(SharedPlaces(ties, ranking, m))});
@@ -130,7 +142,7 @@ void DescribeInputs(const WeightedInputs& in, std::vector<StepsItem>& items) {
   StepsTable matrix = MatrixTable("Decision matrix and directions",
                                   "x(i,j): alternative i on criterion j; \"+\" larger is better, "
                                   "\"-\" smaller is better",
-                                  in.problem.x, m, n);
+                                  in.problem.x, m, n, in.names);
   QStringList directions{"Direction"};
   for (int j = 1; j <= n; ++j) directions << SenseText(in.senses[j]);
   matrix.rows.insert(matrix.rows.begin(), directions);
@@ -141,24 +153,26 @@ void DescribeInputs(const WeightedInputs& in, std::vector<StepsItem>& items) {
       CriteriaTable(entropy ? "Weights from the entropy method" : "Weights typed by the user",
                     entropy ? "w(j) = Round4(d(j) / D), the entropy weights of this matrix"
                             : "w(j) as typed; their sum rounded to two decimals is 1",
-                    n, {VectorRow("w(j)", in.weight, n)}));
+                    n, in.names, {VectorRow("w(j)", in.weight, n)}));
   items.push_back(WeightChart("Weights", in.weight, n));
 }
 
 // Column norms, r and v, as TOPSIS and ELECTRE both form them.
 void DescribeNormalization(const Vector& norm, const Matrix& normalized, const Matrix& weighted,
-                           int m, int n, std::vector<StepsItem>& items) {
+                           int m, int n, const Names& names, std::vector<StepsItem>& items) {
   items.push_back(CriteriaTable("Column norms",
                                 "N(j) = square root of (x(1,j)^2 + x(2,j)^2 + ... + x(m,j)^2)", n,
-                                {VectorRow("N(j)", norm, n)}));
-  items.push_back(MatrixTable("Normalised matrix", "r(i,j) = x(i,j) / N(j)", normalized, m, n));
+                                names, {VectorRow("N(j)", norm, n)}));
   items.push_back(
-      MatrixTable("Weighted normalised matrix", "v(i,j) = r(i,j) * w(j)", weighted, m, n));
+      MatrixTable("Normalised matrix", "r(i,j) = x(i,j) / N(j)", normalized, m, n, names));
+  items.push_back(
+      MatrixTable("Weighted normalised matrix", "v(i,j) = r(i,j) * w(j)", weighted, m, n, names));
 }
 
 StepsDocument Describe(const EntropyCalculation& c) {
   const int m = c.problem.m;
   const int n = c.problem.n;
+  const Names& names = c.names;
   const EntropyResult& r = c.result;
   StepsDocument doc;
   doc.title = "Entropy weights: " + Whole(m) + " alternatives, " + Whole(n) + " criteria";
@@ -168,11 +182,11 @@ StepsDocument Describe(const EntropyCalculation& c) {
                              "k = Round4(1 / ln m)",
                              {"", "m", "n", "k"},
                              {{"", Whole(m), Whole(n), Number(c.k)}}});
-  items.push_back(
-      MatrixTable("Decision matrix", "x(i,j): alternative i on criterion j", c.problem.x, m, n));
-  items.push_back(CriteriaTable("Column sums", "S(j) = x(1,j) + x(2,j) + ... + x(m,j)", n,
+  items.push_back(MatrixTable("Decision matrix", "x(i,j): alternative i on criterion j",
+                              c.problem.x, m, n, names));
+  items.push_back(CriteriaTable("Column sums", "S(j) = x(1,j) + x(2,j) + ... + x(m,j)", n, names,
                                 {VectorRow("S(j)", r.column_sum, n)}));
-  items.push_back(MatrixTable("Proportions", "p(i,j) = x(i,j) / S(j)", r.proportion, m, n));
+  items.push_back(MatrixTable("Proportions", "p(i,j) = x(i,j) / S(j)", r.proportion, m, n, names));
 
   QStringList against{"e(j) against 1"};
   QStringList below;
@@ -180,18 +194,18 @@ StepsDocument Describe(const EntropyCalculation& c) {
   for (int j = 1; j <= n; ++j) {
     if (r.entropy[j] < 1.0) {
       against << "below 1";
-      below << Criterion(j);
+      below << Criterion(j, names);
     } else if (r.entropy[j] > 1.0) {
       against << "above 1";
-      above << Criterion(j);
+      above << Criterion(j, names);
     } else {
       against << "exactly 1";
     }
   }
   items.push_back(CriteriaTable("Entropy of each criterion",
                                 "e(j) = -k * (p(1,j) * ln p(1,j) + ... + p(m,j) * ln p(m,j))", n,
-                                {VectorRow("e(j)", r.entropy, n), against}));
-  items.push_back(CriteriaTable("Degree of diversification", "d(j) = |1 - e(j)|", n,
+                                names, {VectorRow("e(j)", r.entropy, n), against}));
+  items.push_back(CriteriaTable("Degree of diversification", "d(j) = |1 - e(j)|", n, names,
                                 {VectorRow("d(j)", r.diversification, n)}));
   QString note;
   if (!below.isEmpty()) {
@@ -212,7 +226,7 @@ StepsDocument Describe(const EntropyCalculation& c) {
     return doc;
   }
   items.push_back(
-      CriteriaTable("Entropy weights", "w(j) = Round4(d(j) / D)", n,
+      CriteriaTable("Entropy weights", "w(j) = Round4(d(j) / D)", n, names,
                     {VectorRow("d(j) / D", r.share, n), VectorRow("w(j)", r.weight, n)}));
   items.push_back(WeightChart("Entropy weights w(j)", r.weight, n));
 
@@ -222,15 +236,15 @@ StepsDocument Describe(const EntropyCalculation& c) {
       CriteriaTable("User-defined weights",
                     "L(j) as typed; T = L(1) + ... + L(n) = " + Number(c.user_weight_sum) +
                         ", which rounded to two decimals is 1",
-                    n, {VectorRow("L(j)", c.user_weight, n)}));
+                    n, names, {VectorRow("L(j)", c.user_weight, n)}));
   items.push_back(
-      CriteriaTable("Products", "L(j) * w(j)", n, {VectorRow("L(j) * w(j)", a.product, n)}));
+      CriteriaTable("Products", "L(j) * w(j)", n, names, {VectorRow("L(j) * w(j)", a.product, n)}));
   items.push_back(StepsTable{"Weighted sum",
                              "P = L(1) * w(1) + L(2) * w(2) + ... + L(n) * w(n)",
                              {"", "P"},
                              {{"", Number(a.weighted_sum)}}});
   items.push_back(
-      CriteriaTable("Adjusted weights", "a(j) = Round4(L(j) * w(j) / P)", n,
+      CriteriaTable("Adjusted weights", "a(j) = Round4(L(j) * w(j) / P)", n, names,
                     {VectorRow("L(j) * w(j) / P", a.share, n), VectorRow("a(j)", a.weight, n)}));
   items.push_back(WeightChart("Adjusted weights a(j)", a.weight, n));
   return doc;
@@ -238,6 +252,7 @@ StepsDocument Describe(const EntropyCalculation& c) {
 
 StepsDocument Describe(const SawCalculation& c) {
   const WeightedInputs& in = c.inputs;
+  const Names& names = in.names;
   const int m = in.problem.m;
   const int n = in.problem.n;
   const SawResult& r = c.result;
@@ -249,7 +264,7 @@ StepsDocument Describe(const SawCalculation& c) {
   QStringList directions{"Direction"};
   for (int j = 1; j <= n; ++j) directions << SenseText(in.senses[j]);
   items.push_back(CriteriaTable(
-      "Column extremes and best values", "best(j) = max(j) for \"+\", min(j) for \"-\"", n,
+      "Column extremes and best values", "best(j) = max(j) for \"+\", min(j) for \"-\"", n, names,
       {directions, VectorRow("max(j)", r.max, n), VectorRow("min(j)", r.min, n),
        VectorRow("best(j)", r.column_best, n)}));
   items.push_back(StepsNote{
@@ -261,15 +276,15 @@ StepsDocument Describe(const SawCalculation& c) {
                               r.all_cost
                                   ? "r(i,j) = 1 - x(i,j) / max(j) (all-cost rule)"
                                   : "r(i,j) = x(i,j) / max(j) for \"+\", min(j) / x(i,j) for \"-\"",
-                              r.normalized, m, n));
-  items.push_back(MatrixTable("Weighted matrix", "r(i,j) * w(j)", r.weighted, m, n));
+                              r.normalized, m, n, names));
+  items.push_back(MatrixTable("Weighted matrix", "r(i,j) * w(j)", r.weighted, m, n, names));
   items.push_back(StepsTable{"Scores",
                              "S(i) = r(i,1) * w(1) + r(i,2) * w(2) + ... + r(i,n) * w(n)",
-                             AlternativesHeader(m),
+                             AlternativesHeader(m, names),
                              {VectorRow("S(i)", r.score, m)}});
   StepsTable result = BestAndRanking(
       "best: the first alternative with the highest score; ranking: highest score first", r.best,
-      r.ranking, r.score, m);
+      r.ranking, r.score, m, names);
   result.rows.push_back({"All-cost rule applied", r.all_cost ? "yes" : "no"});
   items.push_back(result);
   items.push_back(AlternativeChart("Scores S(i)", "Score", r.score, m, r.best, r.ranking));
@@ -278,6 +293,7 @@ StepsDocument Describe(const SawCalculation& c) {
 
 StepsDocument Describe(const TopsisCalculation& c) {
   const WeightedInputs& in = c.inputs;
+  const Names& names = in.names;
   const int m = in.problem.m;
   const int n = in.problem.n;
   const TopsisResult& r = c.result;
@@ -285,40 +301,41 @@ StepsDocument Describe(const TopsisCalculation& c) {
   doc.title = "TOPSIS: " + Whole(m) + " alternatives, " + Whole(n) + " criteria";
   auto& items = doc.items;
   DescribeInputs(in, items);
-  DescribeNormalization(r.norm, r.normalized, r.weighted, m, n, items);
+  DescribeNormalization(r.norm, r.normalized, r.weighted, m, n, names, items);
   items.push_back(CriteriaTable(
       "Ideal and negative-ideal values",
       "A+(j) = the best v(i,j) of column j (max for \"+\", min for \"-\"), A-(j) = the worst", n,
-      {VectorRow("A+(j)", r.positive_ideal, n), VectorRow("A-(j)", r.negative_ideal, n)}));
+      names, {VectorRow("A+(j)", r.positive_ideal, n), VectorRow("A-(j)", r.negative_ideal, n)}));
   items.push_back(StepsTable{
       "Distances to the ideal and negative-ideal values",
       "S+(i) = square root of the sum over j of (v(i,j) - A+(j))^2; S-(i) likewise with A-(j)",
-      AlternativesHeader(m),
+      AlternativesHeader(m, names),
       {VectorRow("S+(i)", r.distance_to_ideal, m),
        VectorRow("S-(i)", r.distance_to_negative_ideal, m)}});
   items.push_back(StepsTable{
       "Similarity ratios",
       "C(i) = Round4(S-(i) / (S-(i) + S+(i)))",
-      AlternativesHeader(m),
+      AlternativesHeader(m, names),
       {VectorRow("before Round4", r.unrounded_ratio, m), VectorRow("C(i)", r.ratio, m)}});
   items.push_back(BestAndRanking(
       "best: the first alternative with the highest C(i); ranking: highest C(i) first", r.best,
-      r.ranking, r.ratio, m));
+      r.ranking, r.ratio, m, names));
   items.push_back(AlternativeChart("Similarity ratios C(i)", "Similarity ratio", r.ratio, m, r.best,
                                    r.ranking));
   return doc;
 }
 
-QString CriteriaOf(const PairSets& sets, int k, int l, int n) {
+QString CriteriaOf(const PairSets& sets, int k, int l, int n, const Names& names) {
   QStringList criteria;
   for (int j = 1; j <= n; ++j) {
-    if (sets[k][l][j] == 1) criteria << Criterion(j);
+    if (sets[k][l][j] == 1) criteria << Criterion(j, names);
   }
   return criteria.isEmpty() ? QString("none") : criteria.join(", ");
 }
 
 StepsDocument Describe(const ElectreCalculation& c) {
   const WeightedInputs& in = c.inputs;
+  const Names& names = in.names;
   const int m = in.problem.m;
   const int n = in.problem.n;
   const ConcordanceDiscordance& s = c.result.first_stage;
@@ -327,7 +344,7 @@ StepsDocument Describe(const ElectreCalculation& c) {
   doc.title = "ELECTRE: " + Whole(m) + " alternatives, " + Whole(n) + " criteria";
   auto& items = doc.items;
   DescribeInputs(in, items);
-  DescribeNormalization(s.norm, s.normalized, s.weighted, m, n, items);
+  DescribeNormalization(s.norm, s.normalized, s.weighted, m, n, names, items);
 
   StepsTable sets{"Concordance and discordance sets",
                   "C(k,l): criteria on which Ak is at least as good as Al (judged on v); "
@@ -337,18 +354,18 @@ StepsDocument Describe(const ElectreCalculation& c) {
   for (int k = 1; k <= m; ++k) {
     for (int l = 1; l <= m; ++l) {
       if (k == l) continue;
-      sets.rows.push_back({Alternative(k) + ", " + Alternative(l),
-                           CriteriaOf(s.concordance_set, k, l, n),
-                           CriteriaOf(s.discordance_set, k, l, n)});
+      sets.rows.push_back({Alternative(k, names) + ", " + Alternative(l, names),
+                           CriteriaOf(s.concordance_set, k, l, n, names),
+                           CriteriaOf(s.discordance_set, k, l, n, names)});
     }
   }
   items.push_back(sets);
   items.push_back(PairTable("Concordance matrix", "c(k,l) = the sum of w(j) over j in C(k,l)",
-                            s.concordance, m));
+                            s.concordance, m, names));
   items.push_back(PairTable("Discordance matrix",
                             "d(k,l) = max |v(k,j) - v(l,j)| over j in D(k,l) / "
                             "max |v(k,j) - v(l,j)| over every j (0 when D(k,l) is empty)",
-                            s.discordance, m));
+                            s.discordance, m, names));
   const int ordered_pairs = m * (m - 1);
   items.push_back(
       StepsTable{"Thresholds",
@@ -360,12 +377,12 @@ StepsDocument Describe(const ElectreCalculation& c) {
                    Number(dom.discordance_threshold)}}});
   items.push_back(PairTable("Concordance dominance",
                             "F(k,l) = 1 when c(k,l) >= the concordance threshold, else 0",
-                            dom.concordance_dominance, m));
+                            dom.concordance_dominance, m, names));
   items.push_back(PairTable("Discordance dominance",
                             "G(k,l) = 1 when d(k,l) <= the discordance threshold, else 0",
-                            dom.discordance_dominance, m));
+                            dom.discordance_dominance, m, names));
   items.push_back(PairTable("Aggregate dominance", "E(k,l) = F(k,l) * G(k,l): Ak outranks Al",
-                            dom.aggregate, m));
+                            dom.aggregate, m, names));
 
   const std::vector<AlternativePair>& pairs = c.result.pairs;
   StepsTable list{"Outranking pairs",
@@ -374,7 +391,7 @@ StepsDocument Describe(const ElectreCalculation& c) {
                   {}};
   for (std::size_t p = 0; p < pairs.size(); ++p) {
     list.rows.push_back({Whole(static_cast<int>(p) + 1),
-                         Alternative(pairs[p].k) + " > " + Alternative(pairs[p].l)});
+                         Alternative(pairs[p].k, names) + " > " + Alternative(pairs[p].l, names)});
   }
   items.push_back(list);
   if (pairs.empty()) {
@@ -391,7 +408,7 @@ StepsDocument Describe(const ElectreCalculation& c) {
                     {}};
   for (int i = 1; i <= m; ++i) {
     counts.rows.push_back(
-        {Alternative(i), Whole(c.result.outranks[i]), Whole(c.result.outranked_by[i])});
+        {Alternative(i, names), Whole(c.result.outranks[i]), Whole(c.result.outranked_by[i])});
   }
   items.push_back(counts);
   items.push_back(StepsOutrankingGraph{

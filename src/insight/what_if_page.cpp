@@ -145,6 +145,8 @@ WhatIfPage::WhatIfPage(QWidget* parent) : CalculationPage(parent) {
   pairs_line_ = new QLabel(content);
   pairs_line_->setObjectName("whatIfPairs");
   for (QLabel* label : {fault_line_, best_line_, ranking_line_, pairs_line_}) {
+    // A name such as "<b>" is the user's text, not markup.
+    label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(label);
@@ -172,8 +174,9 @@ void WhatIfPage::ShowCalculation(const Calculation& calculation) {
   problem_ = inputs->problem;
   senses_ = inputs->senses;
   weight_ = inputs->weight;
+  names_ = inputs->names;
   pending_ = true;
-  if (isVisible()) ShowInputs(method_, problem_, senses_, weight_);
+  if (isVisible()) ShowInputs(method_, problem_, senses_, weight_, names_);
 }
 
 bool WhatIfPage::eventFilter(QObject* watched, QEvent* event) {
@@ -188,16 +191,17 @@ bool WhatIfPage::eventFilter(QObject* watched, QEvent* event) {
 
 void WhatIfPage::showEvent(QShowEvent* event) {
   CalculationPage::showEvent(event);
-  if (pending_) ShowInputs(method_, problem_, senses_, weight_);
+  if (pending_) ShowInputs(method_, problem_, senses_, weight_, names_);
 }
 
 void WhatIfPage::ShowInputs(Method method, const DecisionProblem& problem,
-                            const SenseVector& senses, const Vector& weight) {
+                            const SenseVector& senses, const Vector& weight, const Names& names) {
   pending_ = false;
   method_ = method;
   problem_ = problem;
   senses_ = senses;
   weight_ = weight;
+  names_ = names;
   tried_ = weight;
   moving_ = 0;
   total_ = WeightTotal(weight, problem.n);
@@ -220,7 +224,7 @@ void WhatIfPage::ShowInputs(Method method, const DecisionProblem& problem,
     if (shows(section->Kind())) {
       intervals_.emplace_back(section->Kind(),
                               StabilityTable(method_, section->Kind(), problem_, senses_, weight_));
-      section->Fill(intervals_.back().second, calculated_, problem_.m);
+      section->Fill(intervals_.back().second, calculated_, problem_.m, names_);
     }
   }
   chart_->Show(intervals_, total_);
@@ -229,7 +233,7 @@ void WhatIfPage::ShowInputs(Method method, const DecisionProblem& problem,
     const QSignalBlocker quiet(sensitivity_criterion_);
     const int chosen = std::max(0, sensitivity_criterion_->currentIndex());
     sensitivity_criterion_->clear();
-    for (int j = 1; j <= problem.n; ++j) sensitivity_criterion_->addItem(Text(CriterionName(j)));
+    for (int j = 1; j <= problem.n; ++j) sensitivity_criterion_->addItem(Text(names_.Criterion(j)));
     sensitivity_criterion_->setCurrentIndex(chosen < problem.n ? chosen : 0);
   }
   ShowSensitivity();
@@ -298,7 +302,10 @@ void WhatIfPage::BuildSliders() {
   slider_values_.clear();
   QWidget* content = reset_->parentWidget();
   for (int j = 1; j <= problem_.n; ++j) {
-    auto* name = new QLabel(Text(CriterionName(j)), content);
+    // The label is the slider's buddy: an "&" in a name is a character, not
+    // a shortcut.
+    auto* name = new QLabel(Text(names_.Criterion(j)).replace("&", "&&"), content);
+    name->setTextFormat(Qt::PlainText);
     auto* slider = new FocusWheelSlider(Qt::Horizontal, content);
     slider->setFocusPolicy(Qt::StrongFocus);
     slider->setRange(0, SliderPosition(total_));
@@ -372,8 +379,8 @@ void WhatIfPage::ShowTried() {
 void WhatIfPage::ShowTriedScores(const WeightOutcome& tried) {
   const int m = problem_.m;
   const bool faulted = !tried.fault.empty();
-  best_line_->setText(Text(TriedBestLine(tried, calculated_)));
-  ranking_line_->setText(Text(TriedRankingLine(tried, calculated_, m)));
+  best_line_->setText(Text(TriedBestLine(tried, calculated_, names_)));
+  ranking_line_->setText(Text(TriedRankingLine(tried, calculated_, m, names_)));
   Mark(best_line_, faulted || tried.best != calculated_.best);
   Mark(ranking_line_, faulted || !SameOutcome(OutcomeKind::Ranking, tried, calculated_, m));
 
@@ -382,7 +389,7 @@ void WhatIfPage::ShowTriedScores(const WeightOutcome& tried) {
   for (int i = 1; i <= m; ++i) {
     const int row = i - 1;
     const int calculated_place = PlaceOf(calculated_.ranking, m, i);
-    SetCell(result_table_, row, 0, AlternativeName(i));
+    SetCell(result_table_, row, 0, names_.Alternative(i));
     SetCell(result_table_, row, 1, FloatToStr(calculated_.score[i]));
     SetCell(result_table_, row, 3, std::to_string(calculated_place));
     if (faulted) {
@@ -398,7 +405,7 @@ void WhatIfPage::ShowTriedScores(const WeightOutcome& tried) {
 }
 
 void WhatIfPage::ShowTriedPairs(const WeightOutcome& tried) {
-  pairs_line_->setText(Text(TriedPairsLine(tried, calculated_, problem_.m)));
+  pairs_line_->setText(Text(TriedPairsLine(tried, calculated_, problem_.m, names_)));
   Mark(pairs_line_, !SameOutcome(OutcomeKind::Pairs, tried, calculated_, problem_.m));
 
   // Every pair outranking in either result, in the screen's order.
@@ -415,7 +422,7 @@ void WhatIfPage::ShowTriedPairs(const WeightOutcome& tried) {
     const AlternativePair& pair = shown[static_cast<std::size_t>(row)];
     const bool before = Contains(calculated_.pairs, pair);
     const bool now = Contains(tried.pairs, pair);
-    SetCell(result_table_, row, 0, PairText(pair), before != now);
+    SetCell(result_table_, row, 0, PairText(pair, names_), before != now);
     SetCell(result_table_, row, 1, before ? "outranks" : "no");
     SetCell(result_table_, row, 2, now ? "outranks" : "no", before != now);
   }

@@ -42,7 +42,7 @@ class WhatIfPage : public CalculationPage {
   // Fills the tables and resets the sliders for a calculation with these
   // inputs; `weight` is the weight vector the screen calculated with.
   void ShowInputs(Method method, const DecisionProblem& problem, const SenseVector& senses,
-                  const Vector& weight);
+                  const Vector& weight, const Names& names = {});
 
   // Returns the sliders to the calculated weights.
   void Reset();
@@ -91,6 +91,7 @@ class WhatIfPage : public CalculationPage {
   DecisionProblem problem_;
   SenseVector senses_{};
   Vector weight_{};
+  Names names_;
   Vector tried_{};
   int moving_ = 0;     // the criterion whose slider was moved last; 0 after Reset
   Vector taken_up_{};  // the weights when that slider was taken up

@@ -40,25 +40,25 @@ std::string CriterionName(int j) {
   return "C" + std::to_string(j);
 }
 
-std::string AlternativeList(const Ranking& ranking, int m) {
+std::string AlternativeList(const Ranking& ranking, int m, const Names& names) {
   std::string text;
   for (int p = 1; p <= m; ++p) {
     if (p > 1) text += ", ";
-    text += AlternativeName(ranking[p]);
+    text += names.Alternative(ranking[p]);
   }
   return text;
 }
 
-std::string PairText(const AlternativePair& pair) {
-  return AlternativeName(pair.k) + " > " + AlternativeName(pair.l);
+std::string PairText(const AlternativePair& pair, const Names& names) {
+  return names.Alternative(pair.k) + " > " + names.Alternative(pair.l);
 }
 
-std::string PairList(const std::vector<AlternativePair>& pairs) {
+std::string PairList(const std::vector<AlternativePair>& pairs, const Names& names) {
   if (pairs.empty()) return "none";
   std::string text;
   for (const AlternativePair& pair : pairs) {
     if (!text.empty()) text += ", ";
-    text += PairText(pair);
+    text += PairText(pair, names);
   }
   return text;
 }
@@ -76,20 +76,20 @@ std::string WeightText(double weight) {
 }
 
 std::string TakeOverText(OutcomeKind kind, const StabilityEnd& end, const WeightOutcome& calculated,
-                         int m) {
+                         int m, const Names& names) {
   if (!end.changes) return "none";
   const std::string at = " at " + WeightText(end.changed);
   const WeightOutcome& outcome = end.outcome;
   if (!outcome.fault.empty()) return outcome.fault + at;
   switch (kind) {
     case OutcomeKind::Best:
-      return AlternativeName(outcome.best) + at;
+      return names.Alternative(outcome.best) + at;
     case OutcomeKind::Ranking: {
       // Only the places that differ, so that ten alternatives stay readable.
       const auto [first, last] = ChangedPlaces(outcome, calculated, m);
       std::string text = "places " + std::to_string(first) + "–" + std::to_string(last) + ": ";
       for (int p = first; p <= last; ++p) {
-        text += (p > first ? ", " : "") + AlternativeName(outcome.ranking[p]);
+        text += (p > first ? ", " : "") + names.Alternative(outcome.ranking[p]);
       }
       return text + at;
     }
@@ -181,30 +181,33 @@ std::string TriedFaultLine(const WeightOutcome& tried) {
   return "At these weights: " + tried.fault;
 }
 
-std::string TriedBestLine(const WeightOutcome& tried, const WeightOutcome& calculated) {
+std::string TriedBestLine(const WeightOutcome& tried, const WeightOutcome& calculated,
+                          const Names& names) {
   const std::string text = "Best alternative now: ";
   if (!tried.fault.empty()) {
-    return text + "none" + AgainstCalculated(true, AlternativeName(calculated.best));
+    return text + "none" + AgainstCalculated(true, names.Alternative(calculated.best));
   }
   const bool changed = !SameOutcome(OutcomeKind::Best, tried, calculated, 0);
-  return text + AlternativeName(tried.best) +
-         AgainstCalculated(changed, AlternativeName(calculated.best));
+  return text + names.Alternative(tried.best) +
+         AgainstCalculated(changed, names.Alternative(calculated.best));
 }
 
-std::string TriedRankingLine(const WeightOutcome& tried, const WeightOutcome& calculated, int m) {
+std::string TriedRankingLine(const WeightOutcome& tried, const WeightOutcome& calculated, int m,
+                             const Names& names) {
   const std::string text = "Ranking now: ";
   if (!tried.fault.empty()) {
-    return text + "none" + AgainstCalculated(true, AlternativeList(calculated.ranking, m));
+    return text + "none" + AgainstCalculated(true, AlternativeList(calculated.ranking, m, names));
   }
   const bool changed = !SameOutcome(OutcomeKind::Ranking, tried, calculated, m);
-  return text + AlternativeList(tried.ranking, m) +
-         AgainstCalculated(changed, AlternativeList(calculated.ranking, m));
+  return text + AlternativeList(tried.ranking, m, names) +
+         AgainstCalculated(changed, AlternativeList(calculated.ranking, m, names));
 }
 
-std::string TriedPairsLine(const WeightOutcome& tried, const WeightOutcome& calculated, int m) {
+std::string TriedPairsLine(const WeightOutcome& tried, const WeightOutcome& calculated, int m,
+                           const Names& names) {
   const bool changed = !SameOutcome(OutcomeKind::Pairs, tried, calculated, m);
-  return "Outranking pairs now: " + (tried.fault.empty() ? PairList(tried.pairs) : "none") +
-         AgainstCalculated(changed, PairList(calculated.pairs));
+  return "Outranking pairs now: " + (tried.fault.empty() ? PairList(tried.pairs, names) : "none") +
+         AgainstCalculated(changed, PairList(calculated.pairs, names));
 }
 
 std::vector<std::string> TriedResultColumns(Method method) {

@@ -6,17 +6,22 @@
 #include <string>
 #include <vector>
 
+#include "insight/calculation.h"
 #include "methods/method.h"
 #include "methods/stability.h"
 #include "methods/types.h"
 
 namespace quorvel {
 
-std::string AlternativeName(int i);                               // "A2"
-std::string CriterionName(int j);                                 // "C3"
-std::string AlternativeList(const Ranking& ranking, int m);       // "A2, A1, A3"
-std::string PairText(const AlternativePair& pair);                // "A1 > A2"
-std::string PairList(const std::vector<AlternativePair>& pairs);  // "A1 > A2, A3 > A1"; "none"
+// The charts' short labels.
+std::string AlternativeName(int i);  // "A2"
+std::string CriterionName(int j);    // "C3"
+// The texts' labels: with names, "A2 (Laptop B), A1, A3".
+std::string AlternativeList(const Ranking& ranking, int m,
+                            const Names& names = {});                        // "A2, A1, A3"
+std::string PairText(const AlternativePair& pair, const Names& names = {});  // "A1 > A2"
+std::string PairList(const std::vector<AlternativePair>& pairs,
+                     const Names& names = {});  // "A1 > A2, A3 > A1"; "none"
 
 // A weight as the tables and sliders show it: a weight on the 0.0001 grid
 // the walk steps along is written on it ("0.0004", not the
@@ -28,7 +33,7 @@ std::string WeightText(double weight);
 // the pairs gained and lost, or the fault; "none" when the outcome holds to
 // the end (0, or the total that WhatIfTotalLine names once for all rows).
 std::string TakeOverText(OutcomeKind kind, const StabilityEnd& end, const WeightOutcome& calculated,
-                         int m);
+                         int m, const Names& names = {});
 
 // What a tie adds when the outcome past one end begins with one: for the
 // best alternative the group the new best ties in, for the ranking the
@@ -61,9 +66,12 @@ std::string TriedWeightText(double tried, double calculated);
 // The lines under the sliders: the result at the tried weights against the
 // calculated one.
 std::string TriedFaultLine(const WeightOutcome& tried);
-std::string TriedBestLine(const WeightOutcome& tried, const WeightOutcome& calculated);
-std::string TriedRankingLine(const WeightOutcome& tried, const WeightOutcome& calculated, int m);
-std::string TriedPairsLine(const WeightOutcome& tried, const WeightOutcome& calculated, int m);
+std::string TriedBestLine(const WeightOutcome& tried, const WeightOutcome& calculated,
+                          const Names& names = {});
+std::string TriedRankingLine(const WeightOutcome& tried, const WeightOutcome& calculated, int m,
+                             const Names& names = {});
+std::string TriedPairsLine(const WeightOutcome& tried, const WeightOutcome& calculated, int m,
+                           const Names& names = {});
 
 // The column headings of the table of results at the tried weights: scores
 // (SAW), similarity ratios (TOPSIS) or pairs (ELECTRE).

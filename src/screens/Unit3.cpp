@@ -142,6 +142,7 @@ void Tentropy::Button2Click() {
   EntropyCalculation steps;
   steps.problem = problem_;
   steps.k = worksheet_->EntropyConstant();
+  steps.names = NamesOf(*worksheet_);
   steps.result = result;
   if (result.outcome == EntropyOutcome::ZeroTotal) {
     App().MessageBox(kZeroTotal.text, kZeroTotal.caption);

@@ -102,7 +102,8 @@ void TSAW::Button2Click() {
   const SenseVector senses = worksheet_->ReadSenses();
   result_ = EvaluateSaw(problem_, senses, weight_);
   ShowResults(problem_.m);
-  attempt.Succeeded(SawCalculation{{problem_, senses, weight_, SourceOf(*worksheet_)}, result_});
+  attempt.Succeeded(SawCalculation{
+      {problem_, senses, weight_, SourceOf(*worksheet_), NamesOf(*worksheet_)}, result_});
   calculation.ResultsRenewed();
 }
 

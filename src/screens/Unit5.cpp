@@ -125,7 +125,8 @@ void TTOPSIS::Button2Click() {
   sense_ = worksheet_->ReadSenses();
   result_ = EvaluateTopsis(problem_, sense_, weight_);
   ShowResults();
-  attempt.Succeeded(TopsisCalculation{{problem_, sense_, weight_, SourceOf(*worksheet_)}, result_});
+  attempt.Succeeded(TopsisCalculation{
+      {problem_, sense_, weight_, SourceOf(*worksheet_), NamesOf(*worksheet_)}, result_});
   calculation.ResultsRenewed();
 }
 

@@ -198,8 +198,8 @@ void TELECTRE::Button2Click() {
   ShowDominance(m);
   ShowCaptions(m);
   ShowRanking(m);
-  attempt.Succeeded(
-      ElectreCalculation{{problem_, senses, weight_, SourceOf(*worksheet_)}, result_});
+  attempt.Succeeded(ElectreCalculation{
+      {problem_, senses, weight_, SourceOf(*worksheet_), NamesOf(*worksheet_)}, result_});
   calculation.ResultsRenewed();
 }
 

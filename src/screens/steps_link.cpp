@@ -10,6 +10,13 @@ WeightSource SourceOf(const MatrixWorksheet& worksheet) {
   return worksheet.UserSource() ? WeightSource::User : WeightSource::Entropy;
 }
 
+Names NamesOf(const MatrixWorksheet& worksheet) {
+  Names names;
+  for (int i = 1; i <= kMaxAlternatives; ++i) names.alternative[i] = worksheet.AlternativeName(i);
+  for (int j = 1; j <= kMaxCriteria; ++j) names.criterion[j] = worksheet.CriterionName(j);
+  return names;
+}
+
 StepsLink::StepsLink(Form& form, Method method, int left, int top, int width,
                      std::function<bool()> latest_failed)
     : form_(form), method_(method), latest_failed_(std::move(latest_failed)) {

@@ -27,6 +27,8 @@ class StepsWindow;
 
 // Where the weights of the calculation just made came from.
 WeightSource SourceOf(const MatrixWorksheet& worksheet);
+// The names of the alternatives and criteria of the calculation just made.
+Names NamesOf(const MatrixWorksheet& worksheet);
 
 class StepsLink {
  public:

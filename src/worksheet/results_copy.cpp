@@ -3,20 +3,39 @@
 #include <algorithm>
 #include <memory>
 
+#include "methods/labels.h"
 #include "platform/numbers/format.h"
 #include "worksheet/cells.h"
 
 namespace quorvel {
 namespace {
 
+// A header as the screen shows it, with the name of the alternative ("A 2")
+// or criterion ("C 3", its weight "W 3") it heads.
+std::string LabelledHeader(const std::string& header, const MatrixWorksheet& worksheet) {
+  const std::size_t digits = header.find_last_not_of("0123456789") + 1;
+  if (header.size() < 2 || digits == 0 || digits == header.size()) return header;
+  // Between the letter and the number only the blanks and marks that place it.
+  if (header.find_first_not_of(" `", 1) != digits) return header;
+  const int number = std::stoi(header.substr(digits));
+  if (header[0] == 'A' && number >= 1 && number <= kMaxAlternatives) {
+    return Labelled(header, worksheet.AlternativeName(number));
+  }
+  if ((header[0] == 'C' || header[0] == 'W') && number >= 1 && number <= kMaxCriteria) {
+    return Labelled(header, worksheet.CriterionName(number));
+  }
+  return header;
+}
+
 // Headers as the screen shows them, without the blanks that place them in
 // the cell.
-TextBlock ShownBlock(const StringGrid& grid, int last_col, int last_row) {
+TextBlock ShownBlock(const StringGrid& grid, int last_col, int last_row,
+                     const MatrixWorksheet& worksheet) {
   TextBlock block = CellBlock(grid, 0, 0, last_col, last_row);
   for (int r = 0; r < block.RowCount(); ++r) {
     for (int c = 0; c < block.ColCount(); ++c) {
       if (r < grid.FixedRows() || c < grid.FixedCols())
-        block.rows[r][c] = Trimmed(block.rows[r][c]);
+        block.rows[r][c] = LabelledHeader(Trimmed(block.rows[r][c]), worksheet);
     }
   }
   return block;
@@ -60,7 +79,7 @@ ResultsText GatherResults(const Form& form, const MatrixWorksheet& worksheet,
   report.Line("Number Of Criteria: " + (n > 0 ? IntToStr(n) : std::string("not chosen")));
   report.Line("Number Of Alternatives: " + (m > 0 ? IntToStr(m) : std::string("not chosen")));
   if (n > 0 && m > 0) {
-    report.Table("Decision matrix", *d.matrix, ShownBlock(*d.matrix, n, m));
+    report.Table("Decision matrix", *d.matrix, ShownBlock(*d.matrix, n, m, worksheet));
   }
 
   const WeightSourceControls& s = d.source;
@@ -70,7 +89,7 @@ ResultsText GatherResults(const Form& form, const MatrixWorksheet& worksheet,
     directions.rows[0].push_back("");
     directions.rows[1].push_back("Direction");
     for (int j = 1; j <= n; ++j) {
-      directions.rows[0].push_back("C " + IntToStr(j));
+      directions.rows[0].push_back(Labelled("C " + IntToStr(j), worksheet.CriterionName(j)));
       directions.rows[1].push_back(s.directions[j]->Text());
     }
     report.Table("Directions", *d.matrix, directions);
@@ -80,13 +99,14 @@ ResultsText GatherResults(const Form& form, const MatrixWorksheet& worksheet,
               ? Trimmed(s.upper_label->Caption()) + " " + Trimmed(s.lower_label->Caption())
               : std::string();
       report.Table(source.empty() ? "Weights" : "Weights (" + source + ")", *s.weights,
-                   ShownBlock(*s.weights, n - 1, 1));
+                   ShownBlock(*s.weights, n - 1, 1, worksheet));
     }
   }
 
   for (const auto& [caption, grid] : results.grids) {
     if (!grid->Visible()) continue;
-    report.Table(caption, *grid, ShownBlock(*grid, grid->ColCount() - 1, grid->RowCount() - 1));
+    report.Table(caption, *grid,
+                 ShownBlock(*grid, grid->ColCount() - 1, grid->RowCount() - 1, worksheet));
   }
   bool first_line = true;
   for (const Label* line : results.lines) {
