@@ -13,10 +13,12 @@ namespace {
 // The heading of the keys in every method screen's help page.
 constexpr const char* kKeysAnchor = "keys";
 
+// keys as the platform binds them; usual, where the platform has no binding.
 MenuItem* AddCommand(Menu* menu, const std::string& name, const std::string& caption,
-                     QKeySequence::StandardKey keys) {
+                     QKeySequence::StandardKey keys, const std::string& usual = "") {
   MenuItem* item = menu->AddItem(name, caption);
   item->SetKeys(keys);
+  if (item->Keys().empty() && !usual.empty()) item->SetKeys(usual);
   return item;
 }
 
@@ -58,7 +60,7 @@ void MethodForm::CreateMenus() {
   FileOpen = AddCommand(FileMenu, "FileOpen", "Open…", QKeySequence::Open);
   FileOpenRecent = new Menu(FileMenu, "FileOpenRecent", "Open Recent");
   FileSave = AddCommand(FileMenu, "FileSave", "Save", QKeySequence::Save);
-  FileSaveAs = AddCommand(FileMenu, "FileSaveAs", "Save As…", QKeySequence::SaveAs);
+  FileSaveAs = AddCommand(FileMenu, "FileSaveAs", "Save As…", QKeySequence::SaveAs, "Ctrl+Shift+S");
   for (MenuItem* item : {FileOpen, FileSave, FileSaveAs}) item->SetEnabled(false);
   SetRecentFiles({});
   FileMenu->AddSeparator();
