@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPalette>
 #include <QPixmap>
 #include <QScreen>
@@ -30,13 +32,48 @@ namespace {
 
 QString folder;
 
+// The client area, below the menu bar of a screen that has one.
 void Save(Form& form, const char* name, int scroll = -1) {
   if (scroll >= 0) form.VertScrollBar().SetPosition(scroll);
   QApplication::processEvents();
   QTest::qWait(100);
   const QString path = folder + "/" + name + ".png";
+  // Opaque, as the window itself grabs: a child's grab carries an alpha
+  // channel that changes the file but not one pixel.
+  if (!form.client()->grab().toImage().convertToFormat(QImage::Format_RGB32).save(path))
+    std::fprintf(stderr, "could not write %s\n", qPrintable(path));
+}
+
+// The whole window, its menu bar included.
+void SaveWindow(Form& form, const char* name) {
+  QApplication::processEvents();
+  QTest::qWait(100);
+  const QString path = folder + "/" + name + ".png";
   if (!form.widget()->grab().save(path))
     std::fprintf(stderr, "could not write %s\n", qPrintable(path));
+}
+
+// The window with one of its menus open, as the desktop shows both (the
+// menu is a window of its own).
+void SaveOpenMenu(Form& form, Menu& menu, const char* name) {
+  auto* bar = form.widget()->findChild<QMenuBar*>();
+  if (bar == nullptr) {
+    std::fprintf(stderr, "no menu bar on %s\n", form.Name().c_str());
+    return;
+  }
+  bar->setActiveAction(menu.menu()->menuAction());
+  (void)QTest::qWaitForWindowExposed(menu.menu());
+  QApplication::processEvents();
+  QTest::qWait(200);
+  const QRect area = form.widget()->frameGeometry().united(menu.menu()->frameGeometry());
+  const QString path = folder + "/" + name + ".png";
+  if (!QGuiApplication::primaryScreen()
+           ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
+           .save(path)) {
+    std::fprintf(stderr, "could not write %s\n", qPrintable(path));
+  }
+  menu.menu()->close();
+  QApplication::processEvents();
 }
 
 // The Steps window of a screen, opened by F2 as a user would, at its top and
@@ -119,6 +156,7 @@ void CaptureMethod(Screen* screen, const char* name, bool user_weights) {
   }
   Click(*screen->Button2);
   Save(*screen, (std::string(name) + "-top").c_str(), 0);
+  if (std::string(name) == "saw") SaveWindow(*screen, "saw-menu-bar");
   Save(*screen, (std::string(name) + "-bottom").c_str(), 100000);
   SaveSteps(*screen, screen->Steps(), name);
   if (std::string(name) == "saw") {
@@ -129,6 +167,12 @@ void CaptureMethod(Screen* screen, const char* name, bool user_weights) {
     Click(*screen->Button2);
     App().SetDialogs(nullptr);
     SaveSteps(*screen, screen->Steps(), "saw-previous");
+    // After Clear, with the focus in the matrix: Undo names the step and the
+    // clipboard commands have a grid to act on.
+    screen->VertScrollBar().SetPosition(0);
+    QApplication::processEvents();
+    quorvel::testing::ClickCell(*screen->StringGrid1, 1, 1);
+    SaveOpenMenu(*screen, *screen->EditMenu, "saw-edit-menu");
   }
   screen->Hide();
 }

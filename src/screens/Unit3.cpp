@@ -93,6 +93,7 @@ Tentropy::Tentropy() : MethodForm("entropy", "Entropy", 539, 464, "entropy") {
   StringGrid3->OnKeyPress = [this](char32_t& key) { StringGrid3KeyPress(key); };
   Button2->OnClick = [this] { Button2Click(); };
   SetCalculateButton(Button2);
+  SetClearButton(Button3);
   Button3->OnClick = [this] { Button3Click(); };
   Button4->OnClick = [this] { Button4Click(); };
   CheckBox1->OnClick = [this] { CheckBox1Click(); };

@@ -6,6 +6,12 @@
 
 namespace quorvel {
 
+MenuItem* StepsCommand(Form& form) {
+  MenuItem* command = FormCommand(form, "Steps", "Steps");
+  command->SetKeys("F2");
+  return command;
+}
+
 WeightSource SourceOf(const MatrixWorksheet& worksheet) {
   return worksheet.UserSource() ? WeightSource::User : WeightSource::Entropy;
 }
@@ -25,10 +31,9 @@ StepsLink::StepsLink(Form& form, Method method, int left, int top, int width,
   button_->SetToolTip("Every intermediate value of the last calculation (F2)");
   button_->OnClick = [this] { Open(); };
 
-  auto* f2 = new Shortcut(&form, "StepsShortcut", "F2");
-  f2->OnActivate = [this] {
-    if (button_->Enabled()) Open();
-  };
+  command_ = StepsCommand(form);
+  command_->SetEnabled(false);
+  command_->OnClick = [this] { Open(); };
 }
 
 StepsLink::~StepsLink() = default;
@@ -44,6 +49,7 @@ void StepsLink::Attempt::Succeeded(Calculation calculation) {
 void StepsLink::Succeeded(Calculation calculation) {
   last_ = std::make_shared<const Calculation>(std::move(calculation));
   button_->SetEnabled(true);
+  command_->SetEnabled(true);
   if (window_ && window_->isVisible()) {
     window_->ShowCalculation(last_, false);
   } else {

@@ -25,6 +25,9 @@ namespace quorvel {
 class MatrixWorksheet;
 class StepsWindow;
 
+// The form's Steps command, F2: enabled once there are steps to show.
+MenuItem* StepsCommand(Form& form);
+
 // Where the weights of the calculation just made came from.
 WeightSource SourceOf(const MatrixWorksheet& worksheet);
 // The names of the alternatives and criteria of the calculation just made.
@@ -59,7 +62,7 @@ class StepsLink {
   };
   [[nodiscard]] Attempt Begin() { return Attempt(*this); }
 
-  // The button and F2 call this.
+  // The button and the Steps command (F2) call this.
   void Open();
 
   Button* button() const { return button_; }
@@ -78,6 +81,7 @@ class StepsLink {
   Method method_;
   std::function<bool()> latest_failed_;
   Button* button_;
+  MenuItem* command_;
   StepsWindow* window_ = nullptr;  // a child of the form's window
   std::shared_ptr<const Calculation> last_;
   bool window_behind_ = false;  // last_ changed while the window was closed

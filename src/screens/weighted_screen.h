@@ -11,9 +11,9 @@ namespace quorvel {
 // Where one screen puts its weight-source controls; everything else about
 // them is the same on the three screens.
 struct WeightSourcePlaces {
-  int radio_left;      // RadioButton1 / RadioButton2, Tops 80 and 104
-  int direction_left;  // comboC1; the others follow every 41 pixels
-  int weights_left;    // StringGrid2, Top 249
+  int radio_left;             // RadioButton1 / RadioButton2, Tops 80 and 104
+  int direction_left;         // comboC1; the others follow every 41 pixels
+  int weights_left;           // StringGrid2, Top 249
   int upper_left, upper_top;  // Label5
   int lower_left, lower_top;  // Label6
 };
@@ -77,6 +77,7 @@ void WireWeightedScreen(Screen& s) {
   s.RadioButton2->OnClick = [&s] { s.RadioButton2Click(); };
   s.Button2->OnClick = [&s] { s.Button2Click(); };
   s.SetCalculateButton(s.Button2);
+  s.SetClearButton(s.Button3);
   s.Button3->OnClick = [&s] { s.Button3Click(); };
   s.OnMouseWheelDown = [&s] { s.FormMouseWheelDown(); };
   s.OnMouseWheelUp = [&s] { s.FormMouseWheelUp(); };

@@ -137,8 +137,15 @@ void InstallCopyResults(Form& form, const MatrixWorksheet& worksheet, ResultsDes
   for (StringGrid* grid : grids) {
     if (grid != nullptr) grid->MenuItems.push_back({kCopyResultsCaption, copy});
   }
-  auto* shortcut = new Shortcut(&form, "CopyResultsShortcut", "Ctrl+Shift+C");
-  shortcut->OnActivate = copy;
+  MenuItem* command = CopyResultsCommand(form);
+  command->OnClick = copy;
+  command->SetEnabled(true);
+}
+
+MenuItem* CopyResultsCommand(Form& form) {
+  MenuItem* command = FormCommand(form, "CopyResults", "Copy Results");
+  command->SetKeys("Ctrl+Shift+C");
+  return command;
 }
 
 }  // namespace quorvel

@@ -10,7 +10,8 @@
 //                                           {Label4, Label9, Label7}});
 //
 // Every grid of the screen gets "Copy results" at the end of its context
-// menu, and Ctrl+Shift+C copies from anywhere on the screen.
+// menu, and the form's Copy Results command (Ctrl+Shift+C) copies from
+// anywhere on the screen.
 #pragma once
 
 #include <string>
@@ -37,6 +38,9 @@ ResultsText GatherResults(const Form& form, const MatrixWorksheet& worksheet,
                           const ResultsDescription& results);
 
 inline constexpr const char* kCopyResultsCaption = "Copy results";
+
+// The form's Copy Results command, Ctrl+Shift+C, for its Edit menu.
+MenuItem* CopyResultsCommand(Form& form);
 
 void InstallCopyResults(Form& form, const MatrixWorksheet& worksheet, ResultsDescription results);
 

@@ -53,9 +53,9 @@ TEST_F(AccessibilityTest, AWindowAnswersOnlyForTheChildrenItHasNow) {
   far->SetBounds(10, 900, 75, 25);
   ASSERT_TRUE(ShowActive(form_));
   ASSERT_TRUE(form_.widget()->findChild<QScrollBar*>() != nullptr);
-  ASSERT_TRUE(static_cast<QAbstractScrollArea*>(form_.widget())->verticalScrollBar()->isVisible());
+  ASSERT_TRUE(static_cast<QAbstractScrollArea*>(form_.client())->verticalScrollBar()->isVisible());
 
-  QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form_.widget());
+  QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form_.client());
   ASSERT_NE(window, nullptr);
   const int count = window->childCount();
   EXPECT_EQ(count, 2);  // the viewport and the vertical scroll bar
@@ -71,7 +71,7 @@ TEST_F(AccessibilityTest, AWindowAnswersOnlyForTheChildrenItHasNow) {
   // The scroll bar goes away: the old count now asks one too far.
   far->Hide();
   QApplication::processEvents();
-  ASSERT_FALSE(static_cast<QAbstractScrollArea*>(form_.widget())->verticalScrollBar()->isVisible());
+  ASSERT_FALSE(static_cast<QAbstractScrollArea*>(form_.client())->verticalScrollBar()->isVisible());
   EXPECT_EQ(window->childCount(), 1);
   EXPECT_EQ(window->child(count - 1), nullptr);
   EXPECT_EQ(window->indexOfChild(window->child(0)), 0);

@@ -85,7 +85,7 @@ TEST_F(FormTest, PositionScrollsTheContentAndSurvivesHidingAndShowing) {
 TEST_F(FormTest, AHandlersScrollsReachTheViewOnceWhenItEndsOrBeforeABox) {
   form_.VertScrollBar().SetRange(1000);
   form_.VertScrollBar().SetPosition(300);
-  QScrollBar* bar = static_cast<QAbstractScrollArea*>(form_.widget())->verticalScrollBar();
+  QScrollBar* bar = static_cast<QAbstractScrollArea*>(form_.client())->verticalScrollBar();
   ASSERT_EQ(bar->value(), 300);
   std::vector<int> moves;
   QObject::connect(bar, &QScrollBar::valueChanged, [&](int value) { moves.push_back(value); });

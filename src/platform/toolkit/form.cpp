@@ -1,13 +1,16 @@
 #include "platform/toolkit/form.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPalette>
 #include <QPointer>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <unordered_map>
 
@@ -46,7 +49,21 @@ void FormContent::mouseMoveEvent(QMouseEvent* event) {
   QWidget::mouseMoveEvent(event);
 }
 
-FormWindow::FormWindow(Form& form) : QScrollArea(nullptr), form_(form) {
+FormWindow::FormWindow(Form& form) : QWidget(nullptr), form_(form) {}
+
+void FormWindow::closeEvent(QCloseEvent* event) {
+  // The window only hides; ending the process is the application's decision.
+  event->ignore();
+  form_.UserClosed();
+}
+
+void FormWindow::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  // A narrow window may wrap the menu bar onto a second line.
+  form_.WindowResized();
+}
+
+FormArea::FormArea(Form& form, QWidget* parent) : QScrollArea(parent), form_(form) {
   setFrameShape(QFrame::NoFrame);
   setFocusPolicy(Qt::NoFocus);
   setWidgetResizable(false);
@@ -57,29 +74,23 @@ FormWindow::FormWindow(Form& form) : QScrollArea(nullptr), form_(form) {
   verticalScrollBar()->setFocusPolicy(Qt::NoFocus);
 }
 
-void FormWindow::closeEvent(QCloseEvent* event) {
-  // The window only hides; ending the process is the application's decision.
-  event->ignore();
-  form_.UserClosed();
-}
-
-void FormWindow::resizeEvent(QResizeEvent* event) {
+void FormArea::resizeEvent(QResizeEvent* event) {
   QScrollArea::resizeEvent(event);
   form_.ControlsChanged();
 }
 
-void FormWindow::showEvent(QShowEvent* event) {
+void FormArea::showEvent(QShowEvent* event) {
   QScrollArea::showEvent(event);
   form_.ControlsChanged();
 }
 
-void FormWindow::keyPressEvent(QKeyEvent* event) {
+void FormArea::keyPressEvent(QKeyEvent* event) {
   // The scroll area's own page and arrow keys would scroll behind the
   // screen's back.
   QWidget::keyPressEvent(event);
 }
 
-bool FormWindow::focusNextPrevChild(bool next) {
+bool FormArea::focusNextPrevChild(bool next) {
   // QScrollArea would scroll the newly focused child into view.
   return QWidget::focusNextPrevChild(next);
 }
@@ -127,14 +138,27 @@ int ScrollBar::VisibleHeight() const {
 Form::Form(const std::string& name)
     : name_(name),
       window_(new detail::FormWindow(*this)),
+      area_(new detail::FormArea(*this, window_)),
       content_(new detail::FormContent(*this, nullptr)),
       scroll_(*this),
       undo_(std::make_unique<detail::FormUndo>(*this)) {
   App().InstallRouting();
   window_->setObjectName(QString::fromStdString(name));
+  area_->setObjectName(QString::fromStdString(name + ".client"));
   content_->setObjectName(QString::fromStdString(name + ".content"));
-  window_->setWidget(content_);
+  area_->setWidget(content_);
+  auto* layout = new QVBoxLayout(window_);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  // The form sets its own sizes; the layout only places the bar and the area.
+  layout->setSizeConstraint(QLayout::SetNoConstraint);
+  layout->addWidget(area_);
   detail::ClaimAccessible(window_);
+  detail::ClaimAccessible(area_);
+  // The grid that had the focus stays the one the Edit menu acts on while
+  // the menu bar itself has it.
+  QObject::connect(qApp, &QApplication::focusChanged, window_,
+                   [this](QWidget* old, QWidget* now) { FocusMoved(old, now); });
   Windows()[window_] = this;
   SetBorderStyle(BorderStyle::Sizeable);
   UpdateContent();
@@ -162,7 +186,7 @@ std::string Form::Caption() const {
 
 void Form::SetBorderStyle(BorderStyle style) {
   const bool was_visible = window_->isVisible();
-  const QSize client = window_->size();
+  const QSize client(ClientWidth(), ClientHeight());
   border_ = style;
   Qt::WindowFlags flags = Qt::Window;
   switch (style) {
@@ -182,12 +206,15 @@ void Form::SetBorderStyle(BorderStyle style) {
 }
 
 void Form::SetClientSize(int width, int height) {
+  // The menu bar sits above the client area: the window grows by its height.
+  bar_height_ = MenuBarHeight(width);
+  const int outer_height = height + bar_height_;
   if (border_ == BorderStyle::Sizeable) {
     window_->setMinimumSize(0, 0);
     window_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    window_->resize(width, height);
+    window_->resize(width, outer_height);
   } else {
-    window_->setFixedSize(width, height);
+    window_->setFixedSize(width, outer_height);
   }
   UpdateContent();
 }
@@ -196,7 +223,9 @@ int Form::ClientWidth() const {
   return window_->width();
 }
 int Form::ClientHeight() const {
-  return window_->height();
+  // Computed rather than read from the area, which a hidden window does not
+  // lay out.
+  return window_->height() - bar_height_;
 }
 
 void Form::SetSize(int width, int height) {
@@ -256,6 +285,55 @@ QWidget* Form::widget() const {
 }
 QWidget* Form::content() const {
   return content_;
+}
+QWidget* Form::client() const {
+  return area_;
+}
+
+QMenuBar* Form::MenuBar() {
+  if (menu_bar_ == nullptr) {
+    menu_bar_ = new QMenuBar(window_);
+    menu_bar_->setObjectName(QString::fromStdString(name_ + ".menuBar"));
+    window_->layout()->setMenuBar(menu_bar_);
+  }
+  return menu_bar_;
+}
+
+void Form::MenuBarChanged() {
+  if (destroying_ || MenuBarHeight(ClientWidth()) == bar_height_) return;
+  SetClientSize(ClientWidth(), ClientHeight());
+}
+
+void Form::WindowResized() {
+  if (destroying_) return;
+  bar_height_ = MenuBarHeight(window_->width());
+  UpdateContent();
+}
+
+int Form::MenuBarHeight(int width) const {
+  // As the window's layout measures it.
+  if (menu_bar_ == nullptr || menu_bar_->isHidden() || menu_bar_->actions().isEmpty()) return 0;
+  menu_bar_->ensurePolished();
+  int height = menu_bar_->heightForWidth(std::max(width, menu_bar_->minimumWidth()));
+  if (height < 0) height = menu_bar_->sizeHint().height();
+  return std::clamp(height, menu_bar_->minimumSizeHint().height(),
+                    menu_bar_->maximumSize().height());
+}
+
+StringGrid* Form::FocusedGrid() const {
+  // The window's own focus, which a menu (a window of its own) leaves as it
+  // is; the menu bar takes it only while the keyboard works the bar.
+  QWidget* focus = window_->focusWidget();
+  detail::GridView* view = focus != nullptr && focus == menu_bar_
+                               ? focused_grid_.data()
+                               : detail::GridView::Containing(focus);
+  return view != nullptr ? &view->grid() : nullptr;
+}
+
+void Form::FocusMoved(QWidget* old, QWidget* now) {
+  if (!destroying_ && now != nullptr && now == menu_bar_) {
+    focused_grid_ = detail::GridView::Containing(old);
+  }
 }
 
 Form* Form::FromWindow(const QWidget* window) {
@@ -338,7 +416,7 @@ QPoint Form::ContentExtent() const {
 }
 
 QScrollBar* Form::Bar() const {
-  return window_->verticalScrollBar();
+  return area_->verticalScrollBar();
 }
 
 }  // namespace quorvel

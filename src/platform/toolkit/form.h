@@ -27,11 +27,13 @@
 
 #include <QColor>
 #include <QPoint>
+#include <QPointer>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+class QMenuBar;
 class QScrollBar;
 class QWidget;
 
@@ -40,11 +42,14 @@ namespace quorvel {
 class Component;
 class Control;
 class Form;
+class StringGrid;
 
 namespace detail {
 class FormWindow;
+class FormArea;
 class FormContent;
 class FormUndo;
+class GridView;
 }  // namespace detail
 
 enum class BorderStyle {
@@ -99,13 +104,15 @@ class Form {
   void SetBorderStyle(BorderStyle style);
   BorderStyle GetBorderStyle() const { return border_; }
 
-  // The area inside the frame, where the content is seen.
+  // The area inside the frame and below the menu bar (menu.h), where the
+  // content is seen. The window is taller by the bar's height.
   void SetClientSize(int width, int height);
   int ClientWidth() const;
   int ClientHeight() const;
   // The outer size including a classic frame: kFrameWidth and kFrameHeight
   // are taken off for the client area (a sizeable border of 4 pixels a side
-  // and a title bar of 26), so 539 x 490 gives a client area of 531 x 456.
+  // and a title bar of 26), so 539 x 490 gives a client area of 531 x 456,
+  // with or without a menu bar.
   void SetSize(int width, int height);
   int Width() const { return ClientWidth() + kFrameWidth; }
   int Height() const { return ClientHeight() + kFrameHeight; }
@@ -148,9 +155,15 @@ class Form {
   std::function<void()> OnMouseWheelDown;
   std::function<void()> OnMouseWheelUp;
 
-  // The top-level window and the content area that holds the controls.
+  // The top-level window, its client area (below the menu bar) and the
+  // content that holds the controls and scrolls in the client area.
   QWidget* widget() const;
+  QWidget* client() const;
   QWidget* content() const;
+
+  // The grid that has the keyboard focus in this window, or had it when the
+  // window's menu bar took it; nullptr when another control has it.
+  StringGrid* FocusedGrid() const;
 
   // The lowest bottom edge of the visible controls (a picture that fills the
   // client area does not count): what a scroll range must reach to show
@@ -173,6 +186,11 @@ class Form {
   void HandleWheel(int angle_delta_y);
   void UserClosed();
   void PointerMoved();
+  // The menu bar, made (empty) the first time it is asked for.
+  QMenuBar* MenuBar();
+  // A menu came or went: the client area keeps its size.
+  void MenuBarChanged();
+  void WindowResized();
 
  private:
   friend class ScrollBar;
@@ -181,10 +199,16 @@ class Form {
   // controls, a picture that fills the client area aside.
   QPoint ContentExtent() const;
   QScrollBar* Bar() const;
+  int MenuBarHeight(int width) const;
+  void FocusMoved(QWidget* old, QWidget* now);
 
   std::string name_;
-  detail::FormWindow* window_;    // owned here, deleted in the destructor
-  detail::FormContent* content_;  // owned by the window
+  detail::FormWindow* window_;               // owned here, deleted in the destructor
+  detail::FormArea* area_;                   // owned by the window
+  detail::FormContent* content_;             // owned by the area
+  QMenuBar* menu_bar_ = nullptr;             // owned by the window, made with the first menu
+  int bar_height_ = 0;                       // the menu bar's height as the window was sized
+  QPointer<detail::GridView> focused_grid_;  // the grid the menu bar took the focus from
   std::vector<Component*> components_;
   ScrollBar scroll_;
   BorderStyle border_ = BorderStyle::Sizeable;

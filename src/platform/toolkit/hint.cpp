@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "platform/toolkit/control.h"
+#include "platform/toolkit/form.h"
 #include "platform/toolkit/palette_tints.h"
 
 namespace quorvel {
@@ -44,12 +45,14 @@ QAccessibleInterface* HintInterface(const QString& class_name, QObject* object) 
   return new HintAccessible(static_cast<QLabel*>(object));
 }
 
-// Where the hint lives: the window itself, or for a scrolling window its
-// viewport, which is what the window offers a screen reader as its content
-// (children of a scroll area beside its viewport and bars are never read).
+// Where the hint lives: the window itself, or for a scrolling window (a
+// form's client area) its viewport, which is what the window offers a screen
+// reader as its content (children of a scroll area beside its viewport and
+// bars are never read).
 QWidget* HostFor(QWidget* near) {
   QWidget* window = near->window();
-  if (auto* area = qobject_cast<QAbstractScrollArea*>(window)) {
+  const Form* form = Form::FromWindow(window);
+  if (auto* area = qobject_cast<QAbstractScrollArea*>(form ? form->client() : window)) {
     if (QWidget* viewport = area->viewport(); viewport != nullptr && viewport->isAncestorOf(near)) {
       return viewport;
     }

@@ -97,6 +97,22 @@ QRect StringGrid::CellRect(int col, int row) const {
   return cell.translated(view()->viewport()->mapTo(view()->parentWidget(), QPoint()));
 }
 
+void StringGrid::CutToClipboard() {
+  view()->CutText();
+}
+
+void StringGrid::CopyToClipboard() {
+  view()->CopyCells();
+}
+
+void StringGrid::PasteFromClipboard() {
+  view()->PasteClipboard();
+}
+
+void StringGrid::SelectAll() {
+  view()->SelectAll();
+}
+
 void StringGrid::WheelNotch(bool down) {
   view()->MoveRowBy(down ? 1 : -1);
 }

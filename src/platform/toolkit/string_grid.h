@@ -128,6 +128,15 @@ class StringGrid : public Control {
   };
   std::vector<MenuItem> MenuItems;
 
+  // What the clipboard keys do in the grid or its open cell editor, for a
+  // menu to do the same: Ctrl+X cuts the editor's selected text, Ctrl+C
+  // copies the selected cells (or the editor's selected text), Ctrl+V pastes
+  // as described above, Ctrl+A selects all data cells and the editor's text.
+  void CutToClipboard();
+  void CopyToClipboard();
+  void PasteFromClipboard();
+  void SelectAll();
+
   // Toolkit internal: one wheel notch while the grid has the focus.
   void WheelNotch(bool down);
 

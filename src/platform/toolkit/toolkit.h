@@ -13,6 +13,7 @@
 #include "platform/toolkit/hint.h"
 #include "platform/toolkit/image.h"
 #include "platform/toolkit/label.h"
+#include "platform/toolkit/menu.h"
 #include "platform/toolkit/radio_button.h"
 #include "platform/toolkit/shortcut.h"
 #include "platform/toolkit/speed_button.h"

@@ -6,7 +6,7 @@
 
 #include "platform/toolkit/application.h"
 #include "platform/toolkit/form.h"
-#include "platform/toolkit/shortcut.h"
+#include "platform/toolkit/menu.h"
 #include "platform/toolkit/string_grid.h"
 
 namespace quorvel {
@@ -45,6 +45,10 @@ void DropUndo(Form& form) {
   form.UndoStep().Drop();
 }
 
+MenuItem* UndoCommand(Form& form) {
+  return form.UndoStep().Command();
+}
+
 namespace detail {
 
 void FormUndo::Record(const std::string& label, std::function<void()> restore) {
@@ -71,12 +75,24 @@ void FormUndo::Drop() {
   Changed();
 }
 
-void FormUndo::Changed() {
-  if (has_ && keys_ == nullptr) {
-    keys_ = new Shortcut(&form_, "UndoShortcut", QKeySequence::Undo);
-    keys_->OnActivate = [this] { Run(); };
+MenuItem* FormUndo::Command() {
+  if (command_ == nullptr) {
+    command_ = new MenuItem(&form_, "Undo", "Undo");
+    command_->SetKeys(QKeySequence::Undo);
+    command_->OnClick = [this] { Run(); };
+    // Without a step Ctrl+Z is left to the focused control: in a cell
+    // editor, the editor's own undo of its typing.
+    command_->SetEnabled(has_);
   }
-  if (keys_ != nullptr) keys_->SetEnabled(has_);
+  return command_;
+}
+
+void FormUndo::Changed() {
+  if (has_ || command_ != nullptr) {
+    MenuItem* command = Command();
+    command->SetCaption(has_ ? label_ : "Undo");
+    command->SetEnabled(has_);
+  }
   // After the handler, which may be the menu item's own action.
   App().AtHandlerEnd([window = QPointer<QWidget>(form_.widget()), this] {
     if (window) OfferInMenus();

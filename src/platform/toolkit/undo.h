@@ -1,7 +1,8 @@
 // One step of undo per form: the last action that replaced what the user had
 // typed (a block paste, Clear, a change of a count) leaves a way back, which
-// Ctrl+Z anywhere in the form's window, or the step's item in the context
-// menu of any of its grids, takes once.
+// Ctrl+Z anywhere in the form's window, the form's Undo command in its menu
+// bar, or the step's item in the context menu of any of its grids, takes
+// once.
 //
 //   const std::string before = grid.Cell(1, 1);
 //   grid.SetCell(1, 1, "");
@@ -27,7 +28,7 @@
 namespace quorvel {
 
 class Form;
-class Shortcut;
+class MenuItem;
 
 void RecordUndo(Form& form, const std::string& label, std::function<void()> restore);
 bool CanUndo(const Form& form);
@@ -37,11 +38,15 @@ std::string UndoLabel(const Form& form);
 // Runs the step once; false when there was none.
 bool Undo(Form& form);
 void DropUndo(Form& form);
+// The form's Undo command, Ctrl+Z, for its Edit menu: it reads as the step's
+// label ("Undo Clear"), or "Undo", disabled, without a step. A form without
+// a menu gets it with its first step.
+MenuItem* UndoCommand(Form& form);
 
 namespace detail {
 
-// The step a form owns, with the window shortcut that takes it and its item
-// in the form's grid menus, both there only while there is a step.
+// The step a form owns, with the window command that takes it and its item
+// in the form's grid menus, both usable only while there is a step.
 class FormUndo {
  public:
   explicit FormUndo(Form& form) : form_(form) {}
@@ -53,6 +58,7 @@ class FormUndo {
   const std::string& Label() const { return label_; }
   bool Run();
   void Drop();
+  MenuItem* Command();
 
  private:
   void Changed();
@@ -62,7 +68,7 @@ class FormUndo {
   bool has_ = false;
   std::string label_;
   std::function<void()> restore_;
-  Shortcut* keys_ = nullptr;  // a component of the form, made with the first step
+  MenuItem* command_ = nullptr;  // a component of the form
 };
 
 }  // namespace detail

@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QComboBox>
+#include <QMenuBar>
 #include <QPalette>
 #include <QPointer>
 #include <QScrollBar>
@@ -31,13 +32,13 @@ QString Heading(const GridView& view, int section, Qt::Orientation orientation) 
   return SpokenHeader(view.model()->headerData(section, orientation).toString());
 }
 
-// A form's window: a frame named by its caption. Qt's own interface for a
-// scroll area counts a scroll bar only while it is shown but answers for any
-// index without looking, so a reader holding an older count made it read
-// past its list.
-class WindowAccessible : public QAccessibleWidget {
+// The children of a toolkit widget, built afresh on every question: Qt's
+// own interfaces count a scroll bar or a menu bar only while it is shown but
+// answer for any index without looking, so a reader holding an older count
+// made them read past their list.
+class ListedChildren : public QAccessibleWidget {
  public:
-  explicit WindowAccessible(FormWindow* window) : QAccessibleWidget(window, QAccessible::Window) {}
+  using QAccessibleWidget::QAccessibleWidget;
 
   int childCount() const override { return static_cast<int>(Children().size()); }
 
@@ -54,9 +55,39 @@ class WindowAccessible : public QAccessibleWidget {
     return static_cast<int>(Children().indexOf(static_cast<QWidget*>(child->object())));
   }
 
+ protected:
+  virtual QWidgetList Children() const = 0;
+};
+
+// A form's window: a frame named by its caption, holding its menu bar (once
+// it has one) and its client area.
+class WindowAccessible : public ListedChildren {
+ public:
+  explicit WindowAccessible(FormWindow* window) : ListedChildren(window, QAccessible::Window) {}
+
  private:
-  // Built afresh on every question, in the order Qt's scroll area uses.
-  QWidgetList Children() const {
+  QWidgetList Children() const override {
+    QWidgetList children;
+    for (QObject* object : widget()->children()) {
+      if (auto* bar = qobject_cast<QMenuBar*>(object); bar != nullptr && bar->isVisible()) {
+        children.append(bar);
+      }
+    }
+    for (QObject* object : widget()->children()) {
+      if (auto* area = dynamic_cast<FormArea*>(object)) children.append(area);
+    }
+    return children;
+  }
+};
+
+// A form's client area: what scrolls, and its bars while they are shown.
+class AreaAccessible : public ListedChildren {
+ public:
+  explicit AreaAccessible(FormArea* area) : ListedChildren(area, QAccessible::Client) {}
+
+ private:
+  // In the order Qt's scroll area uses.
+  QWidgetList Children() const override {
     auto* area = static_cast<QAbstractScrollArea*>(widget());
     QWidgetList children;
     if (QWidget* viewport = area->viewport()) children.append(viewport);
@@ -324,12 +355,13 @@ bool IsToolkitControl(const QWidget* widget) {
   return dynamic_cast<const FormContent*>(widget->parentWidget()) != nullptr;
 }
 
-enum class Kind { None, Window, Grid, Selector };
+enum class Kind { None, Window, Area, Grid, Selector };
 
 Kind KindOf(QObject* object) {
   if (object == nullptr || !object->isWidgetType()) return Kind::None;
   auto* widget = static_cast<QWidget*>(object);
   if (dynamic_cast<FormWindow*>(widget) != nullptr) return Kind::Window;
+  if (dynamic_cast<FormArea*>(widget) != nullptr) return Kind::Area;
   if (dynamic_cast<GridView*>(widget) != nullptr) return Kind::Grid;
   if (qobject_cast<QComboBox*>(widget) != nullptr && IsToolkitControl(widget)) {
     return Kind::Selector;
@@ -341,6 +373,8 @@ QAccessibleInterface* ToolkitInterfaces(const QString&, QObject* object) {
   switch (KindOf(object)) {
     case Kind::Window:
       return new WindowAccessible(static_cast<FormWindow*>(object));
+    case Kind::Area:
+      return new AreaAccessible(static_cast<FormArea*>(object));
     case Kind::Grid:
       return new GridAccessible(static_cast<GridView*>(object));
     case Kind::Selector:
@@ -352,7 +386,7 @@ QAccessibleInterface* ToolkitInterfaces(const QString&, QObject* object) {
 }
 
 bool IsToolkitInterface(QAccessibleInterface* iface) {
-  return dynamic_cast<WindowAccessible*>(iface) != nullptr ||
+  return dynamic_cast<ListedChildren*>(iface) != nullptr ||
          dynamic_cast<GridAccessible*>(iface) != nullptr ||
          dynamic_cast<SelectorAccessible*>(iface) != nullptr;
 }

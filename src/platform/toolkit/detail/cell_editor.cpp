@@ -72,11 +72,18 @@ CellEditor::CellEditor(GridView& view, const QModelIndex& index, QWidget* parent
 }
 
 bool CellEditor::event(QEvent* event) {
-  // While the form has a step, Ctrl+Z is the form's window shortcut: the
-  // line edit's own undo would take it first. Left unaccepted, it runs.
-  if (event->type() == QEvent::ShortcutOverride &&
-      static_cast<QKeyEvent*>(event)->matches(QKeySequence::Undo)) {
-    if (const Form* form = view_.grid().Owner(); form != nullptr && CanUndo(*form)) return true;
+  if (event->type() == QEvent::ShortcutOverride) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    // While the form has a step, Ctrl+Z is the form's window command: the
+    // line edit's own undo would take it first. Left unaccepted, it runs.
+    if (key->matches(QKeySequence::Undo)) {
+      if (const Form* form = view_.grid().Owner(); form != nullptr && CanUndo(*form)) return true;
+    }
+    // The clipboard keys stay the grid's, as on the grid itself.
+    if (IsClipboardKey(*key)) {
+      event->accept();
+      return true;
+    }
   }
   return QLineEdit::event(event);
 }
@@ -120,6 +127,10 @@ void CellEditor::keyPressEvent(QKeyEvent* event) {
   QPointer<CellEditor> self(this);
   if (event->matches(QKeySequence::Paste)) {
     view_.PasteClipboard();
+    return;
+  }
+  if (event->matches(QKeySequence::Cut)) {
+    view_.CutText();
     return;
   }
   if (view_.SelectionKey(event)) return;

@@ -1,4 +1,6 @@
-// The Qt widgets behind a Form: a top-level scroll area and its content.
+// The Qt widgets behind a Form: a top-level window that holds the menu bar
+// (once the form has a menu) above a scroll area, the client area, and the
+// content that scrolls in it.
 #pragma once
 
 #include <QScrollArea>
@@ -21,12 +23,23 @@ class FormContent : public QWidget {
   Form& form_;
 };
 
-class FormWindow : public QScrollArea {
+class FormWindow : public QWidget {
  public:
   explicit FormWindow(Form& form);
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  Form& form_;
+};
+
+class FormArea : public QScrollArea {
+ public:
+  FormArea(Form& form, QWidget* parent);
+
+ protected:
   void resizeEvent(QResizeEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;

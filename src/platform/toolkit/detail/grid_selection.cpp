@@ -67,16 +67,26 @@ void GridView::CopyCells() {
   CopySelection(grid_);
 }
 
+void GridView::SelectAll() {
+  // All data cells for copying, and the whole text of the cell being
+  // edited, so that typing replaces it as in any line editor.
+  SelectAllCells(grid_);
+  if (editor_) editor_->selectAll();
+}
+
+void GridView::CutText() {
+  // Only text being edited can be cut: cells are emptied by typing, never
+  // by a copy.
+  if (editor_ && !editor_->isReadOnly() && editor_->hasSelectedText()) editor_->cut();
+}
+
 bool GridView::SelectionKey(QKeyEvent* event) {
   if (event->matches(QKeySequence::Copy)) {
     CopyCells();
     return true;
   }
   if (event->matches(QKeySequence::SelectAll)) {
-    // All data cells for copying, and the whole text of the cell being
-    // edited, so that typing replaces it as in any line editor.
-    SelectAllCells(grid_);
-    if (editor_) editor_->selectAll();
+    SelectAll();
     return true;
   }
   // As in a spreadsheet, Shift+arrows extend the selection of cells from

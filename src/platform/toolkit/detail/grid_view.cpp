@@ -356,6 +356,22 @@ void GridView::EditorTextChanged(const QPersistentModelIndex& index, const QStri
   if (index.isValid()) SetText(index.column(), index.row(), text);
 }
 
+bool IsClipboardKey(const QKeyEvent& event) {
+  return event.matches(QKeySequence::Cut) || event.matches(QKeySequence::Copy) ||
+         event.matches(QKeySequence::Paste) || event.matches(QKeySequence::SelectAll);
+}
+
+bool GridView::event(QEvent* event) {
+  // The clipboard keys are the grid's own, also where a window command
+  // (the Edit menu's) has them: both end in the same routine, the key's here.
+  if (event->type() == QEvent::ShortcutOverride &&
+      IsClipboardKey(*static_cast<QKeyEvent*>(event))) {
+    event->accept();
+    return true;
+  }
+  return QTableView::event(event);
+}
+
 void GridView::keyPressEvent(QKeyEvent* event) {
   if (editor_ && state() == QAbstractItemView::EditingState && !forwarding_) {
     // Keys sent to the grid while its editor is open are meant for the

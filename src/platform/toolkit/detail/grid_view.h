@@ -153,6 +153,10 @@ class GridView : public QTableView {
   // Ctrl+C: the selected cells, or the editor's selected text when a single
   // cell is selected and part of its text is.
   void CopyCells();
+  // Ctrl+X: the editor's selected text.
+  void CutText();
+  // Ctrl+A: every data cell, and the whole text of the cell being edited.
+  void SelectAll();
   // Copy, Select All and Shift+arrows; true if the key was one of them.
   bool SelectionKey(QKeyEvent* event);
   // The grid's own menu items after the usual ones.
@@ -177,6 +181,7 @@ class GridView : public QTableView {
   void EditorTextChanged(const QPersistentModelIndex& index, const QString& text);
 
  protected:
+  bool event(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
@@ -203,6 +208,9 @@ class GridView : public QTableView {
   int tab_run_col_ = -1;           // where the current run of Tabs began, or -1
   QPersistentModelIndex pressed_;  // where a selection by the mouse started
 };
+
+// Cut, Copy, Paste or Select All: keys a grid keeps for itself.
+bool IsClipboardKey(const QKeyEvent& event);
 
 // The character a key event types, if it types one that the grid's filter
 // must see: printable text, Enter (13), Backspace (8) and Escape (27).
