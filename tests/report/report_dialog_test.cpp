@@ -11,6 +11,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include "insight/steps_window.h"
 #include "report/report_support.h"
 #include "screens/screen_fixture.h"
 
@@ -125,6 +126,31 @@ TEST_F(ReportDialogTest, AFileThatCannotBeWrittenIsSaidSo) {
                                                      .c_str())}));
   EXPECT_TRUE(dialog->isVisible());
   EXPECT_TRUE(dialog->Written().isEmpty());
+}
+
+TEST_F(ReportDialogTest, TheStepsWindowOffersTheReportOnceTheScreenSaysHow) {
+  ASSERT_NO_FATAL_FAILURE(CalculatedSaw());
+  StepsLink& steps = StepsOf(ScreenId::Saw);
+  Click(*steps.button());
+  ASSERT_NE(steps.window(), nullptr);
+  QPushButton* report = steps.window()->ReportButton();
+  EXPECT_FALSE(report->isVisible());
+
+  std::unique_ptr<ReportDialog> opened;
+  steps.window()->SetReportAction([&] {
+    opened = std::make_unique<ReportDialog>(InputOf(PartsOf(ScreenId::Saw)), steps.window());
+    opened->show();
+  });
+  ASSERT_TRUE(report->isVisible());
+  EXPECT_EQ(report->text(), "Report…");
+  QTest::mouseClick(report, Qt::LeftButton);
+  ASSERT_NE(opened, nullptr);
+  EXPECT_TRUE(opened->isVisible());
+  EXPECT_EQ(opened->windowTitle(), "Export Report");
+  opened.reset();
+
+  steps.window()->SetReportAction({});
+  EXPECT_FALSE(report->isVisible());
 }
 
 }  // namespace
