@@ -258,7 +258,7 @@ ReportDocument BuildReport(const ReportInput& input) {
   b.Heading(title, 0);
   b.Paragraph("Method: " + method);
   b.Paragraph("Date: " + input.created.toString("yyyy-MM-dd HH:mm"));
-  b.Paragraph("Quorvel " + QApplication::applicationVersion());
+  b.Paragraph(("Quorvel " + QApplication::applicationVersion()).trimmed());
 
   const ReportSections& s = input.sections;
   if (s.problem) AddProblem(b, input);

@@ -24,13 +24,10 @@ class ReportDialogTest : public ScreenTest {
  protected:
   void SetUp() override {
     ScreenTest::SetUp();
-    // Never the user's own settings file.
+    // Never the user's own settings file, nor one that a test running beside
+    // this one writes.
     QStandardPaths::setTestModeEnabled(true);
-    QSettings().remove("report");
-  }
-  void TearDown() override {
-    QSettings().remove("report");
-    ScreenTest::TearDown();
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings_.path());
   }
 
   // The dialog over the calculated SAW screen, saving where the test says.
@@ -75,6 +72,7 @@ class ReportDialogTest : public ScreenTest {
     ASSERT_EQ(Take(), Events{});
   }
 
+  QTemporaryDir settings_;
   QTemporaryDir dir_;
   QStringList suggestions_;
 };

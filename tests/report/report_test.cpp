@@ -1,5 +1,6 @@
 // The report of a method screen as its reader gets it: PDF text, pages and
 // fonts through poppler's tools, the HTML through an XML reader.
+#include <QApplication>
 #include <QBuffer>
 #include <QImage>
 #include <QLocale>
@@ -39,6 +40,15 @@ bool HasNumber(const QString& text, const QString& number) {
 
 class ReportTest : public ScreenTest {
  protected:
+  void SetUp() override {
+    ScreenTest::SetUp();
+    QApplication::setApplicationVersion("9.8.7");
+  }
+  void TearDown() override {
+    QApplication::setApplicationVersion({});
+    ScreenTest::TearDown();
+  }
+
   QString Path(const QString& name) const { return dir_.filePath(name); }
 
   // The example typed into the screen, and Calculate clicked.
@@ -82,14 +92,19 @@ class ReportOfEachMethod : public ReportTest, public ::testing::WithParamInterfa
 TEST_P(ReportOfEachMethod, ThePdfHoldsEveryNumberAndLineTheScreenShows) {
   const ScreenParts s = PartsOf(GetParam());
   ASSERT_NO_FATAL_FAILURE(Calculated(s));
-  const ReportInput input = InputOf(s);
+  ReportInput input = InputOf(s);
+  // Names, where the problem has them, head the matrix beside the numbering.
+  input.problem.alternatives[0] = "Laptop X";
+  input.problem.criteria[1] = "Price";
   const QString path = Pdf(input);
   const QString text = PdfText(path);
   const int pages = PdfPages(path);
   ASSERT_GT(pages, 0);
 
-  EXPECT_TRUE(text.startsWith(QString(s.name) + " Method: " + s.name))
+  EXPECT_TRUE(text.startsWith(QString(s.name) + " Method: " + s.name + " Date: " +
+                              input.created.toString("yyyy-MM-dd HH:mm") + " Quorvel 9.8.7 "))
       << text.left(80).toStdString();
+  EXPECT_TRUE(text.contains("Decision matrix C1 C2 Price C3 A1 Laptop X 7 9 9 A2 8 7 8"));
   for (const char* title : {"Problem", "Results", "Compare", "Decision matrix"}) {
     EXPECT_TRUE(text.contains(title)) << title;
   }
