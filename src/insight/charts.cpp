@@ -56,20 +56,17 @@ void DrawTitle(QPainter& p, const QString& title, const QFont& font, int width, 
   p.setFont(font);
 }
 
-// What every chart starts from: its canvas in the ground colour, a smoothing
-// painter on it and the title drawn. A chart takes the parts apart:
-//   Sheet sheet(ChartSize(chart), ratio, font, palette, chart.title);
-//   auto& [ink, size, image, p, fm, line, bold] = sheet;
+// What every chart starts from: its ground, a smoothing painter and the
+// title drawn. A chart takes the parts apart:
+//   Sheet sheet(p, ChartSize(chart), font, palette, chart.title);
+//   auto& [ink, size, p, fm, line, bold] = sheet;
 struct Sheet {
-  Sheet(QSize sheet_size, qreal ratio, const QFont& font, const QPalette& palette,
+  Sheet(QPainter& painter, QSize sheet_size, const QFont& font, const QPalette& palette,
         const QString& title, int title_flags = Qt::AlignHCenter)
-      : ink(palette),
-        size(sheet_size),
-        image(Canvas(size, ratio, ink)),
-        p(&image),
-        fm(font),
-        line(fm.height()),
-        bold(Bold(font)) {
+      : ink(palette), size(sheet_size), p(painter), fm(font), line(fm.height()), bold(Bold(font)) {
+    p.setPen(QPen());
+    p.setBrush(Qt::NoBrush);
+    p.fillRect(QRect(QPoint(0, 0), size), ink.ground);
     p.setRenderHint(QPainter::Antialiasing);
     DrawTitle(p, title, font, size.width(), ink, title_flags);
   }
@@ -78,12 +75,21 @@ struct Sheet {
 
   const Ink ink;
   const QSize size;
-  QImage image;
-  QPainter p;
+  QPainter& p;
   const QFontMetrics fm;
   const int line;
   const QFont bold;
 };
+
+// The chart painted into an image at the window's pixel ratio.
+template <typename Chart>
+QImage Drawn(const Chart& chart, const QFont& font, qreal ratio, const QPalette& palette) {
+  QImage image = Canvas(ChartSize(chart), ratio, Ink(palette));
+  QPainter p(&image);
+  PaintChart(p, chart, font, palette);
+  p.end();
+  return image;
+}
 
 QString Short(double value) {
   return QString::number(value, 'g', 4);
@@ -110,10 +116,10 @@ QSize ChartSize(const StepsOutrankingGraph&) {
   return {420, 400};
 }
 
-QImage DrawChart(const StepsBarChart& chart, const QFont& font, qreal ratio,
-                 const QPalette& palette) {
-  Sheet sheet(ChartSize(chart), ratio, font, palette, chart.title);
-  auto& [ink, size, image, p, fm, line, bold] = sheet;
+void PaintChart(QPainter& painter, const StepsBarChart& chart, const QFont& font,
+                const QPalette& palette) {
+  Sheet sheet(painter, ChartSize(chart), font, palette, chart.title);
+  auto& [ink, size, p, fm, line, bold] = sheet;
 
   double low = 0;
   double high = 0;
@@ -187,14 +193,13 @@ QImage DrawChart(const StepsBarChart& chart, const QFont& font, qreal ratio,
   p.drawText(QRectF(-(bottom - top) / 2.0, -line / 2.0, bottom - top, line), Qt::AlignCenter,
              chart.value_axis);
   p.restore();
-  return image;
 }
 
-QImage DrawChart(const StepsOutrankingGraph& graph, const QFont& font, qreal ratio,
-                 const QPalette& palette) {
-  Sheet sheet(ChartSize(graph), ratio, font, palette, "Outranking graph",
+void PaintChart(QPainter& painter, const StepsOutrankingGraph& graph, const QFont& font,
+                const QPalette& palette) {
+  Sheet sheet(painter, ChartSize(graph), font, palette, "Outranking graph",
               Qt::AlignHCenter | Qt::TextWordWrap);
-  auto& [ink, size, image, p, fm, line, bold] = sheet;
+  auto& [ink, size, p, fm, line, bold] = sheet;
   p.drawText(QRect(0, size.height() - line - 4, size.width(), line), Qt::AlignHCenter,
              "An arrow from Ak to Al: Ak outranks Al");
 
@@ -247,7 +252,6 @@ QImage DrawChart(const StepsOutrankingGraph& graph, const QFont& font, qreal rat
     p.drawText(QRectF(c.x() - node, c.y() - node, 2 * node, 2 * node), Qt::AlignCenter,
                "A" + QString::number(i));
   }
-  return image;
 }
 
 QColor SeriesColour(int k, int n, const QPalette& palette) {
@@ -269,10 +273,10 @@ QSize ChartSize(const StepsRankChart& chart) {
           90 + kRankRow * std::max(0, m - 1)};
 }
 
-QImage DrawChart(const StepsRankChart& chart, const QFont& font, qreal ratio,
-                 const QPalette& palette) {
-  Sheet sheet(ChartSize(chart), ratio, font, palette, chart.title);
-  auto& [ink, size, image, p, fm, line, bold] = sheet;
+void PaintChart(QPainter& painter, const StepsRankChart& chart, const QFont& font,
+                const QPalette& palette) {
+  Sheet sheet(painter, ChartSize(chart), font, palette, chart.title);
+  auto& [ink, size, p, fm, line, bold] = sheet;
 
   const int methods = static_cast<int>(chart.methods.size());
   const int m = static_cast<int>(chart.labels.size());
@@ -348,7 +352,6 @@ QImage DrawChart(const StepsRankChart& chart, const QFont& font, qreal ratio,
     p.drawText(QRectF(x_of(key % 100) + 8, y_of(key / 100) - line / 2.0, 110, line),
                Qt::AlignLeft | Qt::AlignVCenter, names.join(", "));
   }
-  return image;
 }
 
 QSize ChartSize(const StepsGroupedBarChart& chart) {
@@ -357,10 +360,10 @@ QSize ChartSize(const StepsGroupedBarChart& chart) {
   return {std::max(420, 110 + groups * (12 * series + 24)), 320};
 }
 
-QImage DrawChart(const StepsGroupedBarChart& chart, const QFont& font, qreal ratio,
-                 const QPalette& palette) {
-  Sheet sheet(ChartSize(chart), ratio, font, palette, chart.title);
-  auto& [ink, size, image, p, fm, line, bold] = sheet;
+void PaintChart(QPainter& painter, const StepsGroupedBarChart& chart, const QFont& font,
+                const QPalette& palette) {
+  Sheet sheet(painter, ChartSize(chart), font, palette, chart.title);
+  auto& [ink, size, p, fm, line, bold] = sheet;
 
   double high = 0;
   for (const std::vector<double>& values : chart.values) {
@@ -431,7 +434,23 @@ QImage DrawChart(const StepsGroupedBarChart& chart, const QFont& font, qreal rat
   p.drawText(QRectF(-(bottom - top) / 2.0, -line / 2.0, bottom - top, line), Qt::AlignCenter,
              chart.value_axis);
   p.restore();
-  return image;
+}
+
+QImage DrawChart(const StepsBarChart& chart, const QFont& font, qreal ratio,
+                 const QPalette& palette) {
+  return Drawn(chart, font, ratio, palette);
+}
+QImage DrawChart(const StepsOutrankingGraph& graph, const QFont& font, qreal ratio,
+                 const QPalette& palette) {
+  return Drawn(graph, font, ratio, palette);
+}
+QImage DrawChart(const StepsRankChart& chart, const QFont& font, qreal ratio,
+                 const QPalette& palette) {
+  return Drawn(chart, font, ratio, palette);
+}
+QImage DrawChart(const StepsGroupedBarChart& chart, const QFont& font, qreal ratio,
+                 const QPalette& palette) {
+  return Drawn(chart, font, ratio, palette);
 }
 
 }  // namespace quorvel

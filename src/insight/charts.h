@@ -1,10 +1,12 @@
-// The Steps window's charts, drawn with QPainter into images: bars with
-// labelled axes, and the ELECTRE outranking graph. Each is drawn at the
-// window's device pixel ratio, so it stays sharp on a scaled screen.
+// The Steps window's charts, drawn with QPainter: bars with labelled axes,
+// and the ELECTRE outranking graph. Each paints onto any painter (a page of
+// a report keeps it as vector graphics), and into an image at the window's
+// device pixel ratio, so it stays sharp on a scaled screen.
 #pragma once
 
 #include <QFont>
 #include <QImage>
+#include <QPainter>
 #include <QPalette>
 #include <QSize>
 
@@ -17,6 +19,17 @@ QSize ChartSize(const StepsBarChart& chart);
 QSize ChartSize(const StepsOutrankingGraph& graph);
 QSize ChartSize(const StepsRankChart& chart);
 QSize ChartSize(const StepsGroupedBarChart& chart);
+
+// Paints the chart in its own coordinates, from (0, 0) to ChartSize(chart),
+// its ground included; the painter's transformation places and scales it.
+void PaintChart(QPainter& painter, const StepsBarChart& chart, const QFont& font,
+                const QPalette& palette = QPalette());
+void PaintChart(QPainter& painter, const StepsOutrankingGraph& graph, const QFont& font,
+                const QPalette& palette = QPalette());
+void PaintChart(QPainter& painter, const StepsRankChart& chart, const QFont& font,
+                const QPalette& palette = QPalette());
+void PaintChart(QPainter& painter, const StepsGroupedBarChart& chart, const QFont& font,
+                const QPalette& palette = QPalette());
 
 // Drawn on white in a light palette and on the palette's base colour in a
 // dark one; the default is the application's palette.

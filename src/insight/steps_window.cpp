@@ -1,6 +1,7 @@
 #include "insight/steps_window.h"
 
 #include <QLabel>
+#include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
 #include <QTabWidget>
@@ -59,6 +60,14 @@ StepsWindow::StepsWindow(Method method, QWidget* parent)
   tabs_ = new QTabWidget(this);
   layout->addWidget(tabs_, 1);
   AddPages();
+  report_ = new QPushButton("Report…", tabs_);
+  report_->setObjectName("ReportButton");
+  report_->setToolTip("A report of this analysis as PDF or HTML, or printed");
+  connect(report_, &QPushButton::clicked, this, [this] {
+    if (report_action_) report_action_();
+  });
+  tabs_->setCornerWidget(report_, Qt::TopRightCorner);
+  report_->hide();
 
   auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
   help->setContext(Qt::WindowShortcut);
@@ -74,6 +83,11 @@ StepsWindow::StepsWindow(Method method, QWidget* parent)
 }
 
 StepsWindow::~StepsWindow() = default;
+
+void StepsWindow::SetReportAction(std::function<void()> action) {
+  report_action_ = std::move(action);
+  report_->setVisible(static_cast<bool>(report_action_));
+}
 
 void StepsWindow::ShowHelp() {
   const std::string page =

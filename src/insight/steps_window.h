@@ -13,11 +13,13 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 #include "insight/calculation.h"
 
 class QLabel;
+class QPushButton;
 class QTabWidget;
 
 namespace quorvel {
@@ -55,6 +57,11 @@ class StepsWindow : public QWidget {
   void ShowHelp();
   HelpWindow* Help() const { return help_.get(); }
 
+  // The "Report…" button beside the tabs, shown once it has something to
+  // do: the screen hands over how it opens its report.
+  void SetReportAction(std::function<void()> action);
+  QPushButton* ReportButton() const { return report_; }
+
  private:
   void AddPages();
 
@@ -62,6 +69,8 @@ class StepsWindow : public QWidget {
   QLabel* note_;
   QTabWidget* tabs_;
   StepsPage* steps_ = nullptr;
+  QPushButton* report_ = nullptr;
+  std::function<void()> report_action_;
   std::shared_ptr<const Calculation> calculation_;
   std::unique_ptr<HelpWindow> help_;
 };

@@ -1,6 +1,7 @@
 #include "worksheet/results_copy.h"
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 #include "methods/labels.h"
@@ -47,21 +48,39 @@ class Report {
     text_ += title + "\n";
     html_ += "<h2>" + EscapeHtml(title) + "</h2>\n";
   }
-  void Line(const std::string& line) {
+  void Line(const std::string& line, bool result = false) {
     text_ += line + "\n";
     html_ += "<p>" + EscapeHtml(line) + "</p>\n";
+    parts_.push_back({ResultsPart::Kind::Line, result, line, {}, 0, 0});
   }
-  void Table(const std::string& caption, const StringGrid& grid, const TextBlock& block) {
+  void Table(const std::string& caption, const StringGrid& grid, const TextBlock& block,
+             bool result = false) {
     text_ += "\n" + caption + "\n" + BlockToTsv(block);
     html_ += "<h3>" + EscapeHtml(caption) + "</h3>\n" +
              BlockToHtml(block, grid.FixedRows(), grid.FixedCols());
+    parts_.push_back(
+        {ResultsPart::Kind::Table, result, caption, block, grid.FixedRows(), grid.FixedCols()});
   }
   void Blank() { text_ += "\n"; }
-  ResultsText Done() const { return {text_, "<div>\n" + html_ + "</div>\n"}; }
+  ResultsText Done(bool from_previous) const {
+    return {text_, "<div>\n" + html_ + "</div>\n", parts_, from_previous};
+  }
 
  private:
   std::string text_;
   std::string html_;
+  std::vector<ResultsPart> parts_;
+};
+
+// Keeps a screen's gathering with the screen, for GatherShownResults.
+class ResultsGatherer : public Component {
+ public:
+  ResultsGatherer(Form* form, std::function<ResultsText()> gather)
+      : Component(form, "ResultsGatherer"), gather_(std::move(gather)) {}
+  ResultsText Gather() const { return gather_(); }
+
+ private:
+  std::function<ResultsText()> gather_;
 };
 
 }  // namespace
@@ -106,7 +125,7 @@ ResultsText GatherResults(const Form& form, const MatrixWorksheet& worksheet,
   for (const auto& [caption, grid] : results.grids) {
     if (!grid->Visible()) continue;
     report.Table(caption, *grid,
-                 ShownBlock(*grid, grid->ColCount() - 1, grid->RowCount() - 1, worksheet));
+                 ShownBlock(*grid, grid->ColCount() - 1, grid->RowCount() - 1, worksheet), true);
   }
   bool first_line = true;
   for (const Label* line : results.lines) {
@@ -114,19 +133,21 @@ ResultsText GatherResults(const Form& form, const MatrixWorksheet& worksheet,
     if (!line->Visible() || text.empty()) continue;
     if (first_line) report.Blank();
     first_line = false;
-    report.Line(text);
+    report.Line(text, true);
   }
-  return report.Done();
+  return report.Done(worksheet.ShowsPreviousResults());
 }
 
 void InstallCopyResults(Form& form, const MatrixWorksheet& worksheet, ResultsDescription results) {
   auto shared = std::make_shared<ResultsDescription>(std::move(results));
   Form* screen = &form;
   const MatrixWorksheet* sheet = &worksheet;
-  const auto copy = [screen, sheet, shared] {
-    const ResultsText gathered = GatherResults(*screen, *sheet, *shared);
+  const auto gather = [screen, sheet, shared] { return GatherResults(*screen, *sheet, *shared); };
+  const auto copy = [gather] {
+    const ResultsText gathered = gather();
     PutOnClipboard(gathered.text, gathered.html);
   };
+  new ResultsGatherer(&form, gather);
 
   const WorksheetDescription& d = worksheet.Description();
   std::vector<StringGrid*> grids = {d.matrix, d.source.weights, d.user_weights};
@@ -146,6 +167,15 @@ MenuItem* CopyResultsCommand(Form& form) {
   MenuItem* command = FormCommand(form, "CopyResults", "Copy Results");
   command->SetKeys("Ctrl+Shift+C");
   return command;
+}
+
+std::optional<ResultsText> GatherShownResults(const Form& form) {
+  for (const Component* component : form.Components()) {
+    if (const auto* gatherer = dynamic_cast<const ResultsGatherer*>(component)) {
+      return gatherer->Gather();
+    }
+  }
+  return std::nullopt;
 }
 
 }  // namespace quorvel

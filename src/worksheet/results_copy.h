@@ -14,6 +14,7 @@
 // anywhere on the screen.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -29,9 +30,26 @@ struct ResultsDescription {
   std::vector<Label*> lines;
 };
 
+// One piece of the copy, in reading order, so that another form of it (a
+// report) shows the same words and digits without reading the screen again.
+struct ResultsPart {
+  enum class Kind { Line, Table };
+  Kind kind = Kind::Line;
+  // Made by the calculation, as opposed to the counts, matrix, directions
+  // and weights the user typed.
+  bool result = false;
+  std::string text;  // the line, or the table's caption
+  TextBlock block;   // a table's cells, headers included
+  int fixed_rows = 0;
+  int fixed_cols = 0;
+};
+
 struct ResultsText {
   std::string text;
   std::string html;
+  std::vector<ResultsPart> parts;
+  // What the screen shows is from the calculation before a failed one.
+  bool from_previous = false;
 };
 
 ResultsText GatherResults(const Form& form, const MatrixWorksheet& worksheet,
@@ -43,5 +61,9 @@ inline constexpr const char* kCopyResultsCaption = "Copy results";
 MenuItem* CopyResultsCommand(Form& form);
 
 void InstallCopyResults(Form& form, const MatrixWorksheet& worksheet, ResultsDescription results);
+
+// What "Copy results" would copy from form now; nothing for a form without
+// InstallCopyResults.
+std::optional<ResultsText> GatherShownResults(const Form& form);
 
 }  // namespace quorvel
