@@ -1,9 +1,11 @@
 #include "platform/toolkit/dialogs.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLayout>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QString>
@@ -96,8 +98,31 @@ const char* KindName(DialogEvent::Kind kind) {
       return "Report";
     case DialogEvent::Kind::Question:
       return "Question";
+    case DialogEvent::Kind::OpenFile:
+      return "OpenFile";
+    case DialogEvent::Kind::SaveFile:
+      return "SaveFile";
+    case DialogEvent::Kind::SaveAll:
+      return "SaveAll";
   }
   return "?";
+}
+
+std::string JoinFilters(const std::vector<std::string>& filters) {
+  std::string joined;
+  for (const std::string& filter : filters) {
+    if (!joined.empty()) joined += ";;";
+    joined += filter;
+  }
+  return joined;
+}
+
+template <typename T>
+std::optional<T> TakeFront(std::deque<T>& queue) {
+  if (queue.empty()) return std::nullopt;
+  T front = std::move(queue.front());
+  queue.pop_front();
+  return front;
 }
 
 }  // namespace
@@ -124,10 +149,49 @@ bool QtDialogs::Question(const std::string& text, const std::string& caption) {
   return box.exec() == QMessageBox::Yes;
 }
 
+std::optional<std::string> QtDialogs::OpenFileName(const std::string& caption,
+                                                   const std::string& folder,
+                                                   const std::vector<std::string>& filters) {
+  const QString path = QFileDialog::getOpenFileName(
+      QApplication::activeWindow(), QString::fromStdString(caption), QString::fromStdString(folder),
+      QString::fromStdString(JoinFilters(filters)));
+  if (path.isEmpty()) return std::nullopt;
+  return path.toStdString();
+}
+
+std::optional<SaveChoice> QtDialogs::SaveFileName(const std::string& caption,
+                                                  const std::string& suggested,
+                                                  const std::vector<std::string>& filters) {
+  QString selected = filters.empty() ? QString() : QString::fromStdString(filters.front());
+  const QString path = QFileDialog::getSaveFileName(
+      QApplication::activeWindow(), QString::fromStdString(caption),
+      QString::fromStdString(suggested), QString::fromStdString(JoinFilters(filters)), &selected);
+  if (path.isEmpty()) return std::nullopt;
+  return SaveChoice{path.toStdString(), selected.toStdString()};
+}
+
+SaveAllAnswer QtDialogs::AskSaveAll(const std::string& text, const std::string& caption) {
+  QMessageBox box(QMessageBox::Warning, QString::fromStdString(caption),
+                  QString::fromStdString(text), QMessageBox::NoButton,
+                  QApplication::activeWindow());
+  box.setTextFormat(Qt::PlainText);
+  QPushButton* save = box.addButton(QStringLiteral("Save All"), QMessageBox::AcceptRole);
+  QPushButton* discard = box.addButton(QStringLiteral("Discard"), QMessageBox::DestructiveRole);
+  QPushButton* cancel = box.addButton(QMessageBox::Cancel);
+  box.setDefaultButton(save);
+  box.setEscapeButton(cancel);
+  box.exec();
+  if (box.clickedButton() == save) return SaveAllAnswer::SaveAll;
+  if (box.clickedButton() == discard) return SaveAllAnswer::Discard;
+  return SaveAllAnswer::Cancel;
+}
+
 std::ostream& operator<<(std::ostream& out, const DialogEvent& event) {
   out << KindName(event.kind);
   if (event.kind != DialogEvent::Kind::Beep) {
-    out << "(\"" << event.caption << "\", \"" << event.text << "\")";
+    out << "(\"" << event.caption << "\", \"" << event.text << "\"";
+    if (!event.filters.empty()) out << ", \"" << event.filters << "\"";
+    out << ")";
   }
   return out;
 }
@@ -158,6 +222,28 @@ bool RecordingDialogs::Question(const std::string& text, const std::string& capt
     Answers.pop_front();
   }
   Record(DialogEvent::Question(caption, text));
+  return answer;
+}
+
+std::optional<std::string> RecordingDialogs::OpenFileName(const std::string& caption,
+                                                          const std::string& folder,
+                                                          const std::vector<std::string>& filters) {
+  std::optional<std::string> answer = TakeFront(OpenAnswers);
+  Record(DialogEvent::OpenFile(caption, folder, JoinFilters(filters)));
+  return answer;
+}
+
+std::optional<SaveChoice> RecordingDialogs::SaveFileName(const std::string& caption,
+                                                         const std::string& suggested,
+                                                         const std::vector<std::string>& filters) {
+  std::optional<SaveChoice> answer = TakeFront(SaveAnswers);
+  Record(DialogEvent::SaveFile(caption, suggested, JoinFilters(filters)));
+  return answer;
+}
+
+SaveAllAnswer RecordingDialogs::AskSaveAll(const std::string& text, const std::string& caption) {
+  const SaveAllAnswer answer = TakeFront(SaveAllAnswers).value_or(SaveAllAnswer::Cancel);
+  Record(DialogEvent::SaveAll(caption, text));
   return answer;
 }
 

@@ -13,11 +13,23 @@
 #include <cstddef>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
 namespace quorvel {
+
+// A file chosen in a save dialog, and the filter the user left selected
+// (one of those offered, as given: "Quorvel CSV (*.csv)").
+struct SaveChoice {
+  std::string path;
+  std::string filter;
+  friend bool operator==(const SaveChoice&, const SaveChoice&) = default;
+};
+
+// The answer to "save the changes before quitting?".
+enum class SaveAllAnswer { SaveAll, Discard, Cancel };
 
 class Dialogs {
  public:
@@ -31,6 +43,21 @@ class Dialogs {
   // Modal, Yes and No buttons, a question icon; true for Yes. Closing the box
   // counts as No.
   virtual bool Question(const std::string& text, const std::string& caption) = 0;
+
+  // A file to open, starting in folder; filters as Qt writes them
+  // ("Problem files (*.csv *.xml)"). nullopt when cancelled.
+  virtual std::optional<std::string> OpenFileName(const std::string& caption,
+                                                  const std::string& folder,
+                                                  const std::vector<std::string>& filters) = 0;
+  // Where to save, starting at suggested (a path whose name is offered);
+  // filters as for OpenFileName, the first one selected at first. Asks before
+  // replacing a file. nullopt when cancelled.
+  virtual std::optional<SaveChoice> SaveFileName(const std::string& caption,
+                                                 const std::string& suggested,
+                                                 const std::vector<std::string>& filters) = 0;
+  // Modal, a warning icon, the buttons Save All, Discard and Cancel; closing
+  // the box counts as Cancel.
+  virtual SaveAllAnswer AskSaveAll(const std::string& text, const std::string& caption) = 0;
 };
 
 // Real QMessageBoxes and QApplication::beep().
@@ -40,23 +67,40 @@ class QtDialogs : public Dialogs {
   void MessageBox(const std::string& text, const std::string& caption) override;
   void ErrorReport(const std::string& text, const std::string& caption) override;
   bool Question(const std::string& text, const std::string& caption) override;
+  std::optional<std::string> OpenFileName(const std::string& caption, const std::string& folder,
+                                          const std::vector<std::string>& filters) override;
+  std::optional<SaveChoice> SaveFileName(const std::string& caption, const std::string& suggested,
+                                         const std::vector<std::string>& filters) override;
+  SaveAllAnswer AskSaveAll(const std::string& text, const std::string& caption) override;
 };
 
 struct DialogEvent {
-  enum class Kind { Beep, Box, Report, Question };
+  enum class Kind { Beep, Box, Report, Question, OpenFile, SaveFile, SaveAll };
   Kind kind = Kind::Beep;
   std::string caption;
+  // A file dialog's starting folder or suggested path.
   std::string text;
+  // A file dialog's filters, joined by ";;" as Qt joins them.
+  std::string filters;
 
-  static DialogEvent Beep() { return {Kind::Beep, {}, {}}; }
+  static DialogEvent Beep() { return {Kind::Beep, {}, {}, {}}; }
   static DialogEvent Box(std::string caption, std::string text) {
-    return {Kind::Box, std::move(caption), std::move(text)};
+    return {Kind::Box, std::move(caption), std::move(text), {}};
   }
   static DialogEvent Report(std::string caption, std::string text) {
-    return {Kind::Report, std::move(caption), std::move(text)};
+    return {Kind::Report, std::move(caption), std::move(text), {}};
   }
   static DialogEvent Question(std::string caption, std::string text) {
-    return {Kind::Question, std::move(caption), std::move(text)};
+    return {Kind::Question, std::move(caption), std::move(text), {}};
+  }
+  static DialogEvent OpenFile(std::string caption, std::string folder, std::string filters) {
+    return {Kind::OpenFile, std::move(caption), std::move(folder), std::move(filters)};
+  }
+  static DialogEvent SaveFile(std::string caption, std::string suggested, std::string filters) {
+    return {Kind::SaveFile, std::move(caption), std::move(suggested), std::move(filters)};
+  }
+  static DialogEvent SaveAll(std::string caption, std::string text) {
+    return {Kind::SaveAll, std::move(caption), std::move(text), {}};
   }
   friend bool operator==(const DialogEvent&, const DialogEvent&) = default;
 };
@@ -81,6 +125,17 @@ class RecordingDialogs : public Dialogs {
 
   std::deque<bool> Answers;
   bool DefaultAnswer = true;
+
+  // File dialogs and the Save All box, recorded and answered from these
+  // queues, front first; an empty queue answers as Cancel would.
+  std::optional<std::string> OpenFileName(const std::string& caption, const std::string& folder,
+                                          const std::vector<std::string>& filters) override;
+  std::optional<SaveChoice> SaveFileName(const std::string& caption, const std::string& suggested,
+                                         const std::vector<std::string>& filters) override;
+  SaveAllAnswer AskSaveAll(const std::string& text, const std::string& caption) override;
+  std::deque<std::string> OpenAnswers;
+  std::deque<SaveChoice> SaveAnswers;
+  std::deque<SaveAllAnswer> SaveAllAnswers;
 
   const std::vector<DialogEvent>& Events() const { return events_; }
   std::size_t Count(DialogEvent::Kind kind) const;
