@@ -96,7 +96,8 @@ bool StartWithFile() {
   state.waiting = std::move(read);
   state.waiting_path = path;
   form2->Show();
-  ShowHint(*form2->Button1, WaitingTableNote(path).toStdString(), 3 * kHintMilliseconds);
+  // Under the last method button, where it covers none of them.
+  ShowHint(*form2->Button5, WaitingTableNote(path).toStdString(), 3 * kHintMilliseconds);
   return true;
 }
 
