@@ -39,9 +39,11 @@ ProblemDocument::ProblemDocument(Form& form, Method method, std::function<Proble
       load_(std::move(load)),
       judge_(std::move(judge)) {
   Documents().push_back(this);
+  form_.OnDropFile = [this](const std::string& path) { OpenPath(QString::fromStdString(path)); };
 }
 
 ProblemDocument::~ProblemDocument() {
+  form_.OnDropFile = nullptr;
   std::erase(Documents(), this);
 }
 

@@ -5,10 +5,14 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <QApplication>
 #include <QDir>
+#include <QDropEvent>
 #include <QFile>
+#include <QMimeData>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <QWindow>
 
 #include "platform/toolkit/toolkit.h"
@@ -281,6 +285,20 @@ TEST_F(ProblemDocumentTest, AFileThatHasGoneLeavesTheRecentListWithANote) {
                 DialogEvent::Box("Open", "laptops.csv is no longer in " + folder + ".")}));
   EXPECT_EQ(loads_, 2);
   EXPECT_EQ(Shown(), "other.csv \u2013 TOPSIS");
+}
+
+TEST_F(ProblemDocumentTest, AFileDroppedOnTheScreenOpensThere) {
+  QMimeData data;
+  data.setUrls({QUrl::fromLocalFile(Path("laptops.csv"))});
+  const QPoint at(20, 20);
+  QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(form_.content(), &enter);
+  ASSERT_TRUE(enter.isAccepted());
+  QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(form_.content(), &drop);
+  EXPECT_EQ(loads_, 1);
+  EXPECT_EQ(Shown(), "laptops.csv \u2013 TOPSIS");
+  EXPECT_EQ(document_.Path(), Path("laptops.csv"));
 }
 
 TEST(RecentFilesTest, KeepsTheLastEightMostRecentFirstEachOnce) {
