@@ -62,6 +62,10 @@ int main(int argc, char** argv) {
   // (desktop file name), maker and version, and the icon of its windows.
   QApplication::setApplicationVersion(QStringLiteral(QUORVEL_VERSION));
   QApplication::setOrganizationDomain(QStringLiteral(QUORVEL_ORGANIZATION_DOMAIN));
+  // With the application name from the title: QSettings' own place for the
+  // settings file is then the one the recent files use,
+  // ~/.config/Quorvel/Quorvel.conf.
+  QApplication::setOrganizationName(QStringLiteral("Quorvel"));
   QGuiApplication::setDesktopFileName(QStringLiteral(QUORVEL_DESKTOP_ID));
   QApplication::setWindowIcon(quorvel::WindowIcon());
   quorvel::SetStartFile(ParseCommandLine(qt));

@@ -80,10 +80,10 @@ TEST_F(ProblemDocumentTest, OpenSaveAndTheTitleFollowTheFileBehindTheScreen) {
   dialogs_->OpenAnswers = {Path("laptops.csv").toStdString()};
   document_.Open();
   ASSERT_EQ(loads_, 1);
-  EXPECT_EQ(dialogs_->Take(), (std::vector<DialogEvent>{DialogEvent::OpenFile(
-                                  "Open", QDir::homePath().toStdString(),
-                                  "Problem files (*.csv *.xml);;Quorvel CSV (*.csv);;"
-                                  "XMCDA 3 (*.xml);;All files (*)")}));
+  EXPECT_EQ(dialogs_->TakeFileEvents(), (std::vector<FileDialogEvent>{FileDialogEvent::Open(
+                                            "Open", QDir::homePath().toStdString(),
+                                            "Problem files (*.csv *.xml);;Quorvel CSV (*.csv);;"
+                                            "XMCDA 3 (*.xml);;All files (*)")}));
   EXPECT_EQ(screen_.alternatives, (QStringList{"Laptop A", "Laptop B", "Laptop C", "Laptop D"}));
   EXPECT_EQ(Shown(), "laptops.csv \u2013 TOPSIS");
   EXPECT_EQ(CurrentHintText(), ReadProblemFile(Path("laptops.csv")).description.toStdString());
@@ -100,6 +100,7 @@ TEST_F(ProblemDocumentTest, OpenSaveAndTheTitleFollowTheFileBehindTheScreen) {
   // Save writes the file behind the screen without asking.
   ASSERT_TRUE(document_.Save());
   EXPECT_TRUE(dialogs_->Events().empty());
+  EXPECT_TRUE(dialogs_->FileEvents().empty());
   EXPECT_EQ(Shown(), "laptops.csv \u2013 TOPSIS");
   const ProblemRead saved = ReadProblemFile(Path("laptops.csv"));
   ASSERT_TRUE(saved.problem) << saved.error.toStdString();
@@ -108,7 +109,7 @@ TEST_F(ProblemDocumentTest, OpenSaveAndTheTitleFollowTheFileBehindTheScreen) {
 
   // The next Open starts where this file is.
   document_.Open();
-  EXPECT_EQ(dialogs_->Take().at(0).text, dir_.path().toStdString());
+  EXPECT_EQ(dialogs_->TakeFileEvents().at(0).text, dir_.path().toStdString());
   EXPECT_EQ(loads_, 1);
 }
 
@@ -161,9 +162,9 @@ TEST_F(ProblemDocumentTest, ATableIsBroughtInUntitledAndSaveAsksWhereOfferingIts
   // Cancelled: nothing written, nothing changed.
   EXPECT_FALSE(document_.Save());
   EXPECT_EQ(
-      dialogs_->Take(),
-      (std::vector<DialogEvent>{DialogEvent::SaveFile("Save As", Path("scores.csv").toStdString(),
-                                                      "Quorvel CSV (*.csv);;XMCDA 3 (*.xml)")}));
+      dialogs_->TakeFileEvents(),
+      (std::vector<FileDialogEvent>{FileDialogEvent::Save(
+          "Save As", Path("scores.csv").toStdString(), "Quorvel CSV (*.csv);;XMCDA 3 (*.xml)")}));
   EXPECT_EQ(FileBytes(Path("scores.csv")), "price;weight\n1200;1,3\n900;1,8\n");
 
   dialogs_->SaveAnswers = {{Path("kept").toStdString(), kCsvFilter}};
@@ -190,7 +191,8 @@ TEST_F(ProblemDocumentTest, SaveAsTakesItsFormatFromTheChosenFilter) {
   screen_ = ReadProblemFile(Path("laptops.csv")).problem.value();
   // An untitled screen is offered its method's name.
   EXPECT_FALSE(document_.SaveAs());
-  EXPECT_EQ(dialogs_->Take().at(0).text, QDir::home().filePath("TOPSIS.csv").toStdString());
+  EXPECT_EQ(dialogs_->TakeFileEvents().at(0).text,
+            QDir::home().filePath("TOPSIS.csv").toStdString());
   for (const Case& c : cases) {
     SCOPED_TRACE(c.answer);
     dialogs_->SaveAnswers = {{Path(c.answer).toStdString(), c.filter}};
@@ -203,8 +205,9 @@ TEST_F(ProblemDocumentTest, SaveAsTakesItsFormatFromTheChosenFilter) {
     EXPECT_EQ(Shown(), std::string(c.file) + " \u2013 TOPSIS");
     dialogs_->Clear();
     EXPECT_FALSE(document_.SaveAs());
-    EXPECT_EQ(dialogs_->Take(), (std::vector<DialogEvent>{DialogEvent::SaveFile(
-                                    "Save As", Path(c.file).toStdString(), c.next_filters)}));
+    EXPECT_EQ(dialogs_->TakeFileEvents(),
+              (std::vector<FileDialogEvent>{
+                  FileDialogEvent::Save("Save As", Path(c.file).toStdString(), c.next_filters)}));
   }
 }
 

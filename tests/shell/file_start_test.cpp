@@ -201,11 +201,10 @@ TEST_F(FilesAndProgram, QuittingWithUnsavedFilesAsksOnceForAllOfThem) {
       window->Show();
 
       quit();
-      ASSERT_GE(dialogs_->Events().size(), 1u);
-      EXPECT_EQ(dialogs_->Events()[0],
-                DialogEvent::SaveAll("Quorvel",
-                                     "These files have changes that are not saved:\n\n"
-                                     "saw.csv\ntopsis.xml.csv"));
+      EXPECT_EQ(dialogs_->FileEvents(),
+                (std::vector<FileDialogEvent>{FileDialogEvent::SaveAll(
+                    "Quorvel",
+                    "These files have changes that are not saved:\n\nsaw.csv\ntopsis.xml.csv")}));
       EXPECT_EQ(App().Terminated(), c.quits);
       if (!c.quits) {
         EXPECT_TRUE(window->Visible());
@@ -232,6 +231,7 @@ TEST_F(FilesAndProgram, NothingIsAskedWithoutUnsavedFilesOrOnClosingAScreen) {
   EXPECT_FALSE(TOPSIS->Visible());
   EXPECT_TRUE(form2->Visible());
   EXPECT_TRUE(dialogs_->Events().empty());
+  EXPECT_TRUE(dialogs_->FileEvents().empty());
   EXPECT_EQ(TOPSIS->Title(), "laptops.csv* \u2013 TOPSIS");
 
   // Saved again: quitting is as it always was.
@@ -240,6 +240,7 @@ TEST_F(FilesAndProgram, NothingIsAskedWithoutUnsavedFilesOrOnClosingAScreen) {
   Click(*Form1->SpeedButton2);
   EXPECT_TRUE(App().Terminated());
   EXPECT_TRUE(dialogs_->Events().empty());
+  EXPECT_TRUE(dialogs_->FileEvents().empty());
 }
 
 }  // namespace

@@ -168,14 +168,15 @@ TEST_F(FormFileTest, RecordedFileDialogsAnswerFromTheirQueuesThenCancel) {
   EXPECT_EQ(shown.AskSaveAll("a.csv", "Quorvel"), SaveAllAnswer::Cancel);
 
   const std::string joined = "Quorvel CSV (*.csv);;XMCDA 3 (*.xml)";
-  EXPECT_EQ(recorded.Events(), (std::vector<DialogEvent>{
-                                   DialogEvent::OpenFile("Open", "/tmp", joined),
-                                   DialogEvent::OpenFile("Open", "/tmp", joined),
-                                   DialogEvent::SaveFile("Save As", "/tmp/SAW.csv", joined),
-                                   DialogEvent::SaveFile("Save As", "/tmp/SAW.csv", joined),
-                                   DialogEvent::SaveAll("Quorvel", "a.csv"),
-                                   DialogEvent::SaveAll("Quorvel", "a.csv"),
-                               }));
+  EXPECT_TRUE(recorded.Events().empty());
+  EXPECT_EQ(recorded.FileEvents(), (std::vector<FileDialogEvent>{
+                                       FileDialogEvent::Open("Open", "/tmp", joined),
+                                       FileDialogEvent::Open("Open", "/tmp", joined),
+                                       FileDialogEvent::Save("Save As", "/tmp/SAW.csv", joined),
+                                       FileDialogEvent::Save("Save As", "/tmp/SAW.csv", joined),
+                                       FileDialogEvent::SaveAll("Quorvel", "a.csv"),
+                                       FileDialogEvent::SaveAll("Quorvel", "a.csv"),
+                                   }));
 }
 
 }  // namespace

@@ -98,12 +98,6 @@ const char* KindName(DialogEvent::Kind kind) {
       return "Report";
     case DialogEvent::Kind::Question:
       return "Question";
-    case DialogEvent::Kind::OpenFile:
-      return "OpenFile";
-    case DialogEvent::Kind::SaveFile:
-      return "SaveFile";
-    case DialogEvent::Kind::SaveAll:
-      return "SaveAll";
   }
   return "?";
 }
@@ -189,11 +183,17 @@ SaveAllAnswer QtDialogs::AskSaveAll(const std::string& text, const std::string& 
 std::ostream& operator<<(std::ostream& out, const DialogEvent& event) {
   out << KindName(event.kind);
   if (event.kind != DialogEvent::Kind::Beep) {
-    out << "(\"" << event.caption << "\", \"" << event.text << "\"";
-    if (!event.filters.empty()) out << ", \"" << event.filters << "\"";
-    out << ")";
+    out << "(\"" << event.caption << "\", \"" << event.text << "\")";
   }
   return out;
+}
+
+std::ostream& operator<<(std::ostream& out, const FileDialogEvent& event) {
+  static const char* const kNames[] = {"Open", "Save", "SaveAll"};
+  out << kNames[static_cast<int>(event.kind)] << "(\"" << event.caption << "\", \"" << event.text
+      << "\"";
+  if (!event.filters.empty()) out << ", \"" << event.filters << "\"";
+  return out << ")";
 }
 
 RecordingDialogs& RecordingDialogs::Install() {
@@ -229,7 +229,7 @@ std::optional<std::string> RecordingDialogs::OpenFileName(const std::string& cap
                                                           const std::string& folder,
                                                           const std::vector<std::string>& filters) {
   std::optional<std::string> answer = TakeFront(OpenAnswers);
-  Record(DialogEvent::OpenFile(caption, folder, JoinFilters(filters)));
+  file_events_.push_back(FileDialogEvent::Open(caption, folder, JoinFilters(filters)));
   return answer;
 }
 
@@ -237,13 +237,13 @@ std::optional<SaveChoice> RecordingDialogs::SaveFileName(const std::string& capt
                                                          const std::string& suggested,
                                                          const std::vector<std::string>& filters) {
   std::optional<SaveChoice> answer = TakeFront(SaveAnswers);
-  Record(DialogEvent::SaveFile(caption, suggested, JoinFilters(filters)));
+  file_events_.push_back(FileDialogEvent::Save(caption, suggested, JoinFilters(filters)));
   return answer;
 }
 
 SaveAllAnswer RecordingDialogs::AskSaveAll(const std::string& text, const std::string& caption) {
   const SaveAllAnswer answer = TakeFront(SaveAllAnswers).value_or(SaveAllAnswer::Cancel);
-  Record(DialogEvent::SaveAll(caption, text));
+  file_events_.push_back(FileDialogEvent::SaveAll(caption, text));
   return answer;
 }
 
@@ -256,6 +256,12 @@ std::size_t RecordingDialogs::Count(DialogEvent::Kind kind) const {
 std::vector<DialogEvent> RecordingDialogs::Take() {
   std::vector<DialogEvent> taken;
   taken.swap(events_);
+  return taken;
+}
+
+std::vector<FileDialogEvent> RecordingDialogs::TakeFileEvents() {
+  std::vector<FileDialogEvent> taken;
+  taken.swap(file_events_);
   return taken;
 }
 

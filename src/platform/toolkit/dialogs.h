@@ -75,38 +75,51 @@ class QtDialogs : public Dialogs {
 };
 
 struct DialogEvent {
-  enum class Kind { Beep, Box, Report, Question, OpenFile, SaveFile, SaveAll };
+  enum class Kind { Beep, Box, Report, Question };
   Kind kind = Kind::Beep;
   std::string caption;
-  // A file dialog's starting folder or suggested path.
   std::string text;
-  // A file dialog's filters, joined by ";;" as Qt joins them.
-  std::string filters;
 
-  static DialogEvent Beep() { return {Kind::Beep, {}, {}, {}}; }
+  static DialogEvent Beep() { return {Kind::Beep, {}, {}}; }
   static DialogEvent Box(std::string caption, std::string text) {
-    return {Kind::Box, std::move(caption), std::move(text), {}};
+    return {Kind::Box, std::move(caption), std::move(text)};
   }
   static DialogEvent Report(std::string caption, std::string text) {
-    return {Kind::Report, std::move(caption), std::move(text), {}};
+    return {Kind::Report, std::move(caption), std::move(text)};
   }
   static DialogEvent Question(std::string caption, std::string text) {
-    return {Kind::Question, std::move(caption), std::move(text), {}};
-  }
-  static DialogEvent OpenFile(std::string caption, std::string folder, std::string filters) {
-    return {Kind::OpenFile, std::move(caption), std::move(folder), std::move(filters)};
-  }
-  static DialogEvent SaveFile(std::string caption, std::string suggested, std::string filters) {
-    return {Kind::SaveFile, std::move(caption), std::move(suggested), std::move(filters)};
-  }
-  static DialogEvent SaveAll(std::string caption, std::string text) {
-    return {Kind::SaveAll, std::move(caption), std::move(text), {}};
+    return {Kind::Question, std::move(caption), std::move(text)};
   }
   friend bool operator==(const DialogEvent&, const DialogEvent&) = default;
 };
 
 // Readable failure output in tests.
 std::ostream& operator<<(std::ostream& out, const DialogEvent& event);
+
+// A file dialog or the Save All box, as RecordingDialogs records them (apart
+// from the boxes, whose kinds every recorded-box check already knows).
+struct FileDialogEvent {
+  enum class Kind { Open, Save, SaveAll };
+  Kind kind = Kind::Open;
+  std::string caption;
+  // The starting folder (Open), the suggested path (Save), the text (SaveAll).
+  std::string text;
+  // The filters, joined by ";;" as Qt joins them.
+  std::string filters;
+
+  static FileDialogEvent Open(std::string caption, std::string folder, std::string filters) {
+    return {Kind::Open, std::move(caption), std::move(folder), std::move(filters)};
+  }
+  static FileDialogEvent Save(std::string caption, std::string suggested, std::string filters) {
+    return {Kind::Save, std::move(caption), std::move(suggested), std::move(filters)};
+  }
+  static FileDialogEvent SaveAll(std::string caption, std::string text) {
+    return {Kind::SaveAll, std::move(caption), std::move(text), {}};
+  }
+  friend bool operator==(const FileDialogEvent&, const FileDialogEvent&) = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const FileDialogEvent& event);
 
 // Remembers every beep, box, report and question in order and returns at once,
 // as if the user had pressed OK (or given the queued answer) immediately.
@@ -141,7 +154,15 @@ class RecordingDialogs : public Dialogs {
   std::size_t Count(DialogEvent::Kind kind) const;
   // Returns what was recorded so far and forgets it.
   std::vector<DialogEvent> Take();
-  void Clear() { events_.clear(); }
+  // Forgets the boxes and the file dialogs recorded so far.
+  void Clear() {
+    events_.clear();
+    file_events_.clear();
+  }
+
+  // The file dialogs and Save All boxes, in order.
+  const std::vector<FileDialogEvent>& FileEvents() const { return file_events_; }
+  std::vector<FileDialogEvent> TakeFileEvents();
 
   // Runs after each event is recorded, while the "box" would be open: lets a
   // test look at the screen at that moment.
@@ -150,6 +171,7 @@ class RecordingDialogs : public Dialogs {
  private:
   void Record(DialogEvent event);
   std::vector<DialogEvent> events_;
+  std::vector<FileDialogEvent> file_events_;
 };
 
 }  // namespace quorvel
