@@ -127,6 +127,7 @@ TEST_F(FilesAndProgram, AnUnreadableStartFileIsReportedOverTheWelcomeWindow) {
   for (const auto& [method, loads] : loads_) EXPECT_EQ(loads, 0);
   // A file that is not there at all is said the same way.
   dialogs_->Clear();
+  documents_.clear();  // they belong to the windows about to go
   DestroyForms();
   CreateForms();
   SetStartFile(Path("missing.csv"));
