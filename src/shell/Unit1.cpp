@@ -2,6 +2,7 @@
 
 #include "platform/artwork/artwork.h"
 #include "shell/forms.h"
+#include "shell/quit_prompt.h"
 
 #ifndef QUORVEL_SUPPORT_ADDRESS
 #define QUORVEL_SUPPORT_ADDRESS "support@quorvel.example"
@@ -13,8 +14,8 @@ namespace {
 const QColor kPurple(96, 32, 144);
 const QColor kNavy(0, 0, 128);
 
-Label* TextLabel(Form* form, const char* name, const char* caption, int left, int top,
-                 int pixels, bool bold) {
+Label* TextLabel(Form* form, const char* name, const char* caption, int left, int top, int pixels,
+                 bool bold) {
   auto* label = new Label(form, name);
   label->SetCaption(caption);
   label->SetFontPixelSize(pixels);
@@ -38,7 +39,9 @@ SpeedButton* FlatButton(Form* form, const char* name, const char* caption, int l
 
 }  // namespace
 
-std::string SupportAddress() { return QUORVEL_SUPPORT_ADDRESS; }
+std::string SupportAddress() {
+  return QUORVEL_SUPPORT_ADDRESS;
+}
 
 TForm1::TForm1() : Form("Form1") {
   SetCaption("WELCOME");
@@ -57,13 +60,13 @@ TForm1::TForm1() : Form("Form1") {
 
   Label1 = TextLabel(this, "Label1", "Quorvel", 40, 24, 30, true);
   Label2 = TextLabel(this, "Label2", "Multiple-criteria decision analysis", 42, 66, 14, true);
-  Label3 = TextLabel(this, "Label3", "Entropy  \u00b7  SAW  \u00b7  TOPSIS  \u00b7  ELECTRE", 42, 88,
-                     13, false);
+  Label3 = TextLabel(this, "Label3", "Entropy  \u00b7  SAW  \u00b7  TOPSIS  \u00b7  ELECTRE", 42,
+                     88, 13, false);
   Label4 = TextLabel(this, "Label4", "Made for", 42, 134, 14, true);
   Label5 = TextLabel(this, "Label5", "students checking a hand calculation", 56, 158, 13, false);
   Label6 = TextLabel(this, "Label6", "analysts weighing alternatives", 56, 178, 13, false);
-  Label7 = TextLabel(this, "Label7", "anyone comparing options on many criteria", 56, 198, 13,
-                     false);
+  Label7 =
+      TextLabel(this, "Label7", "anyone comparing options on many criteria", 56, 198, 13, false);
 
   SpeedButton2 = FlatButton(this, "SpeedButton2", "Exit", 48, 81);
   SpeedButton1 = FlatButton(this, "SpeedButton1", "Next", 152, 89);
@@ -94,6 +97,7 @@ TForm1::TForm1() : Form("Form1") {
 
   OnMouseMove = [this] { FormMouseMove(); };
   OnClose = [this] { FormClose(); };
+  CanClose = [] { return MayQuit(); };
 
   // The way on and the way out, and the contact text, for the keyboard too.
   SpeedButton2->SetTabStop(true);
@@ -108,18 +112,26 @@ void TForm1::SpeedButton1Click() {
   Hide();
 }
 
-void TForm1::SpeedButton2Click() { App().Terminate(); }
+void TForm1::SpeedButton2Click() {
+  if (MayQuit()) App().Terminate();
+}
 
-void TForm1::SpeedButton1MouseMove() { SpeedButton1->SetFontSize(16); }
+void TForm1::SpeedButton1MouseMove() {
+  SpeedButton1->SetFontSize(16);
+}
 
-void TForm1::SpeedButton2MouseMove() { SpeedButton2->SetFontSize(16); }
+void TForm1::SpeedButton2MouseMove() {
+  SpeedButton2->SetFontSize(16);
+}
 
 void TForm1::FormMouseMove() {
   SpeedButton1->SetFontSize(12);
   SpeedButton2->SetFontSize(12);
 }
 
-void TForm1::FormClose() { App().Terminate(); }
+void TForm1::FormClose() {
+  App().Terminate();
+}
 
 void TForm1::Label8Click() {
   App().MessageBox(SupportAddress(), "Contact and Technical Support");

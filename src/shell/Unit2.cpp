@@ -3,6 +3,8 @@
 #include "insight/help_window.h"
 #include "platform/artwork/artwork.h"
 #include "shell/forms.h"
+#include "shell/quit_prompt.h"
+#include "shell/start_file.h"
 
 namespace quorvel {
 namespace {
@@ -59,6 +61,7 @@ Tform2::Tform2() : Form("form2") {
   Button5->OnClick = [this] { Button5Click(); };
   Button2->OnClick = [this] { Button2Click(); };
   OnClose = [this] { FormClose(); };
+  CanClose = [] { return MayQuit(); };
   auto* help = new Shortcut(this, "HelpShortcut", "F1");
   help->OnActivate = [this] { ShowHelp(); };
   SetActiveControl(Button1);
@@ -74,6 +77,7 @@ void Tform2::ShowHelp() {
 void Tform2::Open(Form* screen) {
   screen->Show();
   Hide();
+  HandOverWaitingTable(screen);
 }
 
 void Tform2::Button1Click() {

@@ -2,6 +2,7 @@
 
 #include "platform/artwork/artwork.h"
 #include "shell/forms.h"
+#include "shell/start_file.h"
 
 namespace quorvel {
 namespace {
@@ -45,9 +46,10 @@ void TForm7::Timer1Timer() {
   // Normally built as soon as the splash was drawn; a splash that was never
   // drawn (a hidden display, say) must not leave the welcome window unbuilt.
   CreateOtherForms();
-  Form1->Show();
+  if (!StartWithFile()) Form1->Show();
   Hide();
   Timer1->SetEnabled(false);
+  ReportStartFileRefusal();
 }
 
 }  // namespace quorvel

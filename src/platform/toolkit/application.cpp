@@ -1,9 +1,12 @@
 #include "platform/toolkit/application.h"
 
 #include <QApplication>
+#include <QDropEvent>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QMimeData>
 #include <QString>
+#include <QUrl>
 #include <QWheelEvent>
 #include <QWidget>
 
@@ -28,6 +31,45 @@ class WheelRouter : public QObject {
     Form* form = Form::FromWindow(static_cast<QWidget*>(target)->window());
     if (form == nullptr) return false;
     form->HandleWheel(static_cast<QWheelEvent*>(event)->angleDelta().y());
+    return true;
+  }
+};
+
+// The one local file a drag carries, or an empty text.
+QString SingleLocalFile(const QMimeData* data) {
+  if (data == nullptr || !data->hasUrls()) return {};
+  const QList<QUrl> urls = data->urls();
+  if (urls.size() != 1 || !urls.front().isLocalFile()) return {};
+  return urls.front().toLocalFile();
+}
+
+// A file dropped anywhere on a form goes to the form, also over a grid whose
+// cell editor would otherwise take the file's name as text. Other drags
+// (text into a cell) go where they always went.
+class FileDropRouter : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* target, QEvent* event) override {
+    const QEvent::Type type = event->type();
+    if ((type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop) ||
+        !target->isWidgetType()) {
+      return false;
+    }
+    Form* form = Form::FromWindow(static_cast<QWidget*>(target)->window());
+    if (form == nullptr || !form->OnDropFile) return false;
+    auto* drop = static_cast<QDropEvent*>(event);
+    const QString path = SingleLocalFile(drop->mimeData());
+    if (path.isEmpty()) return false;
+    drop->setDropAction(Qt::CopyAction);
+    drop->accept();
+    if (type == QEvent::Drop) {
+      const std::string dropped = path.toStdString();
+      App().Guard([form, &dropped] {
+        if (form->OnDropFile) form->OnDropFile(dropped);
+      });
+    }
     return true;
   }
 };
@@ -124,6 +166,7 @@ void Application::InstallRouting() {
   detail::InstallAccessibility();
   router_ = new WheelRouter(qApp);
   qApp->installEventFilter(router_);
+  qApp->installEventFilter(new FileDropRouter(router_));
 }
 
 }  // namespace quorvel

@@ -1,9 +1,11 @@
 #include "platform/toolkit/dialogs.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLayout>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QString>
@@ -100,6 +102,23 @@ const char* KindName(DialogEvent::Kind kind) {
   return "?";
 }
 
+std::string JoinFilters(const std::vector<std::string>& filters) {
+  std::string joined;
+  for (const std::string& filter : filters) {
+    if (!joined.empty()) joined += ";;";
+    joined += filter;
+  }
+  return joined;
+}
+
+template <typename T>
+std::optional<T> TakeFront(std::deque<T>& queue) {
+  if (queue.empty()) return std::nullopt;
+  T front = std::move(queue.front());
+  queue.pop_front();
+  return front;
+}
+
 }  // namespace
 
 void QtDialogs::Beep() {
@@ -124,12 +143,57 @@ bool QtDialogs::Question(const std::string& text, const std::string& caption) {
   return box.exec() == QMessageBox::Yes;
 }
 
+std::optional<std::string> QtDialogs::OpenFileName(const std::string& caption,
+                                                   const std::string& folder,
+                                                   const std::vector<std::string>& filters) {
+  const QString path = QFileDialog::getOpenFileName(
+      QApplication::activeWindow(), QString::fromStdString(caption), QString::fromStdString(folder),
+      QString::fromStdString(JoinFilters(filters)));
+  if (path.isEmpty()) return std::nullopt;
+  return path.toStdString();
+}
+
+std::optional<SaveChoice> QtDialogs::SaveFileName(const std::string& caption,
+                                                  const std::string& suggested,
+                                                  const std::vector<std::string>& filters) {
+  QString selected = filters.empty() ? QString() : QString::fromStdString(filters.front());
+  const QString path = QFileDialog::getSaveFileName(
+      QApplication::activeWindow(), QString::fromStdString(caption),
+      QString::fromStdString(suggested), QString::fromStdString(JoinFilters(filters)), &selected);
+  if (path.isEmpty()) return std::nullopt;
+  return SaveChoice{path.toStdString(), selected.toStdString()};
+}
+
+SaveAllAnswer QtDialogs::AskSaveAll(const std::string& text, const std::string& caption) {
+  QMessageBox box(QMessageBox::Warning, QString::fromStdString(caption),
+                  QString::fromStdString(text), QMessageBox::NoButton,
+                  QApplication::activeWindow());
+  box.setTextFormat(Qt::PlainText);
+  QPushButton* save = box.addButton(QStringLiteral("Save All"), QMessageBox::AcceptRole);
+  QPushButton* discard = box.addButton(QStringLiteral("Discard"), QMessageBox::DestructiveRole);
+  QPushButton* cancel = box.addButton(QMessageBox::Cancel);
+  box.setDefaultButton(save);
+  box.setEscapeButton(cancel);
+  box.exec();
+  if (box.clickedButton() == save) return SaveAllAnswer::SaveAll;
+  if (box.clickedButton() == discard) return SaveAllAnswer::Discard;
+  return SaveAllAnswer::Cancel;
+}
+
 std::ostream& operator<<(std::ostream& out, const DialogEvent& event) {
   out << KindName(event.kind);
   if (event.kind != DialogEvent::Kind::Beep) {
     out << "(\"" << event.caption << "\", \"" << event.text << "\")";
   }
   return out;
+}
+
+std::ostream& operator<<(std::ostream& out, const FileDialogEvent& event) {
+  static const char* const kNames[] = {"Open", "Save", "SaveAll"};
+  out << kNames[static_cast<int>(event.kind)] << "(\"" << event.caption << "\", \"" << event.text
+      << "\"";
+  if (!event.filters.empty()) out << ", \"" << event.filters << "\"";
+  return out << ")";
 }
 
 RecordingDialogs& RecordingDialogs::Install() {
@@ -161,6 +225,28 @@ bool RecordingDialogs::Question(const std::string& text, const std::string& capt
   return answer;
 }
 
+std::optional<std::string> RecordingDialogs::OpenFileName(const std::string& caption,
+                                                          const std::string& folder,
+                                                          const std::vector<std::string>& filters) {
+  std::optional<std::string> answer = TakeFront(OpenAnswers);
+  file_events_.push_back(FileDialogEvent::Open(caption, folder, JoinFilters(filters)));
+  return answer;
+}
+
+std::optional<SaveChoice> RecordingDialogs::SaveFileName(const std::string& caption,
+                                                         const std::string& suggested,
+                                                         const std::vector<std::string>& filters) {
+  std::optional<SaveChoice> answer = TakeFront(SaveAnswers);
+  file_events_.push_back(FileDialogEvent::Save(caption, suggested, JoinFilters(filters)));
+  return answer;
+}
+
+SaveAllAnswer RecordingDialogs::AskSaveAll(const std::string& text, const std::string& caption) {
+  const SaveAllAnswer answer = TakeFront(SaveAllAnswers).value_or(SaveAllAnswer::Cancel);
+  file_events_.push_back(FileDialogEvent::SaveAll(caption, text));
+  return answer;
+}
+
 std::size_t RecordingDialogs::Count(DialogEvent::Kind kind) const {
   std::size_t count = 0;
   for (const DialogEvent& event : events_) count += event.kind == kind ? 1 : 0;
@@ -170,6 +256,12 @@ std::size_t RecordingDialogs::Count(DialogEvent::Kind kind) const {
 std::vector<DialogEvent> RecordingDialogs::Take() {
   std::vector<DialogEvent> taken;
   taken.swap(events_);
+  return taken;
+}
+
+std::vector<FileDialogEvent> RecordingDialogs::TakeFileEvents() {
+  std::vector<FileDialogEvent> taken;
+  taken.swap(file_events_);
   return taken;
 }
 

@@ -153,6 +153,9 @@ Form::Form(const std::string& name)
   // The form sets its own sizes; the layout only places the bar and the area.
   layout->setSizeConstraint(QLayout::SetNoConstraint);
   layout->addWidget(area_);
+  // Files dropped on the window reach OnDropFile (the application routes
+  // them); without it every drop is refused as before.
+  window_->setAcceptDrops(true);
   detail::ClaimAccessible(window_);
   detail::ClaimAccessible(area_);
   // The grid that had the focus stays the one the Edit menu acts on while
@@ -177,11 +180,41 @@ Form::~Form() {
 }
 
 void Form::SetCaption(const std::string& caption) {
-  window_->setWindowTitle(QString::fromStdString(caption));
+  caption_ = caption;
+  UpdateTitle();
 }
 
 std::string Form::Caption() const {
-  return window_->windowTitle().toStdString();
+  return caption_;
+}
+
+void Form::SetDocumentName(const std::string& name) {
+  document_name_ = name;
+  UpdateTitle();
+}
+
+void Form::SetModified(bool modified) {
+  modified_ = modified;
+  UpdateTitle();
+}
+
+std::string Form::Title() const {
+  if (document_name_.empty()) return caption_;
+  return document_name_ + (modified_ ? "*" : "") + " \u2013 " + caption_;
+}
+
+void Form::UpdateTitle() {
+  if (document_name_.empty()) {
+    window_->setWindowModified(false);
+    window_->setWindowTitle(QString::fromStdString(caption_));
+    return;
+  }
+  // "[*]" is Qt's place for the modified marker; a "[*]" in the file's own
+  // name is doubled so that it shows as written.
+  QString name = QString::fromStdString(document_name_);
+  name.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+  window_->setWindowTitle(name + QStringLiteral("[*] \u2013 ") + QString::fromStdString(caption_));
+  window_->setWindowModified(modified_);
 }
 
 void Form::SetBorderStyle(BorderStyle style) {
@@ -374,6 +407,11 @@ void Form::HandleWheel(int angle_delta_y) {
 }
 
 void Form::UserClosed() {
+  if (CanClose) {
+    bool can_close = false;
+    App().Guard([&] { can_close = CanClose(); });
+    if (!can_close) return;
+  }
   Fire(OnCloseQuery);
   window_->hide();
   Fire(OnClose);

@@ -98,8 +98,20 @@ class Form {
 
   const std::string& Name() const { return name_; }
 
+  // The form's own caption ("TOPSIS"). While a document is shown, the title
+  // bar reads "laptops.csv – TOPSIS", with Qt's marker of unsaved changes
+  // after the name; Caption() stays the form's own.
   void SetCaption(const std::string& caption);
   std::string Caption() const;
+  // The file name shown before the caption; empty for none.
+  void SetDocumentName(const std::string& name);
+  const std::string& DocumentName() const { return document_name_; }
+  // Marks the shown document as changed since it was saved; shown only while
+  // there is a document name.
+  void SetModified(bool modified);
+  bool Modified() const { return modified_; }
+  // What the title bar reads.
+  std::string Title() const;
 
   void SetBorderStyle(BorderStyle style);
   BorderStyle GetBorderStyle() const { return border_; }
@@ -147,6 +159,9 @@ class Form {
   // on screen: a window that hands over to another one shows that one here,
   // so that the desktop never has a moment without either.
   std::function<void()> OnCloseQuery;
+  // Asked first on a close by the user; false keeps the window open and
+  // runs nothing else.
+  std::function<bool()> CanClose;
   std::function<void()> OnClose;
   // The pointer moved over the form's own background (not over a control;
   // decorative images let the pointer through).
@@ -154,6 +169,10 @@ class Form {
   // Wheel turned towards the user / away from the user, one call per notch.
   std::function<void()> OnMouseWheelDown;
   std::function<void()> OnMouseWheelUp;
+  // A file dragged from a file manager and dropped anywhere on the window:
+  // the path of a single local file. While unset, such a drop is refused;
+  // a drag of several files or of anything else is always refused.
+  std::function<void(const std::string& path)> OnDropFile;
 
   // The top-level window, its client area (below the menu bar) and the
   // content that holds the controls and scrolls in the client area.
@@ -195,6 +214,7 @@ class Form {
  private:
   friend class ScrollBar;
   void UpdateContent();
+  void UpdateTitle();
   // The lowest bottom edge (y) and the rightmost edge (x) of the visible
   // controls, a picture that fills the client area aside.
   QPoint ContentExtent() const;
@@ -203,6 +223,9 @@ class Form {
   void FocusMoved(QWidget* old, QWidget* now);
 
   std::string name_;
+  std::string caption_;
+  std::string document_name_;
+  bool modified_ = false;
   detail::FormWindow* window_;               // owned here, deleted in the destructor
   detail::FormArea* area_;                   // owned by the window
   detail::FormContent* content_;             // owned by the area
