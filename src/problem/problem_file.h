@@ -34,6 +34,11 @@ namespace quorvel {
 using CellJudge = std::function<std::optional<QString>(const QString& value)>;
 std::optional<QString> TypedCellText(const QString& value);
 
+// A first row or column of a table is taken as names only when at least one
+// of its cells is not a number: whether this cell is not one. In a table
+// separated by semicolons a decimal comma makes a number ("1,5").
+bool IsNameCell(const QString& cell, QChar separator = u'\t');
+
 // Larger files are refused before a byte of them is read.
 inline constexpr qint64 kMaxProblemFileBytes = 1024 * 1024;
 
