@@ -279,20 +279,6 @@ std::vector<StepsItem> DescribeFor(const WeightedCalculation& c) {
 
 }  // namespace
 
-QString MethodName(Method method) {
-  switch (method) {
-    case Method::Entropy:
-      return "Entropy";
-    case Method::Saw:
-      return "SAW";
-    case Method::Topsis:
-      return "TOPSIS";
-    case Method::Electre:
-      return "ELECTRE";
-  }
-  return {};
-}
-
 StepsDocument DescribeComparison(const Calculation& calculation) {
   StepsDocument document;
   const DecisionProblem& problem = std::visit(

@@ -6,11 +6,9 @@
 
 #include "insight/calculation.h"
 #include "insight/steps_document.h"
+#include "problem/problem.h"  // MethodName: the method a column or row shows
 
 namespace quorvel {
-
-// The method whose ranking a column or row shows.
-QString MethodName(Method method);  // "SAW"
 
 StepsDocument DescribeComparison(const Calculation& calculation);
 
