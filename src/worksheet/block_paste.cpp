@@ -50,21 +50,41 @@ bool IsName(const std::string& cell) {
 
 }  // namespace
 
-// A table copied with its headers: a first row or column counts as names
-// when one of its cells is not a number, as when a file is read. The corner
-// belongs to both and is judged with neither, except where a block of one
-// row or one column has nothing else to judge by.
+// A table copied with its headers: a first row or column is names when each
+// of its filled cells is a name (not a number, by the rule files are read
+// by). Stricter than a file's "at least one": a block is more often values
+// with a slip in them, and those are better told where the slip is. The
+// corner belongs to both; it is judged with the row or the column only when
+// the other is not names too. A block of one row can only be a row of
+// names, a block of one column only a column of them.
 std::optional<MatrixWorksheet::PastedNames> MatrixWorksheet::TakeNamesFromBlock(TextBlock& block) {
   const int rows = block.RowCount();
   const int cols = block.ColCount();
+  // Whether the filled cells from (row, col) on, count of them along the row
+  // (across) or down the column, are all names, and there is one.
+  const auto all_names = [&block](int row, int col, bool across, int count) {
+    bool any = false;
+    for (int k = 0; k < count; ++k) {
+      const std::string& cell = across ? block.At(row, col + k) : block.At(row + k, col);
+      if (cell.empty()) continue;
+      if (!IsName(cell)) return false;
+      any = true;
+    }
+    return any;
+  };
   bool names_row = false;
   bool names_col = false;
-  for (int c = 1; c < cols; ++c) names_row = names_row || IsName(block.At(0, c));
-  for (int r = 1; r < rows; ++r) names_col = names_col || IsName(block.At(r, 0));
-  const bool corner = rows > 0 && cols > 0 && IsName(block.At(0, 0));
-  // One column: a name atop numbers heads it; one row: a name before numbers.
-  if (cols == 1) names_row = corner && !names_col;
-  if (rows == 1) names_col = corner && !names_row;
+  if (rows == 1) {
+    names_row = all_names(0, 0, true, cols);
+  } else if (cols == 1) {
+    names_col = all_names(0, 0, false, rows);
+  } else {
+    const bool row = all_names(0, 1, true, cols - 1);
+    const bool col = all_names(1, 0, false, rows - 1);
+    const bool corner = block.At(0, 0).empty() || IsName(block.At(0, 0));
+    names_row = row && (col || corner);
+    names_col = col && (row || corner);
+  }
   if (!names_row && !names_col) return std::nullopt;
 
   const std::string question =
