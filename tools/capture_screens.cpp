@@ -1,4 +1,4 @@
-// capture_screens <folder> [guides] [ties] [dark]: fills each window as a
+// capture_screens <folder> [guides] [ties] [names] [dark]: fills each window as a
 // user would and saves a picture of it (<folder>/<window>.png); "dark" draws
 // everything in a dark desktop theme.
 #include <QApplication>
@@ -23,6 +23,7 @@
 #include "shell/forms.h"
 #include "support/contrast.h"
 #include "support/ui_driver.h"
+#include "worksheet/names_dialog.h"
 
 using namespace quorvel;
 using quorvel::testing::Click;
@@ -260,6 +261,23 @@ void CapturePasteHint() {
 
 // A desktop with a dark theme, the one the tests judge contrast in, to see
 // that every text stays readable.
+// "Edit names…" over the SAW screen, with two names given and one typed.
+void CaptureNames() {
+  Open(*SAW);
+  Choose(*SAW->ComboBox1, 3);
+  Choose(*SAW->ComboBox2, 2);
+  SAW->Worksheet().RenameAll({"Laptop A", "Laptop B"}, {"price", "weight"});
+  NamesDialog* dialog = EditNames(*SAW, SAW->Worksheet());
+  (void)QTest::qWaitForWindowExposed(dialog);
+  QTest::keyClicks(dialog->AlternativeEdit(3), "Laptop C");
+  QApplication::processEvents();
+  QTest::qWait(100);
+  const QString path = folder + "/names-dialog.png";
+  if (!dialog->grab().save(path)) std::fprintf(stderr, "could not write %s\n", qPrintable(path));
+  dialog->reject();
+  SAW->Hide();
+}
+
 void UseDarkPalette() {
   QApplication::setStyle("Fusion");
   QApplication::setPalette(quorvel::testing::DarkPalette());
@@ -268,7 +286,7 @@ void UseDarkPalette() {
 int main(int argc, char** argv) {
   QApplication qt(argc, argv);
   if (argc < 2) {
-    std::fprintf(stderr, "usage: capture_screens <folder> [guides] [ties] [dark]\n");
+    std::fprintf(stderr, "usage: capture_screens <folder> [guides] [ties] [names] [dark]\n");
     return 2;
   }
   const auto asked = [argc, argv](const char* word) {
@@ -297,6 +315,7 @@ int main(int argc, char** argv) {
   CaptureMethod(ELECTRE, "electre", true);
   if (asked("guides")) CaptureGuides();
   if (asked("ties")) CaptureTies();
+  if (asked("names")) CaptureNames();
   CapturePasteHint();
   DestroyForms();
   return 0;

@@ -297,19 +297,6 @@ ProblemRead ReadQuorvel(const QList<Record>& records, const ValueReader& values)
   return read;
 }
 
-// "A first row or column is taken as names only when at least one of its
-// cells is not a number": a number here is anything that looks like one,
-// also what the judge then refuses ("-3", "1.5E3", "1.2.3"), so that such a
-// value is reported where it stands instead of turning its row into names.
-bool IsName(const QString& cell, QChar separator) {
-  QString value = cell.trimmed();
-  if (value.isEmpty()) return false;
-  if (separator == u';') value.replace(u',', u'.');
-  static const QRegularExpression number(
-      QStringLiteral("^[+-]?(\\d[\\d.]*|\\.[\\d.]*\\d[\\d.]*)([eE][+-]?\\d+)?$"));
-  return !number.match(value).hasMatch();
-}
-
 ProblemRead ReadTable(const QList<Record>& records, const ValueReader& values) {
   constexpr ProblemFormat kFormat = ProblemFormat::PlainTable;
   qsizetype width = 0;
@@ -319,11 +306,11 @@ ProblemRead ReadTable(const QList<Record>& records, const ValueReader& values) {
   const Record& first = records[0];
   bool names_row = false;
   for (qsizetype c = width > 1 ? 1 : 0; c < width; ++c) {
-    names_row = names_row || IsName(first.Field(c), values.separator);
+    names_row = names_row || IsNameCell(first.Field(c), values.separator == u';');
   }
   bool names_column = false;
   for (qsizetype r = records.size() > 1 ? 1 : 0; r < records.size(); ++r) {
-    names_column = names_column || IsName(records[r].Field(0), values.separator);
+    names_column = names_column || IsNameCell(records[r].Field(0), values.separator == u';');
   }
   const qsizetype top = names_row ? 1 : 0;
   const qsizetype left = names_column ? 1 : 0;
@@ -423,3 +410,19 @@ QByteArray WriteQuorvelCsv(const Problem& problem) {
 }
 
 }  // namespace quorvel::detail
+
+namespace quorvel {
+
+// A number here is anything that looks like one, also what the judge then
+// refuses ("-3", "1.5E3", "1.2.3"), so that such a value is reported where it
+// stands instead of turning its row into names.
+bool IsNameCell(const QString& cell, bool decimal_comma) {
+  QString value = cell.trimmed();
+  if (value.isEmpty()) return false;
+  if (decimal_comma) value.replace(u',', u'.');
+  static const QRegularExpression number(
+      QStringLiteral("^[+-]?(\\d[\\d.]*|\\.[\\d.]*\\d[\\d.]*)([eE][+-]?\\d+)?$"));
+  return !number.match(value).hasMatch();
+}
+
+}  // namespace quorvel

@@ -34,6 +34,12 @@ namespace quorvel {
 using CellJudge = std::function<std::optional<QString>(const QString& value)>;
 std::optional<QString> TypedCellText(const QString& value);
 
+// A first row or column of a table is taken as names only when at least one
+// of its cells is not a number: whether this cell is not one. With
+// decimal_comma, "1,5" is a number too (a table separated by semicolons, a
+// block pasted from a spreadsheet in any language).
+bool IsNameCell(const QString& cell, bool decimal_comma);
+
 // Larger files are refused before a byte of them is read.
 inline constexpr qint64 kMaxProblemFileBytes = 1024 * 1024;
 

@@ -80,6 +80,7 @@ Tentropy::Tentropy() : MethodForm("entropy", "Entropy", 539, 464, "entropy") {
   d.disabled_by_reset = Button4;
   d.minus_in_weights = kMinusInWeights;
   d.user_weights = StringGrid3;
+  d.method = Method::Entropy;
   worksheet_ = std::make_unique<MatrixWorksheet>(*this, std::move(d));
   InstallCopyResults(*this, *worksheet_,
                      {{{"Entropy weights", StringGrid2},
@@ -188,6 +189,8 @@ void Tentropy::Button2Click() {
 }
 
 void Tentropy::CheckBox1Click() {
+  // A problem file keeps the box's state.
+  worksheet_->ProblemMayHaveChanged();
   if (!StringGrid2->Visible()) return;
   if (!CheckBox1->Checked()) {
     Button4->SetEnabled(false);

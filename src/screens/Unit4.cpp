@@ -57,6 +57,7 @@ TSAW::TSAW() : MethodForm("SAW", "SAW", 540, 454, "saw") {
   d.entropy_source_resets_scroll = true;
   d.minus_in_weights = kMinusInWeights;
   d.empty_weight = kEmptyWeight;
+  d.method = Method::Saw;
   worksheet_ = std::make_unique<MatrixWorksheet>(*this, std::move(d));
 
   WireWeightedScreen(*this);

@@ -141,6 +141,7 @@ TELECTRE::TELECTRE() : MethodForm("ELECTRE", "ELECTRE", 540, 456, "electre") {
   d.entropy_source_resets_scroll = false;
   d.minus_in_weights = kMinusInWeights;
   d.empty_weight = kEmptyWeight;
+  d.method = Method::Electre;
   worksheet_ = std::make_unique<MatrixWorksheet>(*this, std::move(d));
 
   WireWeightedScreen(*this);

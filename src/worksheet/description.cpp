@@ -25,7 +25,8 @@ std::vector<Control*> ControlsOf(const WorksheetDescription& description) {
                hidden_after_alternative_change, ranking_line, emptied_by_count_change,
                emptied_by_clear, unchecked_by_reset, disabled_by_reset,
                alternative_change_resets_scroll, entropy_source_resets_scroll, source, user_weights,
-               minus_in_matrix, minus_in_weights, empty_weight, zero_entropy_total] = description;
+               minus_in_matrix, minus_in_weights, empty_weight, zero_entropy_total, method] =
+      description;
   // Not controls.
   (void)alternative_change_resets_scroll;
   (void)entropy_source_resets_scroll;
@@ -33,6 +34,7 @@ std::vector<Control*> ControlsOf(const WorksheetDescription& description) {
   (void)minus_in_weights;
   (void)empty_weight;
   (void)zero_entropy_total;
+  (void)method;
   const auto& [entropy_source, user_source, weights, upper_label, lower_label, directions] = source;
 
   std::vector<Control*> controls;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "methods/method.h"
 #include "methods/types.h"
 #include "platform/toolkit/toolkit.h"
 
@@ -71,6 +72,9 @@ struct WorksheetDescription {
   Message minus_in_weights;
   Message empty_weight;        // "Error 3"
   Message zero_entropy_total;  // "Error 2"
+
+  // The screen's method, which a problem saved from it names.
+  Method method = Method::Entropy;
 };
 
 // Every control the description names, each once: what an undo step keeps.

@@ -1,5 +1,7 @@
 #include "worksheet/matrix_worksheet.h"
 
+#include <QTextBoundaryFinder>
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -19,6 +21,17 @@ constexpr int kLastWeightColumn = kMaxCriteria - 1;
 
 }  // namespace
 
+std::string KeptName(const std::string& name) {
+  QString kept = QString::fromStdString(name).trimmed();
+  if (VisibleLength(kept, kCellTextLimit) > kCellTextLimit) {
+    // Cut where the user sees a character end, never inside one.
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, kept);
+    for (int seen = 0; seen < kCellTextLimit; ++seen) characters.toNextBoundary();
+    kept = kept.left(characters.position()).trimmed();
+  }
+  return kept.toStdString();
+}
+
 MatrixWorksheet::MatrixWorksheet(Form& form, WorksheetDescription description)
     : form_(form), d_(std::move(description)), guides_(form, d_, [this] { return n_; }) {
   if (Button* normalise = guides_.Normalise()) normalise->OnClick = [this] { NormaliseClick(); };
@@ -32,6 +45,22 @@ MatrixWorksheet::MatrixWorksheet(Form& form, WorksheetDescription description)
     grid->SetEnterMoves(true);
   }
   typed.push_back(d_.matrix);
+  for (StringGrid* grid : typed) {
+    grid->OnCellChange = [this, also = grid->OnCellChange](int col, int row) {
+      if (also) also(col, row);
+      ProblemMayHaveChanged();
+    };
+  }
+  if (HasSource()) {
+    for (ComboBox* direction : d_.source.directions) {
+      if (direction == nullptr) continue;
+      direction->OnChange = [this, also = direction->OnChange] {
+        if (also) also();
+        ProblemMayHaveChanged();
+      };
+    }
+  }
+  announced_ = CurrentProblem();
   for (StringGrid* grid : typed) {
     // The key filter has said why the character is refused; a pasted value
     // written with a thousands separator is told how to write it instead.
@@ -190,6 +219,7 @@ SenseVector MatrixWorksheet::ReadSenses() const {
 
 template <typename Change>
 void MatrixWorksheet::ChangeCount(Change change) {
+  ChangeBatch batch(*this);
   std::function<void()> restore = SaveState(nullptr);
   const std::vector<std::string> before = TypedTexts();
   change();
@@ -209,6 +239,7 @@ void MatrixWorksheet::ChangeCount(Change change) {
 }
 
 void MatrixWorksheet::EntropySourceSelected() {
+  ChangeBatch batch(*this);
   const WeightSourceControls& s = d_.source;
   EmptyDataRow(s.weights, 0, kLastWeightColumn);
   s.weights->SetEnabled(false);
@@ -221,6 +252,7 @@ void MatrixWorksheet::EntropySourceSelected() {
 }
 
 void MatrixWorksheet::UserSourceSelected() {
+  ChangeBatch batch(*this);
   const WeightSourceControls& s = d_.source;
   if (CountsChosen()) s.weights->SetEnabled(true);
   HideResults(d_.hidden_by_source_change);
@@ -272,6 +304,7 @@ MatrixWorksheet::Weights MatrixWorksheet::ResolveWeights(const DecisionProblem& 
 }
 
 void MatrixWorksheet::Clear(std::function<void()> restore_screen) {
+  ChangeBatch batch(*this);
   RecordUndo(form_, "Undo Clear", SaveState(std::move(restore_screen)));
   HideResults(d_.hidden_by_clear);
   ResetAdjustedBox();
@@ -325,8 +358,13 @@ std::vector<std::string> MatrixWorksheet::TypedTexts() const {
 std::function<void()> MatrixWorksheet::SaveState(std::function<void()> restore_screen) {
   return [this, snapshot = ControlsSnapshot::Take(Controls()), n = n_, m = m_, k = k_,
           previous = previous_results_, failed = last_failed_,
-          position = form_.VertScrollBar().Position(), restore_screen] {
+          position = form_.VertScrollBar().Position(), alternative_names = alternative_names_,
+          criterion_names = criterion_names_, restore_screen] {
+    ChangeBatch batch(*this);
     snapshot.Restore();
+    alternative_names_ = alternative_names;
+    criterion_names_ = criterion_names;
+    ShowNames();
     n_ = n;
     m_ = m;
     k_ = k;
@@ -353,6 +391,7 @@ bool MatrixWorksheet::ShowsPreviousResults() const {
 }
 
 void MatrixWorksheet::NormaliseClick() {
+  ChangeBatch batch(*this);
   std::function<void()> restore = SaveState(nullptr);
   if (const std::optional<std::string> why = NormaliseWeights(*d_.user_weights, n_)) {
     ShowHint(*guides_.Normalise(), *why);
@@ -368,6 +407,154 @@ void MatrixWorksheet::ShowTies(const std::string& text) {
 
 void MatrixWorksheet::RefreshGuides() {
   guides_.Refresh(previous_results_);
+}
+
+void MatrixWorksheet::SetAlternativeName(int i, std::string name) {
+  ChangeBatch batch(*this);
+  alternative_names_.at(i - 1) = std::move(name);
+  ShowNames();
+}
+
+void MatrixWorksheet::SetCriterionName(int j, std::string name) {
+  ChangeBatch batch(*this);
+  criterion_names_.at(j - 1) = std::move(name);
+  ShowNames();
+}
+
+void MatrixWorksheet::RenameAll(const std::vector<std::string>& alternatives,
+                                const std::vector<std::string>& criteria) {
+  ChangeBatch batch(*this);
+  std::function<void()> restore = SaveState(nullptr);
+  const auto rename = [](auto& names, const std::vector<std::string>& given) {
+    for (std::size_t k = 0; k < given.size() && k < names.size(); ++k) {
+      names[k] = KeptName(given[k]);
+    }
+  };
+  rename(alternative_names_, alternatives);
+  rename(criterion_names_, criteria);
+  ShowNames();
+  RecordUndo(form_, "Undo Names", std::move(restore));
+}
+
+std::vector<StringGrid*> MatrixWorksheet::CriterionGrids() const {
+  std::vector<StringGrid*> grids = WeightGrids();
+  for (const auto* list : {&d_.emptied_by_count_change, &d_.emptied_by_clear}) {
+    for (StringGrid* grid : *list) {
+      if (std::find(grids.begin(), grids.end(), grid) == grids.end()) grids.push_back(grid);
+    }
+  }
+  return grids;
+}
+
+void MatrixWorksheet::ShowNames() {
+  // Every header keeps its note whatever the counts: a header the grid does
+  // not show has none to show.
+  for (int i = 1; i <= kMaxAlternatives; ++i) {
+    d_.matrix->SetCellNote(0, i, alternative_names_[i - 1]);
+  }
+  for (int j = 1; j <= kMaxCriteria; ++j) {
+    d_.matrix->SetCellNote(j, 0, criterion_names_[j - 1]);
+    for (StringGrid* grid : CriterionGrids()) grid->SetCellNote(j - 1, 0, criterion_names_[j - 1]);
+  }
+}
+
+void MatrixWorksheet::ProblemMayHaveChanged() {
+  if (batch_depth_ > 0) return;
+  Problem now = CurrentProblem();
+  if (now == announced_) return;
+  announced_ = std::move(now);
+  if (OnProblemChanged) OnProblemChanged();
+}
+
+namespace {
+
+// Row 1 of a weights grid in columns 0..n-1, or nothing when all are empty.
+QStringList TypedWeights(const StringGrid& grid, int n) {
+  QStringList texts;
+  bool typed = false;
+  for (int col = 0; col < n; ++col) {
+    texts.append(QString::fromStdString(grid.Cell(col, 1)));
+    typed = typed || !texts.back().isEmpty();
+  }
+  return typed ? texts : QStringList();
+}
+
+std::string TextAt(const QStringList& texts, int at) {
+  return at < texts.size() ? texts[at].toStdString() : std::string();
+}
+
+}  // namespace
+
+Problem MatrixWorksheet::CurrentProblem() const {
+  Problem problem = Problem::Empty(m_, n_);
+  // A cell's text follows its open editor, so what is being typed is here.
+  for (int i = 1; i <= m_; ++i) {
+    problem.alternatives[i - 1] = QString::fromStdString(alternative_names_[i - 1]);
+    for (int j = 1; j <= n_; ++j) {
+      problem.cells[i - 1][j - 1] = QString::fromStdString(d_.matrix->Cell(j, i));
+    }
+  }
+  const SenseVector senses = ReadSenses();
+  for (int j = 1; j <= n_; ++j) {
+    problem.criteria[j - 1] = QString::fromStdString(criterion_names_[j - 1]);
+    problem.senses[j - 1] = senses[j];
+  }
+  if (HasSource()) {
+    problem.weight_source = UserSource() ? WeightSource::User : WeightSource::Entropy;
+    // In entropy mode the grid shows computed weights, not typed ones.
+    if (UserSource()) problem.weights = TypedWeights(*d_.source.weights, n_);
+  } else {
+    // The Entropy screen: its check box and the weights beside it.
+    if (d_.unchecked_by_reset != nullptr) problem.adjusted = d_.unchecked_by_reset->Checked();
+    if (d_.user_weights != nullptr) problem.adjusted_weights = TypedWeights(*d_.user_weights, n_);
+  }
+  problem.method = d_.method;
+  return problem;
+}
+
+void MatrixWorksheet::LoadProblem(const Problem& problem) {
+  ChangeBatch batch(*this);
+  std::function<void()> restore = SaveState(nullptr);
+  const int m = std::clamp(problem.Alternatives(), 2, kMaxAlternatives);
+  const int n = std::clamp(problem.Criteria(), 1, kMaxCriteria);
+  // Through the selectors, as the user's choice: what follows a count
+  // (results hidden, weights emptied, headers, places) follows it here too.
+  ChooseCount(d_.criteria, n - 1, true);
+  ChooseCount(d_.alternatives, m - 2, true);
+  for (int i = 1; i <= m; ++i) {
+    const QStringList row = i <= problem.cells.size() ? problem.cells[i - 1] : QStringList();
+    for (int j = 1; j <= n; ++j) d_.matrix->SetCell(j, i, TextAt(row, j - 1));
+  }
+  if (HasSource()) {
+    const WeightSourceControls& s = d_.source;
+    for (int j = 1; j <= kMaxCriteria; ++j) {
+      const bool cost = j <= problem.senses.size() && problem.senses[j - 1] == Sense::Cost;
+      s.directions[j]->SetItemIndex(cost ? 1 : 0);
+    }
+    const bool user = problem.weight_source == WeightSource::User;
+    RadioButton* chosen = user ? s.user_source : s.entropy_source;
+    chosen->SetChecked(true);
+    Fire(chosen->OnClick);
+    if (user) {
+      for (int j = 1; j <= n; ++j) s.weights->SetCell(j - 1, 1, TextAt(problem.weights, j - 1));
+    }
+  } else {
+    if (d_.unchecked_by_reset != nullptr) d_.unchecked_by_reset->SetChecked(problem.adjusted);
+    if (d_.user_weights != nullptr) {
+      for (int j = 1; j <= n; ++j) {
+        d_.user_weights->SetCell(j - 1, 1, TextAt(problem.adjusted_weights, j - 1));
+      }
+    }
+  }
+  for (int i = 1; i <= kMaxAlternatives; ++i) {
+    alternative_names_[i - 1] = i <= m ? TextAt(problem.alternatives, i - 1) : std::string();
+  }
+  for (int j = 1; j <= kMaxCriteria; ++j) {
+    criterion_names_[j - 1] = j <= n ? TextAt(problem.criteria, j - 1) : std::string();
+  }
+  ShowNames();
+  RefreshGuides();
+  RecordUndo(form_, "Undo Open", std::move(restore));
 }
 
 }  // namespace quorvel

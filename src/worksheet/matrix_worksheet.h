@@ -8,15 +8,21 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "methods/entropy.h"
 #include "methods/types.h"
+#include "problem/problem.h"
 #include "worksheet/description.h"
 #include "worksheet/guides.h"
 
 namespace quorvel {
+
+// A name as a worksheet keeps it: without blanks around it, and no longer
+// than a cell's text may be.
+std::string KeptName(const std::string& name);
 
 class MatrixWorksheet {
  public:
@@ -65,13 +71,41 @@ class MatrixWorksheet {
   void PasteBlock(StringGrid& grid, const std::string& text);
 
   // The names of alternatives and criteria, 1..10 each ("" where the user
-  // gave none). All ten are kept whatever the counts, like cells beyond them.
+  // gave none). All ten are kept whatever the counts: a smaller count hides
+  // the names beyond it, a larger one shows them again. Clear keeps them. A
+  // name shows in its header's tooltip and in what a screen reader says for
+  // the header ("A 1, Laptop A").
   const std::string& AlternativeName(int i) const { return alternative_names_.at(i - 1); }
   const std::string& CriterionName(int j) const { return criterion_names_.at(j - 1); }
-  void SetAlternativeName(int i, std::string name) {
-    alternative_names_.at(i - 1) = std::move(name);
-  }
-  void SetCriterionName(int j, std::string name) { criterion_names_.at(j - 1) = std::move(name); }
+  void SetAlternativeName(int i, std::string name);
+  void SetCriterionName(int j, std::string name);
+  // The names of alternatives 1.. and criteria 1.. as the user gave them
+  // together (blanks around each trimmed), one step of undo ("Undo Names").
+  void RenameAll(const std::vector<std::string>& alternatives,
+                 const std::vector<std::string>& criteria);
+
+  // What the screen holds, as a file keeps it: the m x n cells exactly as
+  // typed (also while a cell's editor is open), names, directions, the
+  // weight source, the weights the user typed (none in entropy mode or when
+  // every weight cell is empty), the Entropy screen's check box and its own
+  // weights, and the screen's method.
+  Problem CurrentProblem() const;
+  // Puts problem on the screen as if the user had chosen its counts (even
+  // the ones shown: results hide as they would) and typed all of it; names
+  // beyond its counts are emptied. One step of undo ("Undo Open"), which
+  // puts the whole screen back, names included. A problem has at least 2
+  // alternatives and 1 criterion and at most 10 of each; more are left out.
+  void LoadProblem(const Problem& problem);
+
+  // Runs after anything changed what CurrentProblem returns: typing into a
+  // cell (each keystroke), a paste, Clear, undo, a count, a direction, the
+  // source, the Entropy screen's check box, names, LoadProblem. An action
+  // that changes many cells runs it once, at its end. It runs outside the
+  // application's guard, inside cell changes: it must not throw.
+  std::function<void()> OnProblemChanged;
+  // A screen's own control that a problem keeps has changed (the Entropy
+  // screen's check box): runs OnProblemChanged if the problem changed.
+  void ProblemMayHaveChanged();
 
   // One wheel notch of the form: 10 pixels.
   void WheelDown();
@@ -152,8 +186,37 @@ class MatrixWorksheet {
   // The grids that take block pastes besides the matrix.
   std::vector<StringGrid*> WeightGrids() const;
   std::string CellName(const StringGrid& grid, int col, int row) const;
-  // Sets a count through its selector, as if the user had chosen it.
-  void ChooseCount(ComboBox* selector, int index);
+  // Sets a count through its selector, as if the user had chosen it; by
+  // default only when it is not already chosen.
+  void ChooseCount(ComboBox* selector, int index, bool also_if_chosen = false);
+  // Every grid with one column per criterion besides the matrix (the
+  // weights, on the Entropy screen also the entropy and adjusted weights).
+  std::vector<StringGrid*> CriterionGrids() const;
+  // Puts the names where they show: the notes of the headers.
+  void ShowNames();
+  // Holds OnProblemChanged back until the outermost batch ends, so that an
+  // action that changes many cells announces one change.
+  class ChangeBatch {
+   public:
+    explicit ChangeBatch(MatrixWorksheet& worksheet) : worksheet_(worksheet) {
+      ++worksheet_.batch_depth_;
+    }
+    ChangeBatch(const ChangeBatch&) = delete;
+    ChangeBatch& operator=(const ChangeBatch&) = delete;
+    ~ChangeBatch() {
+      if (--worksheet_.batch_depth_ == 0) worksheet_.ProblemMayHaveChanged();
+    }
+
+   private:
+    MatrixWorksheet& worksheet_;
+  };
+  // Block paste (block_paste.cpp): a first row or column of names, taken as
+  // names after a question; block then holds the values alone.
+  struct PastedNames {
+    std::vector<std::string> alternatives;  // for the rows from the current one
+    std::vector<std::string> criteria;      // for the columns from the current one
+  };
+  std::optional<PastedNames> TakeNamesFromBlock(TextBlock& block);
 
   Form& form_;
   WorksheetDescription d_;
@@ -166,6 +229,10 @@ class MatrixWorksheet {
   bool last_failed_ = false;
   std::array<std::string, kMaxAlternatives> alternative_names_{};
   std::array<std::string, kMaxCriteria> criterion_names_{};
+  int batch_depth_ = 0;
+  // What OnProblemChanged last announced, or the problem the worksheet
+  // started with.
+  Problem announced_;
 };
 
 }  // namespace quorvel

@@ -28,6 +28,9 @@ ControlsSnapshot ControlsSnapshot::Take(const std::vector<Control*>& controls) {
     k.height = control->Height();
     if (const auto* label = dynamic_cast<const Label*>(control)) k.caption = label->Caption();
     if (const auto* box = dynamic_cast<const CheckBox*>(control)) k.checked = box->Checked();
+    if (const auto* radio = dynamic_cast<const RadioButton*>(control)) {
+      k.checked = radio->Checked();
+    }
     if (const auto* combo = dynamic_cast<const ComboBox*>(control))
       k.item_index = combo->ItemIndex();
     if (const auto* grid = dynamic_cast<const StringGrid*>(control)) {
@@ -52,6 +55,10 @@ void ControlsSnapshot::Restore() const {
     }
     if (auto* label = dynamic_cast<Label*>(control)) label->SetCaption(k.caption);
     if (auto* box = dynamic_cast<CheckBox*>(control)) box->SetChecked(k.checked);
+    // The choice that was checked unchecks its group's other choices.
+    if (auto* radio = dynamic_cast<RadioButton*>(control); radio != nullptr && k.checked) {
+      radio->SetChecked(true);
+    }
     if (auto* combo = dynamic_cast<ComboBox*>(control)) combo->SetItemIndex(k.item_index);
     control->SetBounds(k.left, k.top, k.width, k.height);
     control->SetEnabled(k.enabled);

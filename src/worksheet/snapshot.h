@@ -1,6 +1,7 @@
 // What a set of controls shows, kept so that it can be put back exactly:
-// visibility, enabled state, place and size, captions, check marks, the
-// selected item, and every cell text of a grid (headers included).
+// visibility, enabled state, place and size, captions, check marks (also
+// which radio button is chosen), the selected item, and every cell text of a
+// grid (headers included).
 #pragma once
 
 #include <map>

@@ -62,14 +62,15 @@ bool KnownEvent(const DialogEvent& event) {
       {"Error 7", "Devision By Zero on Calculating Disconcordance Matrix"},
       {"Contact and Technical Support", SupportAddress()},
   };
-  // What a block paste may say in its own box, and its one question.
+  // What a block paste may say in its own box, and its questions.
   static const std::regex paste_boxes(
       "The block of [0-9]+ × [0-9]+ values does not fit: the weights are one row\\.|"
       "The block of [0-9]+ × [0-9]+ values does not fit: pasted at "
       "(A [0-9]+, C [0-9]+|W [0-9]+|L \\([0-9]+\\)) it needs [0-9]+ alternatives × [0-9]+ "
       "criteria, and the matrix holds at most 10 × 10\\.");
   static const std::regex paste_question(
-      "Grow the matrix to [0-9]+ alternatives × [0-9]+ criteria\\?");
+      "Grow the matrix to [0-9]+ alternatives × [0-9]+ criteria\\?|"
+      "The first (row|column|row and the first column) looks? like names\\. .*\\?");
   static const std::regex reports(
       "Invalid floating point operation\\.|Floating point division by zero\\.|"
       "Floating point overflow\\.|'[0-9.]*' is not a valid floating point value\\.");

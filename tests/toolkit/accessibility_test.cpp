@@ -134,6 +134,52 @@ TEST_F(AccessibilityTest, TheCellEditorIsNamedByTheCellsHeaders) {
   EXPECT_EQ(editor->text(QAccessible::Name), "A 2, C 3");
 }
 
+// A note says more than a cell's text: it is the cell's tooltip, follows a
+// header's text where a reader says it, and changes nothing that is drawn.
+TEST_F(AccessibilityTest, ACellsNoteIsItsTooltipAndFollowsAHeadersName) {
+  StringGrid* grid = Matrix(2, 2);
+  ASSERT_TRUE(ShowActive(form_));
+  const QImage plain = grid->widget()->grab().toImage();
+  grid->SetCellNote(0, 1, "Laptop A");
+  grid->SetCellNote(2, 0, "weight");
+  grid->SetCellNote(1, 1, "typed twice");
+  EXPECT_EQ(grid->widget()->grab().toImage(), plain);
+
+  QAccessibleTableInterface* cells = Of(*grid)->tableInterface();
+  ASSERT_NE(cells, nullptr);
+  EXPECT_EQ(cells->rowDescription(0), "A 1, Laptop A");
+  EXPECT_EQ(cells->rowDescription(1), "A 2");
+  EXPECT_EQ(cells->columnDescription(1), "C 2, weight");
+  EXPECT_EQ(cells->columnDescription(0), "C 1");
+  QAccessibleTableCellInterface* cell = cells->cellAt(0, 1)->tableCellInterface();
+  EXPECT_EQ(Name(cell->rowHeaderCells().value(0)), "A 1, Laptop A");
+  EXPECT_EQ(Name(cell->columnHeaderCells().value(0)), "C 2, weight");
+  EXPECT_EQ(cells->cellAt(0, 0)->text(QAccessible::Description), "typed twice");
+  EXPECT_EQ(cells->cellAt(0, 0)->text(QAccessible::Name), "");
+
+  grid->SetFocus();
+  grid->SetCurrentCell(2, 1);
+  ASSERT_NE(GridWidgetsForTest(*grid).editor, nullptr);
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(GridWidgetsForTest(*grid).editor)
+                ->text(QAccessible::Name),
+            "A 1, Laptop A, C 2, weight");
+
+  EXPECT_EQ(CellItem(*grid, 0, 1).data(Qt::ToolTipRole).toString(), "Laptop A");
+  EXPECT_EQ(CellItem(*grid, 1, 1).data(Qt::ToolTipRole).toString(), "typed twice");
+  EXPECT_FALSE(CellItem(*grid, 0, 2).data(Qt::ToolTipRole).isValid());
+  // A text cut short is told whole before the note.
+  grid->SetCell(1, 1, "1.0043754278438");
+  EXPECT_EQ(CellItem(*grid, 1, 1).data(Qt::ToolTipRole).toString(), "1.0043754278438\ntyped twice");
+
+  // Kept outside the grid's size, as texts are; an empty note is none.
+  grid->SetRowCount(2);
+  grid->SetRowCount(3);
+  EXPECT_EQ(cells->rowDescription(0), "A 1, Laptop A");
+  grid->SetCellNote(0, 1, "");
+  EXPECT_EQ(cells->rowDescription(0), "A 1");
+  EXPECT_EQ(grid->CellNote(2, 0), "weight");
+}
+
 TEST_F(AccessibilityTest, AGridWithoutAFixedColumnHasColumnHeadersOnly) {
   auto* weights = new StringGrid(&form_, "StringGrid2");
   weights->SetFixedCols(0);

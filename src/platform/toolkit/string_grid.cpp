@@ -25,6 +25,14 @@ void StringGrid::SetCell(int col, int row, const std::string& text) {
   view()->SetText(col, row, QString::fromStdString(text));
 }
 
+std::string StringGrid::CellNote(int col, int row) const {
+  return view()->Note(col, row).toStdString();
+}
+
+void StringGrid::SetCellNote(int col, int row, const std::string& note) {
+  view()->SetNote(col, row, QString::fromStdString(note));
+}
+
 int StringGrid::ColCount() const {
   return view()->ColCount();
 }

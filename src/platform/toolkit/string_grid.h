@@ -25,6 +25,11 @@
 // reader the grid is a table of its data cells, headed by the texts of the
 // fixed row and column.
 //
+// Notes. A cell may carry a note that says more than its text: the note is
+// the cell's tooltip and follows its text where a screen reader says it
+// ("A 1, Laptop A" for a header "  A 1" with the note "Laptop A"). It never
+// changes what the grid draws.
+//
 // Editing (SetEditable(true)). Whenever the grid has the focus or its current
 // cell changes, an editor opens on the current cell; Cell() always returns
 // what the user sees, also while the editor is open. The current cell is never
@@ -71,6 +76,11 @@ class StringGrid : public Control {
   // and cannot be written.
   std::string Cell(int col, int row) const;
   void SetCell(int col, int row, const std::string& text);
+
+  // "" for a cell without a note. Like texts, notes are kept also outside
+  // the grid's current size.
+  std::string CellNote(int col, int row) const;
+  void SetCellNote(int col, int row, const std::string& note);
 
   // A new grid has 5 columns, 5 rows, one fixed row and one fixed column, and
   // is not editable.

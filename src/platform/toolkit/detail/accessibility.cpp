@@ -22,14 +22,20 @@
 namespace quorvel::detail {
 namespace {
 
-// A header text as a reader should say it: "  C 3" is "C 3".
-QString SpokenHeader(const QString& text) {
-  return text.trimmed();
+// A header as a reader should say it: "  C 3" is "C 3", and with its note
+// "C 3, price".
+QString SpokenHeader(const QString& text, const QString& note) {
+  QStringList parts = {text.trimmed(), note};
+  parts.removeAll(QString());
+  return parts.join(QStringLiteral(", "));
 }
 
 // What heads a data row or column of the grid, as a reader says it.
 QString Heading(const GridView& view, int section, Qt::Orientation orientation) {
-  return SpokenHeader(view.model()->headerData(section, orientation).toString());
+  const QVariant header = view.model()->headerData(section, orientation);
+  if (!header.isValid()) return {};
+  const bool across = orientation == Qt::Horizontal;
+  return SpokenHeader(header.toString(), across ? view.Note(section, 0) : view.Note(0, section));
 }
 
 // The children of a toolkit widget, built afresh on every question: Qt's
@@ -130,10 +136,13 @@ class CellAccessible : public QAccessibleInterface, public QAccessibleTableCellI
     const QString text = view_->Text(col_, row_);
     switch (t) {
       case QAccessible::Name:
-        return Fixed() ? SpokenHeader(text) : text;
+        return Fixed() ? SpokenHeader(text, view_->Note(col_, row_)) : text;
       case QAccessible::Value:
         // The whole text, also where the cell can show only part of it.
         return Fixed() ? QString() : text;
+      case QAccessible::Description:
+        // A header's note is part of its name.
+        return Fixed() ? QString() : view_->Note(col_, row_);
       default:
         return {};
     }

@@ -8,7 +8,8 @@
 //
 // Grids are tables of their data cells. The fixed row and column are the
 // tables' column and row headers, named by their visible text without the
-// leading blanks, so that a reader says "A 2, C 3, 0.5". Every cell's value is
+// leading blanks and then their note, if any, so that a reader says "A 2,
+// C 3, 0.5", or "A 2, Laptop B, C 3, price, 0.5". Every cell's value is
 // its whole text, also where the cell shows it cut short.
 //
 // Selectors are named by their label, never by the chosen item; their value

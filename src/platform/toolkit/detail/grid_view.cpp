@@ -46,6 +46,20 @@ bool GridModel::SetText(int col, int row, const QString& text) {
   return true;
 }
 
+QString GridModel::Note(int col, int row) const {
+  const auto found = notes_.find({col, row});
+  return found == notes_.end() ? QString() : found->second;
+}
+
+void GridModel::SetNote(int col, int row, const QString& note) {
+  if (col < 0 || row < 0) return;
+  if (note.isEmpty()) {
+    notes_.erase({col, row});
+  } else {
+    notes_[{col, row}] = note;
+  }
+}
+
 void GridModel::SetCounts(int cols, int rows) {
   cols = std::max(0, cols);
   rows = std::max(0, rows);
@@ -76,8 +90,12 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
     case Qt::DisplayRole:
     case Qt::EditRole:
       return text.isEmpty() ? QVariant() : QVariant(text);
-    case Qt::ToolTipRole:
+    case Qt::ToolTipRole: {
+      // A note says more than the text; a text cut short is told whole.
+      const QString note = Note(index.column(), index.row());
+      if (!note.isEmpty()) return view_.TooWide(text) ? text + u'\n' + note : note;
       return view_.TooWide(text) ? QVariant(text) : QVariant();
+    }
     case Qt::BackgroundRole:
       return IsFixed(index.column(), index.row()) ? QVariant(QBrush(kFixedColor)) : QVariant();
     case Qt::ForegroundRole:

@@ -34,6 +34,8 @@ class GridModel : public QAbstractTableModel {
   QString Text(int col, int row) const;
   // Whether the text changed.
   bool SetText(int col, int row, const QString& text);
+  QString Note(int col, int row) const;
+  void SetNote(int col, int row, const QString& note);
   void SetCounts(int cols, int rows);
   int FixedRows() const { return fixed_rows_; }
   int FixedCols() const { return fixed_cols_; }
@@ -55,6 +57,7 @@ class GridModel : public QAbstractTableModel {
  private:
   GridView& view_;
   std::map<std::pair<int, int>, QString> texts_;  // (col, row) -> text
+  std::map<std::pair<int, int>, QString> notes_;  // (col, row) -> note
   int cols_ = 0;
   int rows_ = 0;
   int fixed_rows_ = 1;
@@ -120,6 +123,8 @@ class GridView : public QTableView {
 
   QString Text(int col, int row) const { return model_->Text(col, row); }
   void SetText(int col, int row, const QString& text);
+  QString Note(int col, int row) const { return model_->Note(col, row); }
+  void SetNote(int col, int row, const QString& note) { model_->SetNote(col, row, note); }
 
   int ColCount() const { return model_->columnCount(); }
   int RowCount() const { return model_->rowCount(); }
