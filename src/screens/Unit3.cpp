@@ -3,6 +3,7 @@
 #include "methods/adjusted.h"
 #include "platform/numbers/format.h"
 #include "screens/focus_order.h"
+#include "screens/screen_files.h"
 #include "screens/screen_look.h"
 #include "worksheet/cells.h"
 #include "worksheet/key_filter.h"
@@ -87,6 +88,7 @@ Tentropy::Tentropy() : MethodForm("entropy", "Entropy", 539, 464, "entropy") {
                        {"User Defined Weights (Landa Matrix)", StringGrid3},
                        {"Adjusted Weights", StringGrid4}},
                       {}});
+  InstallScreenFiles(*this, *worksheet_, *steps_, Method::Entropy);
 
   ComboBox1->OnChange = [this] { ComboBox1Change(); };
   ComboBox2->OnChange = [this] { ComboBox2Change(); };

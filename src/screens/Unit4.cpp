@@ -6,6 +6,7 @@
 #include "methods/ties.h"
 #include "platform/numbers/format.h"
 #include "screens/focus_order.h"
+#include "screens/screen_files.h"
 #include "screens/screen_look.h"
 #include "screens/weighted_screen.h"
 #include "worksheet/key_filter.h"
@@ -63,6 +64,7 @@ TSAW::TSAW() : MethodForm("SAW", "SAW", 540, 454, "saw") {
   WireWeightedScreen(*this);
   InstallCopyResults(*this, *worksheet_,
                      {{{"Result", StringGrid3}}, {Label4, Label8, Label7, worksheet_->TieLine()}});
+  InstallScreenFiles(*this, *worksheet_, *steps_, Method::Saw);
   SetWeightedFocusOrder(*this);
 }
 

@@ -5,6 +5,7 @@
 #include "methods/ties.h"
 #include "platform/numbers/format.h"
 #include "screens/focus_order.h"
+#include "screens/screen_files.h"
 #include "screens/screen_look.h"
 #include "screens/weighted_screen.h"
 #include "worksheet/key_filter.h"
@@ -84,6 +85,7 @@ TTOPSIS::TTOPSIS() : MethodForm("TOPSIS", "TOPSIS", 540, 454, "topsis") {
   InstallCopyResults(
       *this, *worksheet_,
       {{{"Similarity Ratio", StringGrid3}}, {Label4, Label9, Label7, worksheet_->TieLine()}});
+  InstallScreenFiles(*this, *worksheet_, *steps_, Method::Topsis);
   SetWeightedFocusOrder(*this);
 }
 

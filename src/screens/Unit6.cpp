@@ -3,8 +3,9 @@
 #include <string>
 
 #include "platform/numbers/format.h"
-#include "screens/screen_look.h"
 #include "screens/focus_order.h"
+#include "screens/screen_files.h"
+#include "screens/screen_look.h"
 #include "screens/weighted_screen.h"
 #include "worksheet/key_filter.h"
 #include "worksheet/results_copy.h"
@@ -148,6 +149,7 @@ TELECTRE::TELECTRE() : MethodForm("ELECTRE", "ELECTRE", 540, 456, "electre") {
   std::vector<Label*> lines = {Label9};
   lines.insert(lines.end(), ranking_lines_.begin(), ranking_lines_.end());
   InstallCopyResults(*this, *worksheet_, {{{"Aggregate Dominance Matrix", StringGrid3}}, lines});
+  InstallScreenFiles(*this, *worksheet_, *steps_, Method::Electre);
   SetWeightedFocusOrder(*this);
 }
 

@@ -4,6 +4,7 @@
 
 #include "insight/help_window.h"
 #include "platform/artwork/artwork.h"
+#include "screens/screen_files.h"
 #include "screens/steps_link.h"
 #include "worksheet/results_copy.h"
 
@@ -61,7 +62,12 @@ void MethodForm::CreateMenus() {
   FileOpenRecent = new Menu(FileMenu, "FileOpenRecent", "Open Recent");
   FileSave = AddCommand(FileMenu, "FileSave", "Save", QKeySequence::Save);
   FileSaveAs = AddCommand(FileMenu, "FileSaveAs", "Save As…", QKeySequence::SaveAs, "Ctrl+Shift+S");
-  for (MenuItem* item : {FileOpen, FileSave, FileSaveAs}) item->SetEnabled(false);
+  FileMenu->AddSeparator();
+  FileExportReport =
+      AddCommand(FileMenu, "FileExportReport", "Export Report…", QKeySequence::Print, "Ctrl+P");
+  for (MenuItem* item : {FileOpen, FileSave, FileSaveAs, FileExportReport}) {
+    item->SetEnabled(false);
+  }
   SetRecentFiles({});
   FileMenu->AddSeparator();
   // Escape stays a character for the grids' key filter, so Back has a key
@@ -147,6 +153,10 @@ void MethodForm::SetRecentFiles(const std::vector<std::string>& paths) {
 }
 
 MethodForm::~MethodForm() = default;
+
+void MethodForm::KeepFiles(std::unique_ptr<ScreenFiles> files) {
+  files_ = std::move(files);
+}
 
 void MethodForm::Button1Click() {
   if (ShowMenu) ShowMenu();

@@ -15,6 +15,7 @@
 namespace quorvel {
 
 class HelpWindow;
+class ScreenFiles;
 
 class MethodForm : public Form {
  public:
@@ -30,14 +31,16 @@ class MethodForm : public Form {
   Image* Image2;    // background
   Button* Button1;  // "Back"
 
-  // The menu bar. Open, Open Recent, Save, Save As and Edit Names are
+  // The menu bar. Open, Open Recent, Save, Save As, Export Report and Edit
+  // Names are
   // disabled until whoever handles them sets OnClick and enables them.
   Menu* FileMenu;
-  MenuItem* FileOpen;    // "Open…", Ctrl+O
-  Menu* FileOpenRecent;  // "Open Recent": SetRecentFiles fills it
-  MenuItem* FileSave;    // "Save", Ctrl+S
-  MenuItem* FileSaveAs;  // "Save As…", Ctrl+Shift+S
-  MenuItem* FileBack;    // "Back to menu", Alt+Left
+  MenuItem* FileOpen;          // "Open…", Ctrl+O
+  Menu* FileOpenRecent;        // "Open Recent": SetRecentFiles fills it
+  MenuItem* FileSave;          // "Save", Ctrl+S
+  MenuItem* FileSaveAs;        // "Save As…", Ctrl+Shift+S
+  MenuItem* FileExportReport;  // "Export Report…", Ctrl+P
+  MenuItem* FileBack;          // "Back to menu", Alt+Left
   Menu* EditMenu;
   MenuItem* EditUndo;  // the form's one step of undo, Ctrl+Z
   MenuItem* EditCut;   // the clipboard commands act on the focused grid
@@ -64,6 +67,11 @@ class MethodForm : public Form {
   // with "Back", so that the desktop never has a moment without either.
   void FormClose();
 
+  // Keeps what ties the screen to its files (screen_files.h); nullptr
+  // until the screen installs it.
+  void KeepFiles(std::unique_ptr<ScreenFiles> files);
+  ScreenFiles* Files() const { return files_.get(); }
+
   // Opens (or raises) the help window at this screen's page.
   void ShowHelp();
   // The same, at the list of the screen's keys.
@@ -86,6 +94,7 @@ class MethodForm : public Form {
   Button* calculate_button_ = nullptr;
   Button* clear_button_ = nullptr;
   std::unique_ptr<HelpWindow> help_;
+  std::unique_ptr<ScreenFiles> files_;
 };
 
 }  // namespace quorvel

@@ -6,7 +6,9 @@ namespace quorvel {
 
 // A cell shows its text between margins of three pixels; a weight or ratio of
 // four decimals should fit in a 40-pixel column.
-void FitFourDecimals(StringGrid& grid) { grid.NarrowFontToFit("0.0000", grid.DefaultColWidth() - 6); }
+void FitFourDecimals(StringGrid& grid) {
+  grid.NarrowFontToFit("0.0000", grid.DefaultColWidth() - 6);
+}
 
 Label* CaptionLabel(Form* form, const char* name, const char* caption, int left, int top) {
   auto* label = new Label(form, name);

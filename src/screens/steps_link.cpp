@@ -69,6 +69,7 @@ void StepsLink::Open() {
   if (!last_) return;
   if (!window_) {
     window_ = new StepsWindow(method_, form_.widget());
+    if (ReportAction) window_->SetReportAction(ReportAction);
     window_behind_ = true;
   }
   if (window_behind_) {

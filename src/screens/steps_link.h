@@ -65,6 +65,10 @@ class StepsLink {
   // The button and the Steps command (F2) call this.
   void Open();
 
+  // What the window's "Report…" button does; set before the window is first
+  // opened. Without it the window has no such button.
+  std::function<void()> ReportAction;
+
   Button* button() const { return button_; }
   // nullptr until the user first opens the window.
   StepsWindow* window() const { return window_; }

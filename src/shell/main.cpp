@@ -7,6 +7,7 @@
 
 #include "platform/artwork/window_icon.h"
 #include "platform/toolkit/toolkit.h"
+#include "screens/screen_files.h"
 #include "shell/forms.h"
 #include "shell/start_file.h"
 
@@ -69,6 +70,7 @@ int main(int argc, char** argv) {
   QGuiApplication::setDesktopFileName(QStringLiteral(QUORVEL_DESKTOP_ID));
   QApplication::setWindowIcon(quorvel::WindowIcon());
   quorvel::SetStartFile(ParseCommandLine(qt));
+  quorvel::SetStartFileJudge(quorvel::FileCellJudge);
 
   quorvel::CreateFormsAfterSplash();
   const int status = quorvel::App().Run();

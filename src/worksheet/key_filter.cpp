@@ -1,6 +1,9 @@
 #include "worksheet/key_filter.h"
 
+#include <QString>
 #include <algorithm>
+
+#include "platform/toolkit/cell_text.h"
 
 namespace quorvel {
 namespace {
@@ -32,10 +35,14 @@ std::string RefusalHint(char32_t key) {
   return "Only digits and a point: " + why;
 }
 
-void FilterKey(char32_t& key, const Message& on_minus, Control* grid) {
+bool KeyAccepted(char32_t key) {
   constexpr char32_t kBackspace = 8;
   // Return moves on to the next cell (the grid does the move).
-  if ((key >= U'0' && key <= U'9') || key == kBackspace || key == U'.' || key == U'\r') return;
+  return (key >= U'0' && key <= U'9') || key == kBackspace || key == U'.' || key == U'\r';
+}
+
+void FilterKey(char32_t& key, const Message& on_minus, Control* grid) {
+  if (KeyAccepted(key)) return;
   App().Beep();
   if (key == U'-') {
     App().MessageBox(on_minus.text, on_minus.caption);
@@ -67,6 +74,18 @@ std::string PastedValueReason(const std::string& value, char32_t key) {
   while (!decimal.empty() && decimal.back() == '0') decimal.pop_back();
   const std::string as_decimal = decimal.empty() ? whole : whole + "." + decimal;
   return "write " + whole + group + " or " + as_decimal + ", without thousands separators";
+}
+
+std::optional<std::string> FileValueRefusal(const std::string& value) {
+  const QString text = QString::fromStdString(value);
+  if (VisibleLength(text, kCellTextLimit) > kCellTextLimit) {
+    return TooLongForCell("The value", VisibleLength(text));
+  }
+  for (const char32_t key : text.toUcs4()) {
+    // Backspace and Return are keys, never part of a value.
+    if (key < 0x20 || key == 0x7f || !KeyAccepted(key)) return PastedValueReason(value, key);
+  }
+  return std::nullopt;
 }
 
 }  // namespace quorvel

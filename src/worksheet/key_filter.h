@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "worksheet/description.h"
@@ -11,6 +12,13 @@ namespace quorvel {
 // sign also says, in a box, that values must be positive. Any other refused
 // character is explained by a hint beside grid, which never blocks typing.
 void FilterKey(char32_t& key, const Message& on_minus, Control* grid = nullptr);
+// The same rule without a word to the user: whether key can enter a cell.
+bool KeyAccepted(char32_t key);
+
+// Why a value read from a file cannot enter a cell by the rule above (too
+// long, or its first refused character, worded as for a pasted value), or
+// nullopt when it can: a file may put in a cell what typing could.
+std::optional<std::string> FileValueRefusal(const std::string& value);
 
 // Why key is refused, in the words of that hint.
 std::string RefusalHint(char32_t key);

@@ -3,18 +3,24 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "report/report_dialog.h"
+#include "screens/problem_document.h"
 #include "screens/screen_fixture.h"
 #include "screens/screen_parts.h"
 #include "support/grid_driver.h"
+#include "support/wait.h"
 #include "worksheet/names_dialog.h"
 
 namespace quorvel {
@@ -144,12 +150,96 @@ TEST_P(NamesOnEveryScreen, WhatTheScreenHoldsComesBackAfterClearAndOpen) {
   }
 }
 
+// Save, Clear and Open through the File menu's keys, as a user works: the
+// file holds everything the screen did, the title names it and marks a
+// change, and opening it puts every cell, name, direction, weight, source and
+// check box back.
+TEST_P(NamesOnEveryScreen, SaveClearAndOpenThroughTheFileMenuBringEverythingBack) {
+  const ScreenParts s = PartsOf(GetParam());
+  ASSERT_NO_FATAL_FAILURE(Open(*s.form));
+  ASSERT_NO_FATAL_FAILURE(TypeProblem(s));
+  const Problem typed = s.worksheet->CurrentProblem();
+  QWidget* window = s.form->widget();
+  const QString caption = QString::fromStdString(s.form->Caption());
+  EXPECT_EQ(window->windowTitle(), caption);
+
+  const QTemporaryDir folder;
+  const QString path = folder.filePath("problem.csv");
+  dialogs().SaveAnswers = {{path.toStdString(), kCsvFilter}};
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+  ASSERT_TRUE(QFile::exists(path));
+  EXPECT_EQ(window->windowTitle(), "problem.csv[*] – " + caption);
+  EXPECT_FALSE(window->isWindowModified());
+
+  Click(*s.clear);
+  EXPECT_TRUE(window->isWindowModified());
+  EXPECT_NE(s.worksheet->CurrentProblem(), typed);
+
+  dialogs().OpenAnswers = {path.toStdString()};
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::ControlModifier);
+  EXPECT_EQ(s.worksheet->CurrentProblem(), typed);
+  EXPECT_FALSE(window->isWindowModified());
+  EXPECT_EQ(
+      Cells(*s.matrix, 3, 4),
+      (Rows{{"1200", "1.3", "10"}, {"900", "1.80", "8"}, {"1500", "", "14"}, {"700", "2.2", "6"}}));
+  EXPECT_EQ(s.matrix->CellNote(0, 1), "Laptop A");
+  EXPECT_EQ(Take(), Events{});
+}
+
 INSTANTIATE_TEST_SUITE_P(Names, NamesOnEveryScreen,
                          ::testing::Values(ScreenId::Entropy, ScreenId::Saw, ScreenId::Topsis,
                                            ScreenId::Electre),
                          ScreenName);
 
 // Saving straight after typing, the caret still in the cell.
+// A file that typing could not have made changes nothing and says where.
+TEST_F(NamesScreenTest, ARefusedFileLeavesTheScreenAsItWas) {
+  const ScreenParts s = PartsOf(ScreenId::Topsis);
+  ASSERT_NO_FATAL_FAILURE(Open(*s.form));
+  ASSERT_NO_FATAL_FAILURE(TypeProblem(s));
+  const Problem before = s.worksheet->CurrentProblem();
+  const QTemporaryDir folder;
+  for (const char* content : {"1,2\n3,-3\n", "1;2\n3;1.5E3\n", "1\t2\n3\tx\n"}) {
+    SCOPED_TRACE(content);
+    const QString path = folder.filePath("table.csv");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(content);
+    file.close();
+    dialogs().OpenAnswers = {path.toStdString()};
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::ControlModifier);
+    const Events events = Take();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_NE(events[0].text.find("line 2, column 2"), std::string::npos) << events[0].text;
+    EXPECT_EQ(s.worksheet->CurrentProblem(), before);
+    EXPECT_EQ(s.form->widget()->windowTitle(), "TOPSIS");
+  }
+}
+
+// Ctrl+P opens Export Report over the screen; its PDF lands where the file
+// dialog says.
+TEST_F(NamesScreenTest, CtrlPExportsTheScreensReport) {
+  const ScreenParts s = PartsOf(ScreenId::Topsis);
+  ASSERT_NO_FATAL_FAILURE(Open(*s.form));
+  ASSERT_NO_FATAL_FAILURE(TypeProblem(s));
+  Retype(*s.matrix, 2, 3, "1.1");
+  Click(*s.calculate);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::ControlModifier);
+  auto* dialog = s.form->widget()->findChild<ReportDialog*>();
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_TRUE(WaitUntil([dialog] { return dialog->isVisible(); }));
+  QRadioButton* pdf_button = dialog->FormButton(ReportForm::Pdf);
+  QTest::mouseClick(pdf_button, Qt::LeftButton, Qt::NoModifier, pdf_button->rect().center());
+  const QTemporaryDir folder;
+  const QString path = folder.filePath("report.pdf");
+  dialogs().SaveAnswers = {{path.toStdString(), "PDF (*.pdf)"}};
+  QTest::keyClick(dialog, Qt::Key_Return);
+  QFile pdf(path);
+  ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(pdf.read(5) == "%PDF-");
+  EXPECT_EQ(Take(), Events{});
+}
+
 TEST_F(NamesScreenTest, TheProblemHoldsWhatIsBeingTypedInACell) {
   const ScreenParts s = PartsOf(ScreenId::Topsis);
   ASSERT_NO_FATAL_FAILURE(Open(*s.form));
