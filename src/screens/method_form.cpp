@@ -158,6 +158,11 @@ void MethodForm::KeepFiles(std::unique_ptr<ScreenFiles> files) {
   files_ = std::move(files);
 }
 
+void MethodForm::ForgetFiles() {
+  if (files_) files_->Detach();
+  files_.reset();
+}
+
 void MethodForm::Button1Click() {
   if (ShowMenu) ShowMenu();
   Hide();

@@ -71,6 +71,9 @@ class MethodForm : public Form {
   // until the screen installs it.
   void KeepFiles(std::unique_ptr<ScreenFiles> files);
   ScreenFiles* Files() const { return files_.get(); }
+  // Lets go of them while the screen stays (a test of the program's shell
+  // puts documents of its own in their place).
+  void ForgetFiles();
 
   // Opens (or raises) the help window at this screen's page.
   void ShowHelp();

@@ -52,6 +52,17 @@ ScreenFiles::~ScreenFiles() {
   RecentFiles::Instance().Unsubscribe(recent_subscription_);
 }
 
+void ScreenFiles::Detach() {
+  worksheet_.OnProblemChanged = nullptr;
+  steps_.ReportAction = nullptr;
+  form_.OnOpenRecent = nullptr;
+  for (MenuItem* item : {form_.FileOpen, form_.FileSave, form_.FileSaveAs, form_.FileExportReport,
+                         form_.EditNames}) {
+    item->OnClick = nullptr;
+    item->SetEnabled(false);
+  }
+}
+
 void ScreenFiles::ShowRecentFiles() {
   std::vector<std::string> paths;
   for (const QString& path : RecentFiles::Instance().Paths()) {

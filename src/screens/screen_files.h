@@ -31,6 +31,9 @@ class ScreenFiles {
   ProblemDocument& Document() const { return *document_; }
   // Opens the Export Report dialog over the screen (not waiting for it).
   void ExportReport();
+  // Takes back every hook it gave the screen, its worksheet and its Steps
+  // link, so that it can go while they stay.
+  void Detach();
 
  private:
   void ShowRecentFiles();

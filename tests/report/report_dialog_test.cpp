@@ -126,27 +126,22 @@ TEST_F(ReportDialogTest, AFileThatCannotBeWrittenIsSaidSo) {
   EXPECT_TRUE(dialog->Written().isEmpty());
 }
 
-TEST_F(ReportDialogTest, TheStepsWindowOffersTheReportOnceTheScreenSaysHow) {
+TEST_F(ReportDialogTest, TheStepsWindowsReportButtonOpensExportReportOverTheScreen) {
   ASSERT_NO_FATAL_FAILURE(CalculatedSaw());
   StepsLink& steps = StepsOf(ScreenId::Saw);
   Click(*steps.button());
   ASSERT_NE(steps.window(), nullptr);
   QPushButton* report = steps.window()->ReportButton();
-  EXPECT_FALSE(report->isVisible());
-
-  std::unique_ptr<ReportDialog> opened;
-  steps.window()->SetReportAction([&] {
-    opened = std::make_unique<ReportDialog>(InputOf(PartsOf(ScreenId::Saw)), steps.window());
-    opened->show();
-  });
   ASSERT_TRUE(report->isVisible());
   EXPECT_EQ(report->text(), "Report…");
   QTest::mouseClick(report, Qt::LeftButton);
+  auto* opened = SAW->widget()->findChild<ReportDialog*>();
   ASSERT_NE(opened, nullptr);
   EXPECT_TRUE(opened->isVisible());
   EXPECT_EQ(opened->windowTitle(), "Export Report");
-  opened.reset();
+  opened->reject();
 
+  // Without an action the window has no such button.
   steps.window()->SetReportAction({});
   EXPECT_FALSE(report->isVisible());
 }

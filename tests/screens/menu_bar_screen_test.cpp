@@ -101,12 +101,11 @@ class MenuBarScreenTest : public ScreenTest {
 TEST_F(MenuBarScreenTest, EveryScreenHasTheFourMenusWithTheirKeys) {
   const std::vector<std::pair<std::string, Lines>> menus = {
       {"&File",
-       {"Open…\tCtrl+O (off)", "Open Recent > (off)", "Save\tCtrl+S (off)",
-        "Save As…\tCtrl+Shift+S (off)", "-", "Back to menu\tAlt+Left"}},
+       {"Open…\tCtrl+O", "Open Recent >", "Save\tCtrl+S", "Save As…\tCtrl+Shift+S", "-",
+        "Export Report…\tCtrl+P", "-", "Back to menu\tAlt+Left"}},
       {"&Edit",
        {"Undo\tCtrl+Z (off)", "-", "Cut\tCtrl+X (off)", "Copy\tCtrl+C (off)", "Paste\tCtrl+V (off)",
-        "Select All\tCtrl+A (off)", "-", "Copy Results\tCtrl+Shift+C", "Edit Names… (off)",
-        "Clear"}},
+        "Select All\tCtrl+A (off)", "-", "Copy Results\tCtrl+Shift+C", "Edit Names…", "Clear"}},
       {"&View", {"Steps\tF2 (off)", "Help\tF1"}},
       {"&Help", {"Keyboard Shortcuts", "About Quorvel"}},
   };

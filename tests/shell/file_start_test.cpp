@@ -47,6 +47,8 @@ class FilesAndProgram : public ::testing::Test {
                                                       {Method::Topsis, TOPSIS},
                                                       {Method::Electre, ELECTRE}};
     for (const auto& [method, screen] : screens) {
+      // Documents over plain problems stand in for the screens' own.
+      screen->ForgetFiles();
       problems_[method] = Problem::Empty(3, 2);
       documents_.push_back(std::make_unique<ProblemDocument>(
           *screen, method, [this, method] { return problems_[method]; },
