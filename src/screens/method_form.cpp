@@ -63,9 +63,10 @@ void MethodForm::CreateMenus() {
   FileSave = AddCommand(FileMenu, "FileSave", "Save", QKeySequence::Save);
   FileSaveAs = AddCommand(FileMenu, "FileSaveAs", "Save As…", QKeySequence::SaveAs, "Ctrl+Shift+S");
   FileMenu->AddSeparator();
-  FileExportReport =
-      AddCommand(FileMenu, "FileExportReport", "Export Report…", QKeySequence::Print, "Ctrl+P");
-  for (MenuItem* item : {FileOpen, FileSave, FileSaveAs, FileExportReport}) {
+  FileExportReport = FileMenu->AddItem("FileExportReport", "Export Report…");
+  FilePrintReport =
+      AddCommand(FileMenu, "FilePrintReport", "Print Report…", QKeySequence::Print, "Ctrl+P");
+  for (MenuItem* item : {FileOpen, FileSave, FileSaveAs, FileExportReport, FilePrintReport}) {
     item->SetEnabled(false);
   }
   SetRecentFiles({});

@@ -39,7 +39,8 @@ class MethodForm : public Form {
   Menu* FileOpenRecent;        // "Open Recent": SetRecentFiles fills it
   MenuItem* FileSave;          // "Save", Ctrl+S
   MenuItem* FileSaveAs;        // "Save As…", Ctrl+Shift+S
-  MenuItem* FileExportReport;  // "Export Report…", Ctrl+P
+  MenuItem* FileExportReport;  // "Export Report…"
+  MenuItem* FilePrintReport;   // "Print Report…", Ctrl+P: the same dialog, set to print
   MenuItem* FileBack;          // "Back to menu", Alt+Left
   Menu* EditMenu;
   MenuItem* EditUndo;  // the form's one step of undo, Ctrl+Z

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRadioButton>
 
 #include "report/report_dialog.h"
 #include "screens/method_form.h"
@@ -35,9 +36,10 @@ ScreenFiles::ScreenFiles(MethodForm& form, MatrixWorksheet& worksheet, StepsLink
   form.FileSave->OnClick = [this] { document_->Save(); };
   form.FileSaveAs->OnClick = [this] { document_->SaveAs(); };
   form.FileExportReport->OnClick = [this] { ExportReport(); };
+  form.FilePrintReport->OnClick = [this] { ExportReport(true); };
   form.EditNames->OnClick = [this] { EditNames(form_, worksheet_); };
-  for (MenuItem* item :
-       {form.FileOpen, form.FileSave, form.FileSaveAs, form.FileExportReport, form.EditNames}) {
+  for (MenuItem* item : {form.FileOpen, form.FileSave, form.FileSaveAs, form.FileExportReport,
+                         form.FilePrintReport, form.EditNames}) {
     item->SetEnabled(true);
   }
   form.OnOpenRecent = [this](const std::string& path) {
@@ -57,7 +59,7 @@ void ScreenFiles::Detach() {
   steps_.ReportAction = nullptr;
   form_.OnOpenRecent = nullptr;
   for (MenuItem* item : {form_.FileOpen, form_.FileSave, form_.FileSaveAs, form_.FileExportReport,
-                         form_.EditNames}) {
+                         form_.FilePrintReport, form_.EditNames}) {
     item->OnClick = nullptr;
     item->SetEnabled(false);
   }
@@ -71,7 +73,7 @@ void ScreenFiles::ShowRecentFiles() {
   form_.SetRecentFiles(paths);
 }
 
-void ScreenFiles::ExportReport() {
+void ScreenFiles::ExportReport(bool to_print) {
   ReportInput input;
   input.title = document_->FileName();
   input.method = method_;
@@ -92,6 +94,7 @@ void ScreenFiles::ExportReport() {
                                                         {filter.toStdString()});
     return chosen ? QString::fromStdString(chosen->path) : QString();
   });
+  if (to_print) dialog->FormButton(ReportForm::Print)->setChecked(true);
   dialog->open();
 }
 

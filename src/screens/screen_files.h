@@ -29,8 +29,9 @@ class ScreenFiles {
   ScreenFiles& operator=(const ScreenFiles&) = delete;
 
   ProblemDocument& Document() const { return *document_; }
-  // Opens the Export Report dialog over the screen (not waiting for it).
-  void ExportReport();
+  // Opens the Export Report dialog over the screen (not waiting for it);
+  // to_print: with Print… chosen.
+  void ExportReport(bool to_print = false);
   // Takes back every hook it gave the screen, its worksheet and its Steps
   // link, so that it can go while they stay.
   void Detach();

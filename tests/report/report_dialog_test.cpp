@@ -135,7 +135,7 @@ TEST_F(ReportDialogTest, TheStepsWindowsReportButtonOpensExportReportOverTheScre
   ASSERT_TRUE(report->isVisible());
   EXPECT_EQ(report->text(), "Report…");
   QTest::mouseClick(report, Qt::LeftButton);
-  auto* opened = SAW->widget()->findChild<ReportDialog*>();
+  auto* opened = FindWidget<ReportDialog>(SAW->widget());
   ASSERT_NE(opened, nullptr);
   EXPECT_TRUE(opened->isVisible());
   EXPECT_EQ(opened->windowTitle(), "Export Report");

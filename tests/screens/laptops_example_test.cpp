@@ -2,11 +2,14 @@
 // four laptops judged on price, weight, battery life and screen size. Every
 // text the README quotes is checked here, so the README cannot drift from
 // what the program shows.
+#include <QApplication>
+#include <QTest>
 #include <string>
 #include <vector>
 
 #include "screens/screen_fixture.h"
 #include "screens/screen_parts.h"
+#include "support/grid_driver.h"
 
 namespace quorvel::testing {
 namespace {
@@ -110,6 +113,33 @@ TEST_F(LaptopsExample, Electre) {
     if (line->Visible()) shown.push_back(line->Caption());
   }
   EXPECT_EQ(shown, Texts{"A2 > A1,   A2 > A3,   A4 > A1,   A4 > A2,   A4 > A3,   "});
+}
+
+// The example also ships as docs/examples/laptops.csv, which every screen
+// opens with its names, directions and weights, ready to calculate.
+TEST_F(LaptopsExample, TheExampleFileOpensOnEveryScreen) {
+  for (const ScreenId id :
+       {ScreenId::Entropy, ScreenId::Saw, ScreenId::Topsis, ScreenId::Electre}) {
+    SCOPED_TRACE(ScreenName(::testing::TestParamInfo<ScreenId>(id, 0)));
+    const ScreenParts s = PartsOf(id);
+    ASSERT_NO_FATAL_FAILURE(Open(*s.form));
+    dialogs().OpenAnswers = {QUORVEL_EXAMPLES "/laptops.csv"};
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::ControlModifier);
+    Rows cells;
+    for (int i = 1; i <= 4; ++i) cells.push_back(Row(*s.matrix, i, 1, 4));
+    EXPECT_EQ(cells, kLaptops);
+    EXPECT_EQ(s.matrix->CellNote(0, 3), "Laptop C");
+    EXPECT_EQ(s.matrix->CellNote(1, 0), "price");
+    if (s.Weighted()) {
+      for (int j = 0; j < 4; ++j) EXPECT_EQ(s.directions[j]->Text(), std::string(1, kSenses[j]));
+      EXPECT_TRUE(s.user_source->Checked());
+      EXPECT_EQ(Row(*s.weights, 1, 0, 3), kUserWeights);
+    }
+    Click(*s.calculate);
+    EXPECT_EQ(Take(), Events{});
+    EXPECT_TRUE(s.result_grid->Visible());
+    s.form->Hide();
+  }
 }
 
 }  // namespace

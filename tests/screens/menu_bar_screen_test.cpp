@@ -77,7 +77,7 @@ void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
 }
 
 StepsWindow* StepsOf(const Form& form) {
-  return form.widget()->findChild<StepsWindow*>();
+  return FindWidget<StepsWindow>(form.widget());
 }
 
 class MenuBarScreenTest : public ScreenTest {
@@ -102,7 +102,7 @@ TEST_F(MenuBarScreenTest, EveryScreenHasTheFourMenusWithTheirKeys) {
   const std::vector<std::pair<std::string, Lines>> menus = {
       {"&File",
        {"Open…\tCtrl+O", "Open Recent >", "Save\tCtrl+S", "Save As…\tCtrl+Shift+S", "-",
-        "Export Report…\tCtrl+P", "-", "Back to menu\tAlt+Left"}},
+        "Export Report…", "Print Report…\tCtrl+P", "-", "Back to menu\tAlt+Left"}},
       {"&Edit",
        {"Undo\tCtrl+Z (off)", "-", "Cut\tCtrl+X (off)", "Copy\tCtrl+C (off)", "Paste\tCtrl+V (off)",
         "Select All\tCtrl+A (off)", "-", "Copy Results\tCtrl+Shift+C", "Edit Names…", "Clear"}},

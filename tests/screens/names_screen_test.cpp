@@ -216,8 +216,8 @@ TEST_F(NamesScreenTest, ARefusedFileLeavesTheScreenAsItWas) {
   }
 }
 
-// Ctrl+P opens Export Report over the screen; its PDF lands where the file
-// dialog says.
+// Ctrl+P opens Export Report over the screen, set to print; a PDF chosen
+// there lands where the file dialog says.
 TEST_F(NamesScreenTest, CtrlPExportsTheScreensReport) {
   const ScreenParts s = PartsOf(ScreenId::Topsis);
   ASSERT_NO_FATAL_FAILURE(Open(*s.form));
@@ -225,11 +225,15 @@ TEST_F(NamesScreenTest, CtrlPExportsTheScreensReport) {
   Retype(*s.matrix, 2, 3, "1.1");
   Click(*s.calculate);
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::ControlModifier);
-  auto* dialog = s.form->widget()->findChild<ReportDialog*>();
+  auto* dialog = FindWidget<ReportDialog>(s.form->widget());
   ASSERT_NE(dialog, nullptr);
   ASSERT_TRUE(WaitUntil([dialog] { return dialog->isVisible(); }));
+  EXPECT_TRUE(dialog->FormButton(ReportForm::Print)->isChecked());
   QRadioButton* pdf_button = dialog->FormButton(ReportForm::Pdf);
-  QTest::mouseClick(pdf_button, Qt::LeftButton, Qt::NoModifier, pdf_button->rect().center());
+  // On its round mark: a radio button takes clicks on its mark and text only.
+  QTest::mouseClick(pdf_button, Qt::LeftButton, Qt::NoModifier,
+                    QPoint(8, pdf_button->height() / 2));
+  ASSERT_TRUE(pdf_button->isChecked());
   const QTemporaryDir folder;
   const QString path = folder.filePath("report.pdf");
   dialogs().SaveAnswers = {{path.toStdString(), "PDF (*.pdf)"}};

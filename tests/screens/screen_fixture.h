@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
+#include <memory>
 #include <vector>
 
+#include "screens/recent_files.h"
 #include "shell/forms.h"
 #include "support/ui_driver.h"
 
@@ -18,6 +21,9 @@ inline const DialogEvent kBeep = DialogEvent::Beep();
 class ScreenTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    // Each case starts with no recent files, whatever the cases before opened.
+    recent_folder_ = std::make_unique<QTemporaryDir>();
+    RecentFiles::Instance().SetSettingsFile(recent_folder_->filePath("Quorvel.conf"));
     dialogs_ = &RecordingDialogs::Install();
     App().SetTitle("Quorvel");
     CreateForms();
@@ -50,6 +56,7 @@ class ScreenTest : public ::testing::Test {
 
  private:
   RecordingDialogs* dialogs_ = nullptr;
+  std::unique_ptr<QTemporaryDir> recent_folder_;
 };
 
 }  // namespace quorvel::testing

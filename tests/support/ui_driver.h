@@ -18,6 +18,17 @@
 
 namespace quorvel::testing {
 
+// The first widget under root that is a T. findChild<T*> would take any
+// widget of T's nearest base with a meta-object for one when T has none of
+// its own, so this asks each widget itself.
+template <typename T>
+T* FindWidget(const QWidget* root) {
+  for (QWidget* widget : root->findChildren<QWidget*>()) {
+    if (auto* found = dynamic_cast<T*>(widget)) return found;
+  }
+  return nullptr;
+}
+
 // Shows the form and waits until its window is the active one, so that the
 // keyboard focus behaves as for a user. Call as ASSERT_TRUE(ShowActive(form)).
 [[nodiscard]] inline ::testing::AssertionResult ShowActive(Form& form) {
