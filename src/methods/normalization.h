@@ -17,4 +17,10 @@ struct WeightedNormalization {
 // square underflowed; cells are divided row by row.
 WeightedNormalization NormalizeAndWeight(const DecisionProblem& problem, const Vector& weight);
 
+// The same, written straight into the fields of a method's result, which
+// keeps its own copy of each stage; every entry outside 1..m, 1..n is left
+// as it was.
+void NormalizeAndWeightInto(const DecisionProblem& problem, const Vector& weight, Vector& norm,
+                            Matrix& normalized, Matrix& weighted);
+
 }  // namespace quorvel
