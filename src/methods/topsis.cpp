@@ -1,5 +1,8 @@
 #include "methods/topsis.h"
 
+#include <cmath>
+#include <limits>
+
 #include "methods/normalization.h"
 #include "methods/ranking.h"
 #include "platform/numbers/checked.h"
@@ -41,26 +44,72 @@ Vector ComputeNegativeIdeal(const Matrix& weighted, const SenseVector& senses, i
   return ideal;
 }
 
+namespace {
+
+bool IsFinite(double x) {
+  return std::fabs(x) <= std::numeric_limits<double>::max();
+}
+
+// Both ideals of every column in one pass, the sense looked at once per
+// column; each keeps the comparisons of ComputePositiveIdeal and
+// ComputeNegativeIdeal, so ties between 0 and -0 resolve as there.
+void FillIdeals(const Matrix& weighted, const SenseVector& senses, int m, int n, Vector& positive,
+                Vector& negative) {
+  for (int j = 1; j <= n; ++j) {
+    double a = weighted[1][j];
+    double b = a;
+    if (senses[j] == Sense::Benefit) {
+      for (int i = 1; i <= m; ++i) {
+        const double v = weighted[i][j];
+        if (v > a) a = v;
+        if (v < b) b = v;
+      }
+    } else {
+      for (int i = 1; i <= m; ++i) {
+        const double v = weighted[i][j];
+        if (v < a) a = v;
+        if (v > b) b = v;
+      }
+    }
+    positive[j] = a;
+    negative[j] = b;
+  }
+}
+
+}  // namespace
+
 TopsisResult EvaluateTopsis(const DecisionProblem& problem, const SenseVector& senses,
                             const Vector& weight) {
   const int m = problem.m;
   const int n = problem.n;
   TopsisResult result;
 
-  const WeightedNormalization normalization = NormalizeAndWeight(problem, weight);
-  result.norm = normalization.norm;
-  result.normalized = normalization.normalized;
-  result.weighted = normalization.weighted;
+  NormalizeAndWeightInto(problem, weight, result.norm, result.normalized, result.weighted);
 
-  result.positive_ideal = ComputePositiveIdeal(result.weighted, senses, m, n);
-  result.negative_ideal = ComputeNegativeIdeal(result.weighted, senses, m, n);
+  FillIdeals(result.weighted, senses, m, n, result.positive_ideal, result.negative_ideal);
 
+  const Matrix& v = result.weighted;
+  const Vector& positive = result.positive_ideal;
+  const Vector& negative = result.negative_ideal;
   for (int i = 1; i <= m; ++i) {
+    // Squares are never negative, so a gap, square or partial sum that is
+    // not finite leaves its sum not finite: the row is checked once, and
+    // taken again, every operation checked, only to raise the first fault.
     double to_ideal = 0.0;
     double to_negative = 0.0;
     for (int j = 1; j <= n; ++j) {
-      to_ideal = Add(SquaredGap(result.weighted[i][j], result.positive_ideal[j]), to_ideal);
-      to_negative = Add(SquaredGap(result.weighted[i][j], result.negative_ideal[j]), to_negative);
+      const double gap = v[i][j] - positive[j];
+      to_ideal = gap * gap + to_ideal;
+      const double negative_gap = v[i][j] - negative[j];
+      to_negative = negative_gap * negative_gap + to_negative;
+    }
+    if (!IsFinite(to_ideal) || !IsFinite(to_negative)) [[unlikely]] {
+      to_ideal = 0.0;
+      to_negative = 0.0;
+      for (int j = 1; j <= n; ++j) {
+        to_ideal = Add(SquaredGap(v[i][j], positive[j]), to_ideal);
+        to_negative = Add(SquaredGap(v[i][j], negative[j]), to_negative);
+      }
     }
     result.distance_to_ideal[i] = Sqrt(to_ideal);
     result.distance_to_negative_ideal[i] = Sqrt(to_negative);
