@@ -1,9 +1,20 @@
 #include "methods/saw.h"
 
+#include <cmath>
+#include <limits>
+
 #include "methods/ranking.h"
 #include "platform/numbers/checked.h"
 
 namespace quorvel {
+
+namespace {
+
+bool IsFinite(double x) {
+  return std::fabs(x) <= std::numeric_limits<double>::max();
+}
+
+}  // namespace
 
 SawResult EvaluateSaw(const DecisionProblem& problem, const SenseVector& senses,
                       const Vector& weight) {
@@ -12,22 +23,42 @@ SawResult EvaluateSaw(const DecisionProblem& problem, const SenseVector& senses,
   const Matrix& x = problem.x;
   SawResult result;
 
-  for (int j = 1; j <= n; ++j) {
-    result.max[j] = x[1][j];
-    result.min[j] = x[1][j];
-    for (int i = 1; i <= m; ++i) {
-      if (x[i][j] > result.max[j]) result.max[j] = x[i][j];
-      if (x[i][j] < result.min[j]) result.min[j] = x[i][j];
-    }
-  }
-
+  // Each column is scanned and scaled before the next: a column's scaling
+  // needs only its own max and min, so the faults still come column by
+  // column. The quotients are checked once per column; a column with a bad
+  // one is divided again, checked, to raise the first.
   int cost_count = 0;
   for (int j = 1; j <= n; ++j) {
+    double max = x[1][j];
+    double min = x[1][j];
+    for (int i = 1; i <= m; ++i) {
+      max = x[i][j] > max ? x[i][j] : max;
+      min = x[i][j] < min ? x[i][j] : min;
+    }
+    result.max[j] = max;
+    result.min[j] = min;
+
     const bool benefit = senses[j] == Sense::Benefit;
     if (!benefit) ++cost_count;
-    result.column_best[j] = benefit ? result.max[j] : result.min[j];
-    for (int i = 1; i <= m; ++i) {
-      result.normalized[i][j] = benefit ? Div(x[i][j], result.max[j]) : Div(result.min[j], x[i][j]);
+    result.column_best[j] = benefit ? max : min;
+    bool bad = false;
+    if (benefit) {
+      for (int i = 1; i <= m; ++i) {
+        const double r = x[i][j] / max;
+        result.normalized[i][j] = r;
+        bad |= !IsFinite(r);
+      }
+    } else {
+      for (int i = 1; i <= m; ++i) {
+        const double r = min / x[i][j];
+        result.normalized[i][j] = r;
+        bad |= !IsFinite(r);
+      }
+    }
+    if (bad) [[unlikely]] {
+      for (int i = 1; i <= m; ++i) {
+        result.normalized[i][j] = benefit ? Div(x[i][j], max) : Div(min, x[i][j]);
+      }
     }
   }
 
@@ -43,11 +74,24 @@ SawResult EvaluateSaw(const DecisionProblem& problem, const SenseVector& senses,
     }
   }
 
+  // A term or partial sum that is not finite leaves the score not finite,
+  // so each row is checked once, and taken again, checked, only to raise
+  // its first fault.
   for (int i = 1; i <= m; ++i) {
+    double score = 0.0;
     for (int j = 1; j <= n; ++j) {
-      result.weighted[i][j] = Mul(result.normalized[i][j], weight[j]);
-      result.score[i] = Add(result.weighted[i][j], result.score[i]);
+      const double term = result.normalized[i][j] * weight[j];
+      result.weighted[i][j] = term;
+      score = term + score;
     }
+    if (!IsFinite(score)) [[unlikely]] {
+      score = 0.0;
+      for (int j = 1; j <= n; ++j) {
+        result.weighted[i][j] = Mul(result.normalized[i][j], weight[j]);
+        score = Add(result.weighted[i][j], score);
+      }
+    }
+    result.score[i] = score;
   }
 
   result.best = BestAlternative(result.score, m);
