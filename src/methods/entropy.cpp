@@ -1,5 +1,8 @@
 #include "methods/entropy.h"
 
+#include <cmath>
+#include <limits>
+
 #include "platform/numbers/checked.h"
 #include "platform/numbers/rounding.h"
 
@@ -11,32 +14,69 @@ double EntropyConstant(int m) {
   return Round4(reciprocal);
 }
 
+namespace {
+
+bool IsFinite(double x) {
+  return std::fabs(x) <= std::numeric_limits<double>::max();
+}
+
+void FormProportionsChecked(const Matrix& x, int m, int n, const Vector& column_sum,
+                            Matrix& proportion) {
+  for (int i = 1; i <= m; ++i) {
+    for (int j = 1; j <= n; ++j) proportion[i][j] = Div(x[i][j], column_sum[j]);
+  }
+}
+
+}  // namespace
+
 EntropyResult ComputeEntropyWeights(const DecisionProblem& problem, double k) {
   const int m = problem.m;
   const int n = problem.n;
   const Matrix& x = problem.x;
   EntropyResult result;
 
+  // Once an infinity or a not-a-number enters a sum it stays to the end, so
+  // each sum below is checked once; a bad one is taken again, every
+  // operation checked, to raise its first fault where the loops meet it.
   for (int j = 1; j <= n; ++j) {
-    for (int i = 1; i <= m; ++i) {
-      result.column_sum[j] = Add(result.column_sum[j], x[i][j]);
+    double sum = 0.0;
+    for (int i = 1; i <= m; ++i) sum = sum + x[i][j];
+    if (!IsFinite(sum)) [[unlikely]] {
+      sum = 0.0;
+      for (int i = 1; i <= m; ++i) sum = Add(sum, x[i][j]);
     }
+    result.column_sum[j] = sum;
   }
 
   // Every proportion is formed before any logarithm is taken; this row-major
   // pass is what reports an all-zero column ahead of a single zero entry.
+  // A bad quotient is only noted here, and the pass is run again, checked,
+  // to raise the first.
+  bool bad_proportion = false;
   for (int i = 1; i <= m; ++i) {
     for (int j = 1; j <= n; ++j) {
-      result.proportion[i][j] = Div(x[i][j], result.column_sum[j]);
+      const double p = x[i][j] / result.column_sum[j];
+      result.proportion[i][j] = p;
+      bad_proportion |= !IsFinite(p);
     }
   }
+  if (bad_proportion) [[unlikely]]
+    FormProportionsChecked(x, m, n, result.column_sum, result.proportion);
 
   for (int j = 1; j <= n; ++j) {
+    double entropy = 0.0;
     for (int i = 1; i <= m; ++i) {
       const double p = result.proportion[i][j];
-      const double term = Mul(Ln(p), p);
-      result.entropy[j] = Add(term, result.entropy[j]);
+      entropy = std::log(p) * p + entropy;
     }
+    if (!IsFinite(entropy)) [[unlikely]] {
+      entropy = 0.0;
+      for (int i = 1; i <= m; ++i) {
+        const double p = result.proportion[i][j];
+        entropy = Add(Mul(Ln(p), p), entropy);
+      }
+    }
+    result.entropy[j] = entropy;
   }
 
   const double minus_k = -k;
