@@ -503,5 +503,69 @@ INSTANTIATE_TEST_SUITE_P(
         {"SquareUnderflows", {{1e-200, 1}, {0, 2}}, "Floating point division by zero"},
     }));
 
+// Large weights: the faults of the first stage and of the means, each
+// reported where the stages meet it although the work is done in one sweep.
+struct ElectreWeightedFaultCase {
+  std::string name;
+  Rows rows;
+  std::string senses;
+  std::vector<double> weights;
+  std::string message;
+  friend void PrintTo(const ElectreWeightedFaultCase& row, std::ostream* os) { *os << row.name; }
+};
+
+class ElectreWeightedFaultTable : public ::testing::TestWithParam<ElectreWeightedFaultCase> {};
+
+TEST_P(ElectreWeightedFaultTable, ReportsTheFirstFaultMet) {
+  const ElectreWeightedFaultCase& row = GetParam();
+  const DecisionProblem problem = Problem(row.rows);
+  EXPECT_EQ(
+      FaultMessage([&] { EvaluateElectre(problem, Senses(row.senses), Numbered(row.weights)); }),
+      row.message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    methods, ElectreWeightedFaultTable,
+    ::testing::ValuesIn(std::vector<ElectreWeightedFaultCase>{
+        // v = +-1.2e308 on criterion 1: their gap is beyond the largest double.
+        {"GapOverflows", {{1, 1}, {-1, 2}}, "++", {1.7e308, 1}, "Floating point overflow"},
+        {"GapOverflowsOnACostCriterion",
+         {{1, 1}, {2, 2}, {3, -1}},
+         "+-",
+         {1, 1.7e308},
+         "Floating point overflow"},
+        // Equal rows give a zero gap at (1,2), but every concordance is summed
+        // before any gap, and 1e308 + 1e308 overflows first.
+        {"ConcordanceOverflowsBeforeAZeroGap",
+         {{1, 1}, {1, 1}},
+         "++",
+         {1e308, 1e308},
+         "Floating point overflow"},
+        // Each concordance is finite; their sum for the threshold is not.
+        {"ConcordanceSumOverflows",
+         {{1, 1}, {2, 3}, {3, 2}},
+         "++",
+         {1.7e308, 1},
+         "Floating point overflow"},
+        {"LargeWeightsWithoutFault", {{1, 1}, {2, 3}, {3, 2}}, "++", {1e307, 1}, ""},
+    }));
+
+// A zero gap ends the discordance, so the later gap that would overflow is
+// never taken; the concordance of every pair is still there.
+TEST(ElectreZeroGap, StopsBeforeALaterGapOverflowsAndKeepsEveryConcordance) {
+  const DecisionProblem problem = Problem({{1, 1}, {1, 1}, {-1, 2}});
+  const ElectreResult result = EvaluateElectre(problem, Senses("++"), Numbered({1.7e308, 1}));
+
+  ASSERT_EQ(result.outcome(), DiscordanceOutcome::ZeroGap);
+  EXPECT_EQ(result.first_stage.zero_gap_pair, (AlternativePair{1, 2}));
+  const ConcordanceDiscordance& first = result.first_stage;
+  EXPECT_EQ(first.concordance[3][1], 1.0);
+  EXPECT_EQ(first.concordance[1][3], 1.7e308);
+  EXPECT_EQ(first.concordance_set[3][1][1], 0);
+  EXPECT_EQ(first.concordance_set[3][1][2], 1);
+  EXPECT_EQ(first.discordance_set[3][2][1], 1);
+  EXPECT_EQ(first.discordance[1][3], 0.0);
+}
+
 }  // namespace
 }  // namespace quorvel

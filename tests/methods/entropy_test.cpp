@@ -168,6 +168,12 @@ INSTANTIATE_TEST_SUITE_P(
         {"AllZeroColumnBeforeZeroEntry", {{0, 0}, {1, 0}}, "Invalid floating point operation"},
         {"NegativeProportionHasNoLogarithm", {{-1}, {3}}, "Invalid floating point operation"},
         {"ColumnSumOverflows", {{1e308}, {1e308}}, "Floating point overflow"},
+        {"SumOverflowBeforeColumnOfZeros", {{1e308, 0}, {1e308, 0}}, "Floating point overflow"},
+        // Logarithms go column by column: the -0.5 of column 1 comes before
+        // the 0 at the top of column 2.
+        {"LogarithmsColumnByColumn", {{1, 0}, {2, 1}, {-1, 1}}, "Invalid floating point operation"},
+        // Down a column, the 0 comes before the negative proportion.
+        {"LogarithmsDownAColumn", {{0}, {-1}, {3}}, "Floating point division by zero"},
     }));
 
 }  // namespace

@@ -176,7 +176,22 @@ INSTANTIATE_TEST_SUITE_P(
         // The override would give 1 - 0 / 2 without fault, but min / x runs first.
         {"ZeroWhenAllCost", {{0}, {2}}, "-", "Invalid floating point operation"},
         {"BenefitColumnOfZeros", {{0, 1}, {0, 2}}, "++", "Invalid floating point operation"},
+        // Scaling goes column by column: -1 / 0 in column 1 comes before the
+        // 0 / 0 at the top of column 2.
+        {"ScalingColumnByColumn", {{-1, 0}, {0, 1}}, "--", "Floating point division by zero"},
     }));
+
+// A score is a sum of weighted terms; a term beyond the largest double is
+// reported, whether it comes first in its row or after others.
+TEST(SawScoreFault, ReportsATermThatOverflows) {
+  // Column 2 is "-": R = min / x = -4 / -2 = 2 for the second alternative.
+  const DecisionProblem problem = Problem({{1, -4}, {1, -2}});
+  EXPECT_EQ(FaultMessage([&] {
+              EvaluateSaw(problem, Senses("+-"), Numbered({1, 1e308}));
+            }),
+            "Floating point overflow");
+  EXPECT_EQ(FaultMessage([&] { EvaluateSaw(problem, Senses("+-"), Numbered({1, 8e307})); }), "");
+}
 
 }  // namespace
 }  // namespace quorvel
