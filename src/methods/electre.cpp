@@ -49,10 +49,6 @@ bool ConcordanceIsBounded(const Vector& weight, int n) {
   return bound <= std::numeric_limits<double>::max();
 }
 
-bool IsFinite(double x) {
-  return std::fabs(x) <= std::numeric_limits<double>::max();
-}
-
 // One pair's sets and concordance, the concordance returned.
 double FillPairSets(const Vector& row_k, const Vector& row_l, const SenseVector& senses,
                     const Vector& weight, int n, Criteria& concordant, Criteria& discordant) {
@@ -161,7 +157,7 @@ void FillInOneSweep(const Matrix& v, const SenseVector& senses, const Vector& we
       result.concordance[k][l] = concordance;
       concordance_total = concordance_total + concordance;
       if (zero_gap) continue;
-      if (!IsFinite(largest)) [[unlikely]] {
+      if (!std::isfinite(largest)) [[unlikely]] {
         LargestGaps(row_k, row_l, discordant, n);
       }
       if (largest == 0.0) {
@@ -211,8 +207,8 @@ void FillDominanceMatrices(int m, const Matrix& concordance, const Matrix& disco
   }
 }
 
-// The sums and thresholds, written into a result that starts out all zero.
-// The sums are kept in locals: the result could share memory with the
+// The sums over every ordered pair, the diagonal's zeros included, each
+// addition checked. They are kept in locals: the result could share memory with the
 // matrices as far as the compiler knows, and each sum would then go through
 // memory on every addition.
 void FillDominanceSums(int m, const Matrix& concordance, const Matrix& discordance,
@@ -285,7 +281,7 @@ ElectreResult EvaluateElectre(const DecisionProblem& problem, const SenseVector&
   const Matrix& discordance = result.first_stage.discordance;
   // A sum that overflowed stays infinite or not-a-number to its end; only
   // then are the sums taken again, checked, to raise the fault.
-  if (totals.known && IsFinite(totals.concordance) && IsFinite(totals.discordance)) {
+  if (totals.known && std::isfinite(totals.concordance) && std::isfinite(totals.discordance)) {
     result.dominance.concordance_sum = totals.concordance;
     result.dominance.discordance_sum = totals.discordance;
   } else {

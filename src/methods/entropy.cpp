@@ -1,7 +1,6 @@
 #include "methods/entropy.h"
 
 #include <cmath>
-#include <limits>
 
 #include "platform/numbers/checked.h"
 #include "platform/numbers/rounding.h"
@@ -15,10 +14,6 @@ double EntropyConstant(int m) {
 }
 
 namespace {
-
-bool IsFinite(double x) {
-  return std::fabs(x) <= std::numeric_limits<double>::max();
-}
 
 void FormProportionsChecked(const Matrix& x, int m, int n, const Vector& column_sum,
                             Matrix& proportion) {
@@ -41,7 +36,7 @@ EntropyResult ComputeEntropyWeights(const DecisionProblem& problem, double k) {
   for (int j = 1; j <= n; ++j) {
     double sum = 0.0;
     for (int i = 1; i <= m; ++i) sum = sum + x[i][j];
-    if (!IsFinite(sum)) [[unlikely]] {
+    if (!std::isfinite(sum)) [[unlikely]] {
       sum = 0.0;
       for (int i = 1; i <= m; ++i) sum = Add(sum, x[i][j]);
     }
@@ -57,7 +52,7 @@ EntropyResult ComputeEntropyWeights(const DecisionProblem& problem, double k) {
     for (int j = 1; j <= n; ++j) {
       const double p = x[i][j] / result.column_sum[j];
       result.proportion[i][j] = p;
-      bad_proportion |= !IsFinite(p);
+      bad_proportion |= !std::isfinite(p);
     }
   }
   if (bad_proportion) [[unlikely]]
@@ -69,7 +64,7 @@ EntropyResult ComputeEntropyWeights(const DecisionProblem& problem, double k) {
       const double p = result.proportion[i][j];
       entropy = std::log(p) * p + entropy;
     }
-    if (!IsFinite(entropy)) [[unlikely]] {
+    if (!std::isfinite(entropy)) [[unlikely]] {
       entropy = 0.0;
       for (int i = 1; i <= m; ++i) {
         const double p = result.proportion[i][j];

@@ -1,17 +1,12 @@
 #include "methods/normalization.h"
 
 #include <cmath>
-#include <limits>
 
 #include "platform/numbers/checked.h"
 
 namespace quorvel {
 
 namespace {
-
-bool IsFinite(double x) {
-  return std::fabs(x) <= std::numeric_limits<double>::max();
-}
 
 // The stages one after another, each operation checked where it happens.
 void NormalizeChecked(const Matrix& x, int m, int n, const Vector& norm, Matrix& normalized) {
@@ -41,7 +36,7 @@ void NormalizeAndWeightInto(const DecisionProblem& problem, const Vector& weight
   for (int j = 1; j <= n; ++j) {
     double sum_of_squares = 0.0;
     for (int i = 1; i <= m; ++i) sum_of_squares = x[i][j] * x[i][j] + sum_of_squares;
-    if (!IsFinite(sum_of_squares)) [[unlikely]] {
+    if (!std::isfinite(sum_of_squares)) [[unlikely]] {
       sum_of_squares = 0.0;
       for (int i = 1; i <= m; ++i) sum_of_squares = Add(Mul(x[i][j], x[i][j]), sum_of_squares);
     }
@@ -59,8 +54,8 @@ void NormalizeAndWeightInto(const DecisionProblem& problem, const Vector& weight
       const double v = r * weight[j];
       normalized[i][j] = r;
       weighted[i][j] = v;
-      bad_quotient |= !IsFinite(r);
-      bad_product |= !IsFinite(v);
+      bad_quotient |= !std::isfinite(r);
+      bad_product |= !std::isfinite(v);
     }
   }
   if (bad_quotient) [[unlikely]]

@@ -1,20 +1,11 @@
 #include "methods/saw.h"
 
 #include <cmath>
-#include <limits>
 
 #include "methods/ranking.h"
 #include "platform/numbers/checked.h"
 
 namespace quorvel {
-
-namespace {
-
-bool IsFinite(double x) {
-  return std::fabs(x) <= std::numeric_limits<double>::max();
-}
-
-}  // namespace
 
 SawResult EvaluateSaw(const DecisionProblem& problem, const SenseVector& senses,
                       const Vector& weight) {
@@ -46,13 +37,13 @@ SawResult EvaluateSaw(const DecisionProblem& problem, const SenseVector& senses,
       for (int i = 1; i <= m; ++i) {
         const double r = x[i][j] / max;
         result.normalized[i][j] = r;
-        bad |= !IsFinite(r);
+        bad |= !std::isfinite(r);
       }
     } else {
       for (int i = 1; i <= m; ++i) {
         const double r = min / x[i][j];
         result.normalized[i][j] = r;
-        bad |= !IsFinite(r);
+        bad |= !std::isfinite(r);
       }
     }
     if (bad) [[unlikely]] {
@@ -84,7 +75,7 @@ SawResult EvaluateSaw(const DecisionProblem& problem, const SenseVector& senses,
       result.weighted[i][j] = term;
       score = term + score;
     }
-    if (!IsFinite(score)) [[unlikely]] {
+    if (!std::isfinite(score)) [[unlikely]] {
       score = 0.0;
       for (int j = 1; j <= n; ++j) {
         result.weighted[i][j] = Mul(result.normalized[i][j], weight[j]);

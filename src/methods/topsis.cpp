@@ -1,7 +1,6 @@
 #include "methods/topsis.h"
 
 #include <cmath>
-#include <limits>
 
 #include "methods/normalization.h"
 #include "methods/ranking.h"
@@ -14,40 +13,6 @@ namespace {
 double SquaredGap(double value, double ideal) {
   const double gap = Sub(value, ideal);
   return Mul(gap, gap);
-}
-
-}  // namespace
-
-Vector ComputePositiveIdeal(const Matrix& weighted, const SenseVector& senses, int m, int n) {
-  Vector ideal{};
-  for (int j = 1; j <= n; ++j) {
-    double a = weighted[1][j];
-    for (int i = 1; i <= m; ++i) {
-      const double v = weighted[i][j];
-      if (senses[j] == Sense::Benefit ? v > a : v < a) a = v;
-    }
-    ideal[j] = a;
-  }
-  return ideal;
-}
-
-Vector ComputeNegativeIdeal(const Matrix& weighted, const SenseVector& senses, int m, int n) {
-  Vector ideal{};
-  for (int j = 1; j <= n; ++j) {
-    double b = weighted[1][j];
-    for (int i = 1; i <= m; ++i) {
-      const double v = weighted[i][j];
-      if (senses[j] == Sense::Benefit ? v < b : v > b) b = v;
-    }
-    ideal[j] = b;
-  }
-  return ideal;
-}
-
-namespace {
-
-bool IsFinite(double x) {
-  return std::fabs(x) <= std::numeric_limits<double>::max();
 }
 
 // Both ideals of every column in one pass, the sense looked at once per
@@ -78,6 +43,32 @@ void FillIdeals(const Matrix& weighted, const SenseVector& senses, int m, int n,
 
 }  // namespace
 
+Vector ComputePositiveIdeal(const Matrix& weighted, const SenseVector& senses, int m, int n) {
+  Vector ideal{};
+  for (int j = 1; j <= n; ++j) {
+    double a = weighted[1][j];
+    for (int i = 1; i <= m; ++i) {
+      const double v = weighted[i][j];
+      if (senses[j] == Sense::Benefit ? v > a : v < a) a = v;
+    }
+    ideal[j] = a;
+  }
+  return ideal;
+}
+
+Vector ComputeNegativeIdeal(const Matrix& weighted, const SenseVector& senses, int m, int n) {
+  Vector ideal{};
+  for (int j = 1; j <= n; ++j) {
+    double b = weighted[1][j];
+    for (int i = 1; i <= m; ++i) {
+      const double v = weighted[i][j];
+      if (senses[j] == Sense::Benefit ? v < b : v > b) b = v;
+    }
+    ideal[j] = b;
+  }
+  return ideal;
+}
+
 TopsisResult EvaluateTopsis(const DecisionProblem& problem, const SenseVector& senses,
                             const Vector& weight) {
   const int m = problem.m;
@@ -103,7 +94,7 @@ TopsisResult EvaluateTopsis(const DecisionProblem& problem, const SenseVector& s
       const double negative_gap = v[i][j] - negative[j];
       to_negative = negative_gap * negative_gap + to_negative;
     }
-    if (!IsFinite(to_ideal) || !IsFinite(to_negative)) [[unlikely]] {
+    if (!std::isfinite(to_ideal) || !std::isfinite(to_negative)) [[unlikely]] {
       to_ideal = 0.0;
       to_negative = 0.0;
       for (int j = 1; j <= n; ++j) {
