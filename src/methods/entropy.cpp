@@ -44,34 +44,34 @@ EntropyResult ComputeEntropyWeights(const DecisionProblem& problem, double k) {
   }
 
   // Every proportion is formed before any logarithm is taken; this row-major
-  // pass is what reports an all-zero column ahead of a single zero entry.
-  // A bad quotient is only noted here, and the pass is run again, checked,
-  // to raise the first.
+  // order is what reports an all-zero column ahead of a single zero entry.
+  // The logarithms are taken in the same pass, but their faults only count
+  // once every proportion is known to be good: a bad quotient is noted, and
+  // the proportions are formed again, checked, to raise the first. Each
+  // column's sum still adds its terms from the first row down.
+  Vector entropy{};
   bool bad_proportion = false;
   for (int i = 1; i <= m; ++i) {
     for (int j = 1; j <= n; ++j) {
       const double p = x[i][j] / result.column_sum[j];
       result.proportion[i][j] = p;
       bad_proportion |= !std::isfinite(p);
+      entropy[j] = std::log(p) * p + entropy[j];
     }
   }
   if (bad_proportion) [[unlikely]]
     FormProportionsChecked(x, m, n, result.column_sum, result.proportion);
 
+  // Logarithms are judged column by column.
   for (int j = 1; j <= n; ++j) {
-    double entropy = 0.0;
-    for (int i = 1; i <= m; ++i) {
-      const double p = result.proportion[i][j];
-      entropy = std::log(p) * p + entropy;
-    }
-    if (!std::isfinite(entropy)) [[unlikely]] {
-      entropy = 0.0;
+    if (!std::isfinite(entropy[j])) [[unlikely]] {
+      entropy[j] = 0.0;
       for (int i = 1; i <= m; ++i) {
         const double p = result.proportion[i][j];
-        entropy = Add(Mul(Ln(p), p), entropy);
+        entropy[j] = Add(Mul(Ln(p), p), entropy[j]);
       }
     }
-    result.entropy[j] = entropy;
+    result.entropy[j] = entropy[j];
   }
 
   const double minus_k = -k;
