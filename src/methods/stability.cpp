@@ -125,15 +125,96 @@ StabilityEnd WalkOneWay(const Walk& walk, const Probe& start, int direction, boo
   return end;
 }
 
+// The walk's points are numbered 1, 2, ... from the current weight; the last
+// one is the end (0 or W) the walk stops at.
+int LastStep(const Walk& walk, int direction) {
+  const auto reaches_end = [&](int step) {
+    const double t = (walk.origin + direction * step) / kGridUnits;
+    return direction < 0 ? t <= 0.0 : t >= walk.total;
+  };
+  const double room = direction < 0 ? walk.origin : walk.total * kGridUnits - walk.origin;
+  int step = std::max(1, static_cast<int>(std::ceil(room)));
+  while (step > 1 && reaches_end(step - 1)) --step;
+  while (!reaches_end(step)) ++step;
+  return step;
+}
+
+// The walk over stretches of points the model vouches for: a stretch that
+// keeps one outcome throughout is passed whole once one of its points has
+// the calculated outcome (or the model says which outcome it is); a stretch
+// the model cannot vouch for is halved down to single points, each judged
+// by the method's own evaluation. Stretches grow again after each success.
+StabilityEnd WalkBySpans(const Walk& walk, const stability::ElectreSpans& spans, const Probe& start,
+                         int direction) {
+  const double current = walk.weight[walk.j];
+  StabilityEnd end;
+  end.kept = current;
+  if (direction < 0 ? !(current > 0.0) : !(current < walk.total)) return end;
+
+  const int last = LastStep(walk, direction);
+  const auto at = [&](int step) {
+    if (step == last) return direction < 0 ? 0.0 : walk.total;
+    return (walk.origin + direction * step) / kGridUnits;
+  };
+  // False when the point at `step` has another outcome, which ends the walk.
+  const auto keeps = [&](int step) {
+    const double t = at(step);
+    Probe probe = Run(walk.method, walk.problem, walk.senses,
+                      RescaledWeights(walk.weight, walk.problem.n, walk.j, t), nullptr, t);
+    if (SameOutcome(walk.kind, probe.outcome, start.outcome, walk.problem.m)) return true;
+    end.changes = true;
+    end.changed = t;
+    end.outcome = std::move(probe.outcome);
+    return false;
+  };
+
+  constexpr int kFirstStretch = 64;
+  int stretch = kFirstStretch;
+  int step = 1;
+  while (step < last) {
+    const int far = std::min(step + stretch - 1, last - 1);
+    if (far > step) {
+      const double near_t = at(step);
+      const double far_t = at(far);
+      WeightOutcome throughout;
+      if (spans.Constant(std::min(near_t, far_t), std::max(near_t, far_t), throughout)) {
+        if (!SameOutcome(walk.kind, throughout, start.outcome, walk.problem.m) && !keeps(step)) {
+          return end;
+        }
+        end.kept = far_t;
+        step = far + 1;
+        stretch *= 2;
+      } else {
+        stretch /= 2;
+      }
+      continue;
+    }
+    if (!keeps(step)) return end;
+    end.kept = at(step);
+    ++step;
+    stretch = 2;
+  }
+  if (keeps(last)) end.kept = at(last);
+  return end;
+}
+
 StabilityInterval Stability(Method method, OutcomeKind kind, const DecisionProblem& problem,
                             const SenseVector& senses, const Vector& weight, int criterion,
                             bool step_over) {
   const Walk walk = MakeWalk(method, kind, problem, senses, weight, criterion);
-  const Probe start =
-      Run(method, problem, senses, weight, step_over ? &walk : nullptr, weight[criterion]);
   StabilityInterval interval;
   interval.criterion = criterion;
   interval.current = weight[criterion];
+  if (step_over && method == Method::Electre) {
+    if (const auto spans = stability::ElectreSpans::Make(walk)) {
+      const Probe start = Run(method, problem, senses, weight, nullptr, weight[criterion]);
+      interval.lower = WalkBySpans(walk, *spans, start, -1);
+      interval.upper = WalkBySpans(walk, *spans, start, +1);
+      return interval;
+    }
+  }
+  const Probe start =
+      Run(method, problem, senses, weight, step_over ? &walk : nullptr, weight[criterion]);
   interval.lower = WalkOneWay(walk, start, -1, step_over);
   interval.upper = WalkOneWay(walk, start, +1, step_over);
   return interval;

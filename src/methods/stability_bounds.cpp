@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "methods/fault_text.h"
+#include "methods/normalization.h"
 #include "platform/numbers/checked.h"
 
 namespace quorvel::stability {
@@ -42,6 +44,15 @@ constexpr int kShortenings = 100;
 // change a concordance set anywhere, so no ELECTRE bound is given then.
 constexpr double kSeparation = 1e-9;
 constexpr double kTinyValue = 1e-200;
+// The exact model of ELECTRE along a walk is trusted to this share of W (a
+// concordance) or of W / B (a discordance, B the pair's largest gap): the
+// method's rounding and the model's own stay below a millionth of it.
+constexpr double kModelErrors = 1e-9;
+// Weighted values stay this far above the smallest normal number, where
+// products of distinct normalised values stay distinct.
+constexpr double kSmallestProduct = 1e-280;
+// Totals above this could overflow a weighted value.
+constexpr double kLargestTotal = 1e300;
 
 // A pair whose values must keep their order: the radius within which the
 // gap g, moving at most `rate` per unit of t, stays above `margin`.
@@ -291,6 +302,182 @@ double ElectreRadius(const Walk& walk, const ElectreResult& result, double t) {
     radius *= kShortening;
   }
   return 0.0;
+}
+
+std::optional<ElectreSpans> ElectreSpans::Make(const Walk& walk) {
+  const DecisionProblem& problem = walk.problem;
+  const int m = problem.m;
+  const int n = problem.n;
+  const int j = walk.j;
+  const double total = walk.total;
+  if (!(total > 0.0) || !(total < kLargestTotal)) return std::nullopt;
+  for (int k = 1; k <= n; ++k) {
+    if (!(walk.weight[k] >= 0.0) || !(walk.weight[k] <= total)) return std::nullopt;
+  }
+  WeightedNormalization normalization;
+  if (!FaultText([&] { normalization = NormalizeAndWeight(problem, walk.weight); }).empty()) {
+    return std::nullopt;
+  }
+  const Matrix& r = normalization.normalized;
+
+  ElectreSpans spans;
+  spans.m_ = m;
+  spans.n_ = n;
+  spans.j_ = j;
+  spans.total_ = total;
+  // As RescaledWeights moves the others.
+  const double others = total - walk.weight[j];
+  for (int k = 1; k <= n; ++k) {
+    if (k != j) spans.share_[k] = others > 0.0 ? walk.weight[k] / others : 1.0 / (n - 1);
+  }
+  // A criterion whose weight stays 0 ties every pair and adds nothing.
+  const auto live = [&](int k) { return k == j || spans.share_[k] > 0.0; };
+  for (int k = 1; k <= n; ++k) {
+    if (!live(k)) continue;
+    double smallest = std::numeric_limits<double>::infinity();
+    for (int a = 1; a <= m; ++a) {
+      const double ra = r[a][k];
+      if (!std::isfinite(ra)) return std::nullopt;
+      if (ra != 0.0) smallest = std::min(smallest, std::fabs(ra));
+      for (int b = a + 1; b <= m; ++b) {
+        const double rb = r[b][k];
+        if (ra != rb &&
+            std::fabs(ra - rb) <= kSeparation * std::max(std::fabs(ra), std::fabs(rb))) {
+          return std::nullopt;
+        }
+      }
+    }
+    spans.smallest_[k] = smallest;
+  }
+
+  double c_at_j_sum = 0.0;
+  double c_others_sum = 0.0;
+  for (int k = 1; k <= m; ++k) {
+    for (int l = 1; l <= m; ++l) {
+      if (l == k) continue;
+      Pair& pair = spans.pairs_[k][l];
+      for (int q = 1; q <= n; ++q) {
+        if (!live(q)) continue;
+        const bool concordant =
+            walk.senses[q] == Sense::Benefit ? r[k][q] >= r[l][q] : r[k][q] <= r[l][q];
+        const double gap = std::fabs(r[k][q] - r[l][q]);
+        if (q == j) {
+          pair.c_at_j = concordant ? 1.0 : 0.0;
+          pair.b_all = gap;
+          if (!concordant) pair.b_discordant = gap;
+        } else {
+          const double moving = gap * spans.share_[q];
+          if (concordant) pair.c_others += spans.share_[q];
+          pair.a_all = std::max(pair.a_all, moving);
+          if (!concordant) pair.a_discordant = std::max(pair.a_discordant, moving);
+        }
+      }
+      c_at_j_sum += pair.c_at_j;
+      c_others_sum += pair.c_others;
+    }
+  }
+  const double ordered_pairs = static_cast<double>(m * (m - 1));
+  spans.c_at_j_mean_ = c_at_j_sum / ordered_pairs;
+  spans.c_others_mean_ = c_others_sum / ordered_pairs;
+  return spans;
+}
+
+bool ElectreSpans::Constant(double lo, double hi, WeightOutcome& outcome) const {
+  const int m = m_;
+  const double total = total_;
+  if (!(lo > 0.0) || !(hi < total) || !(lo <= hi)) return false;
+  // Every weight that is not 0 keeps its products with the column's values
+  // normal and apart.
+  const double least_rest = total - hi;
+  for (int k = 1; k <= n_; ++k) {
+    const double least_weight = k == j_ ? lo : share_[k] * least_rest;
+    if (least_weight > 0.0 && !(least_weight * smallest_[k] >= kSmallestProduct)) return false;
+  }
+
+  // A pair tied on every criterion that moves ties at every weight: the
+  // method stops on its zero gap wherever it is tried.
+  for (int k = 1; k <= m; ++k) {
+    for (int l = 1; l <= m; ++l) {
+      if (l != k && pairs_[k][l].a_all == 0.0 && pairs_[k][l].b_all == 0.0) {
+        outcome = WeightOutcome{};
+        outcome.fault = kZeroGapText;
+        return true;
+      }
+    }
+  }
+
+  Matrix d_low{};
+  Matrix d_high{};
+  Matrix least_gap{};
+  double d_low_sum = 0.0;
+  double d_high_sum = 0.0;
+  double least_gap_of_all = std::numeric_limits<double>::infinity();
+  const auto turn = [total](double a, double b) {
+    return a > 0.0 && b > 0.0 ? a * total / (a + b) : -1.0;
+  };
+  for (int k = 1; k <= m; ++k) {
+    for (int l = 1; l <= m; ++l) {
+      if (l == k) continue;
+      const Pair& pair = pairs_[k][l];
+      double low = std::numeric_limits<double>::infinity();
+      double high = -low;
+      double least = low;
+      const auto at = [&](double t) {
+        const double rest = total - t;
+        const double a = std::max(pair.a_discordant * rest, pair.b_discordant * t);
+        const double b = std::max(pair.a_all * rest, pair.b_all * t);
+        least = std::min(least, b);
+        if (b > 0.0) {
+          low = std::min(low, a / b);
+          high = std::max(high, a / b);
+        }
+      };
+      at(lo);
+      at(hi);
+      for (const double t :
+           {turn(pair.a_discordant, pair.b_discordant), turn(pair.a_all, pair.b_all)}) {
+        if (t > lo && t < hi) at(t);
+      }
+      // Too small a gap: the method's rounding could reach 0.
+      if (!(least > kModelErrors * total)) return false;
+      d_low[k][l] = low;
+      d_high[k][l] = high;
+      least_gap[k][l] = least;
+      d_low_sum += low;
+      d_high_sum += high;
+      least_gap_of_all = std::min(least_gap_of_all, least);
+    }
+  }
+  const double ordered_pairs = static_cast<double>(m * (m - 1));
+  const double d_mean_low = d_low_sum / ordered_pairs;
+  const double d_mean_high = d_high_sum / ordered_pairs;
+  const double c_error = kModelErrors * total;
+
+  std::vector<AlternativePair> pairs;
+  for (int k = 1; k <= m; ++k) {
+    for (int l = 1; l <= m; ++l) {
+      if (l == k) continue;
+      const Pair& pair = pairs_[k][l];
+      // c(k,l) - mean of c, linear in t: its two ends decide its sign.
+      const auto c_lead = [&](double t) {
+        return (pair.c_at_j - c_at_j_mean_) * t + (pair.c_others - c_others_mean_) * (total - t);
+      };
+      const double lead_lo = c_lead(lo);
+      const double lead_hi = c_lead(hi);
+      const bool c_above = lead_lo > c_error && lead_hi > c_error;
+      const bool c_below = lead_lo < -c_error && lead_hi < -c_error;
+      const double d_error =
+          kModelErrors * (1.0 + total / least_gap[k][l] + total / least_gap_of_all);
+      const bool d_above = d_low[k][l] - d_mean_high > d_error;
+      const bool d_below = d_mean_low - d_high[k][l] > d_error;
+      if (c_below || d_above) continue;  // k does not outrank l
+      if (!(c_above && d_below)) return false;
+      pairs.push_back({k, l});
+    }
+  }
+  outcome = WeightOutcome{};
+  outcome.pairs = std::move(pairs);
+  return true;
 }
 
 }  // namespace quorvel::stability

@@ -6,6 +6,9 @@
 // the search evaluates every point.
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "methods/electre.h"
 #include "methods/saw.h"
 #include "methods/stability.h"
@@ -36,5 +39,45 @@ struct Walk {
 double SawRadius(const Walk& walk, const SawResult& result);
 double TopsisRadius(const Walk& walk, const TopsisResult& result);
 double ElectreRadius(const Walk& walk, const ElectreResult& result, double t);
+
+// ELECTRE along one criterion's walk, as exact functions of t, for the
+// weights strictly between 0 and W. There every weight that is not 0 at the
+// start stays above 0, so the concordance sets are those of the normalised
+// values; c(k,l) and the mean of c are linear in t. Each largest gap of a
+// pair is the larger of a (W - t) (the other criteria, all scaled by W - t)
+// and b t (criterion j), so d(k,l) = A / B is monotone between the two
+// points where A's and B's larger term changes hands. Over a stretch of t
+// that gives each pair's c and d their ranges, and the mean of d lies
+// between the means of the ranges' ends.
+class ElectreSpans {
+ public:
+  // Empty when the model does not describe the method's arithmetic: a
+  // normalisation fault, a negative or non-finite weight, or distinct
+  // normalised values close enough to round together once weighted.
+  static std::optional<ElectreSpans> Make(const Walk& walk);
+
+  // True when every weight in [lo, hi] (0 < lo <= hi < W) provably gives
+  // the same outcome, even after the method's rounding; `outcome` then
+  // holds it (its pairs, or the zero gap). False says nothing: the stretch
+  // must be looked at more closely.
+  bool Constant(double lo, double hi, WeightOutcome& outcome) const;
+
+ private:
+  struct Pair {
+    double c_at_j = 0.0;                            // 1 when criterion j is concordant, else 0
+    double c_others = 0.0;                          // the concordant share of W - t
+    double a_discordant = 0.0, b_discordant = 0.0;  // A = max(a (W - t), b t)
+    double a_all = 0.0, b_all = 0.0;                // B likewise over all criteria
+  };
+  int m_ = 0;
+  int n_ = 0;
+  int j_ = 0;
+  double total_ = 0.0;
+  Vector share_{};     // w(k) = share(k) (W - t) for k != j
+  Vector smallest_{};  // the smallest nonzero |r(i,k)| of each column
+  double c_at_j_mean_ = 0.0;
+  double c_others_mean_ = 0.0;
+  std::array<std::array<Pair, kMaxAlternatives + 1>, kMaxAlternatives + 1> pairs_{};
+};
 
 }  // namespace quorvel::stability
