@@ -419,25 +419,25 @@ bool ElectreSpans::Constant(double lo, double hi, WeightOutcome& outcome) const 
     for (int l = 1; l <= m; ++l) {
       if (l == k) continue;
       const Pair& pair = pairs_[k][l];
-      double low = std::numeric_limits<double>::infinity();
-      double high = -low;
-      double least = low;
-      const auto at = [&](double t) {
+      // d is monotone in t (see the header), so its ends bound it; B, the
+      // larger of two lines, is least where they cross.
+      const auto at = [&](double t, double& d) {
         const double rest = total - t;
         const double a = std::max(pair.a_discordant * rest, pair.b_discordant * t);
         const double b = std::max(pair.a_all * rest, pair.b_all * t);
-        least = std::min(least, b);
-        if (b > 0.0) {
-          low = std::min(low, a / b);
-          high = std::max(high, a / b);
-        }
+        d = b > 0.0 ? a / b : 0.0;
+        return b;
       };
-      at(lo);
-      at(hi);
-      for (const double t :
-           {turn(pair.a_discordant, pair.b_discordant), turn(pair.a_all, pair.b_all)}) {
-        if (t > lo && t < hi) at(t);
+      double d_lo = 0.0;
+      double d_hi = 0.0;
+      double least = std::min(at(lo, d_lo), at(hi, d_hi));
+      const double cross = turn(pair.a_all, pair.b_all);
+      if (cross > lo && cross < hi) {
+        double unused = 0.0;
+        least = std::min(least, at(cross, unused));
       }
+      const double low = std::min(d_lo, d_hi);
+      const double high = std::max(d_lo, d_hi);
       // Too small a gap: the method's rounding could reach 0.
       if (!(least > kModelErrors * total)) return false;
       d_low[k][l] = low;

@@ -45,10 +45,12 @@ double ElectreRadius(const Walk& walk, const ElectreResult& result, double t);
 // start stays above 0, so the concordance sets are those of the normalised
 // values; c(k,l) and the mean of c are linear in t. Each largest gap of a
 // pair is the larger of a (W - t) (the other criteria, all scaled by W - t)
-// and b t (criterion j), so d(k,l) = A / B is monotone between the two
-// points where A's and B's larger term changes hands. Over a stretch of t
-// that gives each pair's c and d their ranges, and the mean of d lies
-// between the means of the ranges' ends.
+// and b t (criterion j): B = max(a (W - t), b t) over all criteria and
+// A = max(a' (W - t), b' t) over the discordant ones, a' <= a. When j is
+// discordant (b' = b), d = A / B runs from a' / a up to 1, constant, then
+// rising, then 1; when it is not (b' = 0), from a' / a down, constant, then
+// falling. Either way d is monotone in t, so over a stretch its ends bound
+// it, and the mean of d lies between the means of those bounds.
 class ElectreSpans {
  public:
   // Empty when the model does not describe the method's arithmetic: a
