@@ -139,13 +139,20 @@ int LastStep(const Walk& walk, int direction) {
   return step;
 }
 
-// The walk over stretches of points the model vouches for: a stretch that
-// keeps one outcome throughout is passed whole once one of its points has
-// the calculated outcome (or the model says which outcome it is); a stretch
-// the model cannot vouch for is halved down to single points, each judged
-// by the method's own evaluation. Stretches grow again after each success.
-StabilityEnd WalkBySpans(const Walk& walk, const stability::ElectreSpans& spans, const Probe& start,
-                         int direction) {
+// What a model says of a stretch of the walk.
+enum class Stretch {
+  Unknown,  // nothing: look closer
+  Kept,     // the calculated outcome throughout
+  Uniform,  // one outcome throughout, which the first point tells
+};
+
+// The walk over stretches of points a model vouches for: a stretch with one
+// outcome throughout is passed whole once it is known to be the calculated
+// one; a stretch the model cannot vouch for is halved down to single points,
+// each judged by the method's own evaluation. Stretches grow again after
+// each success.
+template <typename Judge>
+StabilityEnd WalkByStretches(const Walk& walk, const Probe& start, int direction, Judge judge) {
   const double current = walk.weight[walk.j];
   StabilityEnd end;
   end.kept = current;
@@ -176,17 +183,15 @@ StabilityEnd WalkBySpans(const Walk& walk, const stability::ElectreSpans& spans,
     if (far > step) {
       const double near_t = at(step);
       const double far_t = at(far);
-      WeightOutcome throughout;
-      if (spans.Constant(std::min(near_t, far_t), std::max(near_t, far_t), throughout)) {
-        if (!SameOutcome(walk.kind, throughout, start.outcome, walk.problem.m) && !keeps(step)) {
-          return end;
-        }
-        end.kept = far_t;
-        step = far + 1;
-        stretch *= 2;
-      } else {
+      const Stretch said = judge(std::min(near_t, far_t), std::max(near_t, far_t));
+      if (said == Stretch::Unknown) {
         stretch /= 2;
+        continue;
       }
+      if (said == Stretch::Uniform && !keeps(step)) return end;
+      end.kept = far_t;
+      step = far + 1;
+      stretch *= 2;
       continue;
     }
     if (!keeps(step)) return end;
@@ -208,8 +213,25 @@ StabilityInterval Stability(Method method, OutcomeKind kind, const DecisionProbl
   if (step_over && method == Method::Electre) {
     if (const auto spans = stability::ElectreSpans::Make(walk)) {
       const Probe start = Run(method, problem, senses, weight, nullptr, weight[criterion]);
-      interval.lower = WalkBySpans(walk, *spans, start, -1);
-      interval.upper = WalkBySpans(walk, *spans, start, +1);
+      const auto judge = [&](double lo, double hi) {
+        WeightOutcome throughout;
+        if (!spans->Constant(lo, hi, throughout)) return Stretch::Unknown;
+        return SameOutcome(kind, throughout, start.outcome, problem.m) ? Stretch::Kept
+                                                                       : Stretch::Uniform;
+      };
+      interval.lower = WalkByStretches(walk, start, -1, judge);
+      interval.upper = WalkByStretches(walk, start, +1, judge);
+      return interval;
+    }
+  }
+  if (step_over && method == Method::Topsis) {
+    if (const auto spans = stability::TopsisSpans::Make(walk)) {
+      const Probe start = Run(method, problem, senses, weight, nullptr, weight[criterion]);
+      const auto judge = [&](double lo, double hi) {
+        return spans->Constant(lo, hi, kind) ? Stretch::Uniform : Stretch::Unknown;
+      };
+      interval.lower = WalkByStretches(walk, start, -1, judge);
+      interval.upper = WalkByStretches(walk, start, +1, judge);
       return interval;
     }
   }

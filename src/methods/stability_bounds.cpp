@@ -7,6 +7,7 @@
 #include "methods/fault_text.h"
 #include "methods/normalization.h"
 #include "platform/numbers/checked.h"
+#include "platform/numbers/rounding.h"
 
 namespace quorvel::stability {
 namespace {
@@ -53,6 +54,10 @@ constexpr double kModelErrors = 1e-9;
 constexpr double kSmallestProduct = 1e-280;
 // Totals above this could overflow a weighted value.
 constexpr double kLargestTotal = 1e300;
+// TOPSIS squares its weighted gaps: totals outside these keep the squares
+// normal and finite.
+constexpr double kLeastSquaredTotal = 1e-100;
+constexpr double kLargestSquaredTotal = 1e100;
 
 // A pair whose values must keep their order: the radius within which the
 // gap g, moving at most `rate` per unit of t, stays above `margin`.
@@ -477,6 +482,102 @@ bool ElectreSpans::Constant(double lo, double hi, WeightOutcome& outcome) const 
   }
   outcome = WeightOutcome{};
   outcome.pairs = std::move(pairs);
+  return true;
+}
+
+std::optional<TopsisSpans> TopsisSpans::Make(const Walk& walk) {
+  const DecisionProblem& problem = walk.problem;
+  const int m = problem.m;
+  const int n = problem.n;
+  const int j = walk.j;
+  const double total = walk.total;
+  if (!(total > kLeastSquaredTotal) || !(total < kLargestSquaredTotal)) return std::nullopt;
+  for (int k = 1; k <= n; ++k) {
+    if (!(walk.weight[k] >= 0.0) || !(walk.weight[k] <= total)) return std::nullopt;
+  }
+  WeightedNormalization normalization;
+  if (!FaultText([&] { normalization = NormalizeAndWeight(problem, walk.weight); }).empty()) {
+    return std::nullopt;
+  }
+  const Matrix& r = normalization.normalized;
+  TopsisSpans spans;
+  spans.m_ = m;
+  spans.total_ = total;
+  const double others = total - walk.weight[j];
+  for (int k = 1; k <= n; ++k) {
+    const double share = k == j ? 0.0 : others > 0.0 ? walk.weight[k] / others : 1.0 / (n - 1);
+    if (k != j && !(share > 0.0)) continue;  // its weight stays 0: no gap
+    double high = r[1][k];
+    double low = r[1][k];
+    for (int i = 1; i <= m; ++i) {
+      if (!std::isfinite(r[i][k])) return std::nullopt;
+      high = std::max(high, r[i][k]);
+      low = std::min(low, r[i][k]);
+    }
+    const bool benefit = walk.senses[k] == Sense::Benefit;
+    const double ideal = benefit ? high : low;
+    const double negative = benefit ? low : high;
+    for (int i = 1; i <= m; ++i) {
+      const double to_ideal = (r[i][k] - ideal) * (k == j ? 1.0 : share);
+      const double to_negative = (r[i][k] - negative) * (k == j ? 1.0 : share);
+      Distances& d = spans.distances_[i];
+      (k == j ? d.q_ideal : d.p_ideal) += to_ideal * to_ideal;
+      (k == j ? d.q_negative : d.p_negative) += to_negative * to_negative;
+    }
+  }
+  return spans;
+}
+
+bool TopsisSpans::Constant(double lo, double hi, OutcomeKind kind) const {
+  const int m = m_;
+  const double total = total_;
+  if (!(lo > 0.0) || !(hi < total) || !(lo <= hi)) return false;
+  // p (W - t)^2 + q t^2 at t, and its least over [lo, hi]: it is convex,
+  // least at t = p W / (p + q).
+  const auto squared = [total](double p, double q, double t) {
+    return p * (total - t) * (total - t) + q * t * t;
+  };
+  const auto least = [&](double p, double q) {
+    double value = std::min(squared(p, q, lo), squared(p, q, hi));
+    if (p > 0.0 && q > 0.0) {
+      const double t = p * total / (p + q);
+      if (t > lo && t < hi) value = std::min(value, squared(p, q, t));
+    }
+    return std::sqrt(value);
+  };
+  Vector rounded_low{};
+  Vector rounded_high{};
+  for (int i = 1; i <= m; ++i) {
+    const Distances& d = distances_[i];
+    const double spread = least(d.p_ideal, d.q_ideal) + least(d.p_negative, d.q_negative);
+    // Near 0 / 0 the method's rounding decides.
+    if (!(spread > kModelErrors * total)) return false;
+    const auto ratio = [&](double t) {
+      const double to_ideal = std::sqrt(squared(d.p_ideal, d.q_ideal, t));
+      const double to_negative = std::sqrt(squared(d.p_negative, d.q_negative, t));
+      return to_negative / (to_ideal + to_negative);
+    };
+    const double at_lo = ratio(lo);
+    const double at_hi = ratio(hi);
+    const double error = kModelErrors * (1.0 + total / spread);
+    rounded_low[i] = Round4(std::min(at_lo, at_hi) - error);
+    rounded_high[i] = Round4(std::max(at_lo, at_hi) + error);
+  }
+  // Round4 keeps order, so a rounded ratio lies between these two.
+  const auto below = [&](int a, int b) { return rounded_high[a] < rounded_low[b]; };
+  const auto settled = [&](int a) { return rounded_low[a] == rounded_high[a]; };
+  if (kind == OutcomeKind::Best) {
+    for (int b = 1; b <= m; ++b) {
+      bool ahead = true;
+      for (int i = 1; i <= m && ahead; ++i) ahead = i == b || below(i, b);
+      if (ahead) return true;
+    }
+  }
+  for (int a = 1; a <= m; ++a) {
+    for (int b = a + 1; b <= m; ++b) {
+      if (!below(a, b) && !below(b, a) && !(settled(a) && settled(b))) return false;
+    }
+  }
   return true;
 }
 

@@ -82,4 +82,32 @@ class ElectreSpans {
   std::array<std::array<Pair, kMaxAlternatives + 1>, kMaxAlternatives + 1> pairs_{};
 };
 
+// TOPSIS along one criterion's walk, likewise for the weights strictly
+// between 0 and W. Each ideal is the weighted column's best (or worst)
+// normalised value, so S+(i)^2 = P (W - t)^2 + Q t^2, S-(i)^2 likewise
+// with P', Q'. With u = t / (W - t), which grows with t, (S+ / S-)^2 =
+// (P + Q u^2) / (P' + Q' u^2) is monotone, and so is C(i) = 1 / (1 +
+// S+ / S-): over a stretch its ends bound it. Best and ranking are taken on
+// the ratios after Round4, so they hold wherever every comparison of two
+// rounded ratios keeps its outcome.
+class TopsisSpans {
+ public:
+  // Empty for a normalisation fault, a negative or non-finite weight, or a
+  // total too small or too large for the squares to stay normal numbers.
+  static std::optional<TopsisSpans> Make(const Walk& walk);
+
+  // True when every weight in [lo, hi] (0 < lo <= hi < W) provably gives
+  // the same outcome of `kind`; which one, the method tells at any point.
+  bool Constant(double lo, double hi, OutcomeKind kind) const;
+
+ private:
+  struct Distances {
+    double p_ideal = 0.0, q_ideal = 0.0;        // S+^2 = p (W - t)^2 + q t^2
+    double p_negative = 0.0, q_negative = 0.0;  // S-^2 likewise
+  };
+  int m_ = 0;
+  double total_ = 0.0;
+  std::array<Distances, kMaxAlternatives + 1> distances_{};
+};
+
 }  // namespace quorvel::stability
