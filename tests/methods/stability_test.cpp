@@ -334,50 +334,64 @@ TEST(StabilitySearch, GivesTheScansAnswerOnRandomElectreProblems) {
   EXPECT_GT(tally.faults, rounds / 20);
 }
 
-// The model's word is what lets the search pass a stretch unseen, so it is
+// A model's word is what lets the search pass a stretch unseen, so it is
 // checked on its own too, over stretches far longer than the search tries
-// near a change: whatever it vouches for, the method gives at every grid
-// point of the stretch.
-TEST(ElectreSpans, EveryPointOfAStretchItVouchesForHasItsOutcome) {
+// near a change: wherever it vouches for a stretch, the method gives one
+// outcome at every grid point of it (for ELECTRE, the outcome it names).
+TEST(StabilitySpans, EveryPointOfAStretchTheyVouchForHasOneOutcome) {
+  const Target targets[] = {{Method::Electre, OutcomeKind::Pairs},
+                            {Method::Topsis, OutcomeKind::Best},
+                            {Method::Topsis, OutcomeKind::Ranking}};
   std::mt19937 random(20270105);
   const int rounds = testing::kSanitized ? 10 : 200;
-  int vouched = 0;
-  int stretches = 0;
-  for (int round = 0; round < rounds; ++round) {
-    const RandomProblem made = MakeRandomProblem(random, round);
-    const DecisionProblem& problem = made.problem;
-    const double total = WeightTotal(made.weight, problem.n);
-    const int points = static_cast<int>(total * 10000.0);
-    if (points < 4) continue;
-    for (int j = 1; j <= problem.n; ++j) {
-      stability::Walk walk{Method::Electre, OutcomeKind::Pairs, problem, made.senses, made.weight};
-      walk.j = j;
-      walk.total = total;
-      const auto spans = stability::ElectreSpans::Make(walk);
-      if (!spans) continue;
-      for (int tries = 0; tries < 4; ++tries) {
-        const int length = std::uniform_int_distribution<int>(2, std::min(400, points - 2))(random);
-        const int first = std::uniform_int_distribution<int>(1, points - length)(random);
-        const double lo = first / 10000.0;
-        const double hi = (first + length - 1) / 10000.0;
-        if (!(hi < total)) continue;
-        ++stretches;
-        WeightOutcome claimed;
-        if (!spans->Constant(lo, hi, claimed)) continue;
-        ++vouched;
-        for (int k = first; k < first + length; ++k) {
-          const double t = k / 10000.0;
-          const WeightOutcome found = EvaluateOutcome(
-              Method::Electre, problem, made.senses, RescaledWeights(made.weight, problem.n, j, t));
-          ASSERT_TRUE(SameOutcome(OutcomeKind::Pairs, found, claimed, problem.m))
-              << "round " << round << " criterion " << j << " at " << t << " in [" << lo << ", "
-              << hi << "]";
+  for (const Target& target : targets) {
+    int vouched = 0;
+    int stretches = 0;
+    for (int round = 0; round < rounds; ++round) {
+      const RandomProblem made = MakeRandomProblem(random, round);
+      const DecisionProblem& problem = made.problem;
+      const double total = WeightTotal(made.weight, problem.n);
+      const int points = static_cast<int>(total * 10000.0);
+      if (points < 4) continue;
+      for (int j = 1; j <= problem.n; ++j) {
+        stability::Walk walk{target.method, target.kind, problem, made.senses, made.weight};
+        walk.j = j;
+        walk.total = total;
+        const auto electre = stability::ElectreSpans::Make(walk);
+        const auto topsis = stability::TopsisSpans::Make(walk);
+        if (target.method == Method::Electre ? !electre : !topsis) continue;
+        for (int tries = 0; tries < 4; ++tries) {
+          const int length =
+              std::uniform_int_distribution<int>(2, std::min(400, points - 2))(random);
+          const int first = std::uniform_int_distribution<int>(1, points - length)(random);
+          const double lo = first / 10000.0;
+          const double hi = (first + length - 1) / 10000.0;
+          if (!(hi < total)) continue;
+          ++stretches;
+          const auto at = [&](int k) {
+            return EvaluateOutcome(target.method, problem, made.senses,
+                                   RescaledWeights(made.weight, problem.n, j, k / 10000.0));
+          };
+          WeightOutcome claimed;
+          if (target.method == Method::Electre) {
+            if (!electre->Constant(lo, hi, claimed)) continue;
+          } else {
+            if (!topsis->Constant(lo, hi, target.kind)) continue;
+            claimed = at(first);
+          }
+          ++vouched;
+          for (int k = first; k < first + length; ++k) {
+            ASSERT_TRUE(SameOutcome(target.kind, at(k), claimed, problem.m))
+                << "method " << static_cast<int>(target.method) << " kind "
+                << static_cast<int>(target.kind) << " round " << round << " criterion " << j
+                << " at " << k / 10000.0 << " in [" << lo << ", " << hi << "]";
+          }
         }
       }
     }
+    // Most stretches of random problems keep one outcome.
+    EXPECT_GT(vouched, stretches / 3) << static_cast<int>(target.method);
   }
-  // Most stretches of random problems keep one outcome.
-  EXPECT_GT(vouched, stretches / 3);
 }
 
 }  // namespace
