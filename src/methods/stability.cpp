@@ -13,6 +13,7 @@ namespace {
 using stability::Walk;
 
 constexpr double kGridUnits = 10000.0;  // grid points per unit of weight
+constexpr double kLongestModelledTotal = 1e4;
 
 struct Probe {
   WeightOutcome outcome;
@@ -210,7 +211,9 @@ StabilityInterval Stability(Method method, OutcomeKind kind, const DecisionProbl
   StabilityInterval interval;
   interval.criterion = criterion;
   interval.current = weight[criterion];
-  if (step_over && method == Method::Electre) {
+  // The models count a walk's points in an int.
+  const bool modelled = step_over && walk.total < kLongestModelledTotal;
+  if (modelled && method == Method::Electre) {
     if (const auto spans = stability::ElectreSpans::Make(walk)) {
       const Probe start = Run(method, problem, senses, weight, nullptr, weight[criterion]);
       const auto judge = [&](double lo, double hi) {
@@ -224,7 +227,7 @@ StabilityInterval Stability(Method method, OutcomeKind kind, const DecisionProbl
       return interval;
     }
   }
-  if (step_over && method == Method::Topsis) {
+  if (modelled && method == Method::Topsis) {
     if (const auto spans = stability::TopsisSpans::Make(walk)) {
       const Probe start = Run(method, problem, senses, weight, nullptr, weight[criterion]);
       const auto judge = [&](double lo, double hi) {
