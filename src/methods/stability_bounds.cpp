@@ -525,6 +525,16 @@ std::optional<TopsisSpans> TopsisSpans::Make(const Walk& walk) {
       (k == j ? d.q_negative : d.p_negative) += to_negative * to_negative;
     }
   }
+  for (int a = 1; a <= m; ++a) {
+    for (int b = 1; b <= m; ++b) {
+      bool alike = true;
+      for (int k = 1; k <= n && alike; ++k) {
+        const bool moves = k == j || (others > 0.0 ? walk.weight[k] > 0.0 : true);
+        alike = !moves || r[a][k] == r[b][k];
+      }
+      spans.alike_[a][b] = alike ? 1 : 0;
+    }
+  }
   return spans;
 }
 
@@ -575,6 +585,7 @@ bool TopsisSpans::Constant(double lo, double hi, OutcomeKind kind) const {
   }
   for (int a = 1; a <= m; ++a) {
     for (int b = a + 1; b <= m; ++b) {
+      if (alike_[a][b] == 1) continue;
       if (!below(a, b) && !below(b, a) && !(settled(a) && settled(b))) return false;
     }
   }

@@ -108,6 +108,9 @@ class TopsisSpans {
   int m_ = 0;
   double total_ = 0.0;
   std::array<Distances, kMaxAlternatives + 1> distances_{};
+  // Alternatives alike on every criterion that moves go through the same
+  // operations on the same values: their ratios tie at every weight.
+  IntMatrix alike_{};
 };
 
 }  // namespace quorvel::stability
