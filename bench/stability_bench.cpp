@@ -20,9 +20,13 @@ struct Setup {
   Vector weight{};
 };
 
-// A1 is the best on every criterion in the second problem, so the best
-// alternative never changes and every walk for it runs to both ends.
-Setup MakeSetup(bool dominated) {
+enum class Entries { Mixed, Dominated, Tied };
+
+// A1 is the best on every criterion in the dominated problem, so the best
+// alternative never changes and every walk for it runs to both ends. The
+// tied problem holds the integers 1 to 4 only: many pairs tie on a
+// criterion, and alternatives tie on many concordances.
+Setup MakeSetup(Entries entries) {
   Setup setup;
   setup.problem.m = 10;
   setup.problem.n = 10;
@@ -31,8 +35,14 @@ Setup MakeSetup(bool dominated) {
       setup.problem.x[i][j] = 1.0 + ((i * 7 + j * 3) % 11) + 0.5 * i + 0.1 * ((i * j) % 7);
     }
   }
-  if (dominated) {
+  if (entries == Entries::Dominated) {
     for (int j = 1; j <= 10; ++j) setup.problem.x[1][j] = j % 3 == 0 ? 0.5 : 20.0;
+  }
+  if (entries == Entries::Tied) {
+    for (int i = 1; i <= 10; ++i) {
+      for (int j = 1; j <= 10; ++j)
+        setup.problem.x[i][j] = 1 + ((i * 7 + j * 3) % 11 + (i * j) % 7) % 4;
+    }
   }
   for (int j = 1; j <= 10; ++j) setup.senses[j] = j % 3 == 0 ? Sense::Cost : Sense::Benefit;
   setup.weight = ComputeEntropyWeights(setup.problem, EntropyConstant(setup.problem.m)).weight;
@@ -40,8 +50,8 @@ Setup MakeSetup(bool dominated) {
 }
 
 // The window's tables: best and ranking for SAW and TOPSIS, pairs for ELECTRE.
-void BM_StabilityTables(benchmark::State& state, Method method, bool dominated) {
-  const Setup setup = MakeSetup(dominated);
+void BM_StabilityTables(benchmark::State& state, Method method, Entries entries) {
+  const Setup setup = MakeSetup(entries);
   const std::vector<OutcomeKind> kinds = OutcomesOf(method);
   for (auto _ : state) {
     for (const OutcomeKind kind : kinds) {
@@ -52,8 +62,8 @@ void BM_StabilityTables(benchmark::State& state, Method method, bool dominated) 
 }
 
 // The same tables by trying every grid point: what the faster search saves.
-void BM_StabilityTablesByScan(benchmark::State& state, Method method, bool dominated) {
-  const Setup setup = MakeSetup(dominated);
+void BM_StabilityTablesByScan(benchmark::State& state, Method method, Entries entries) {
+  const Setup setup = MakeSetup(entries);
   const std::vector<OutcomeKind> kinds = OutcomesOf(method);
   for (auto _ : state) {
     for (const OutcomeKind kind : kinds) {
@@ -67,7 +77,7 @@ void BM_StabilityTablesByScan(benchmark::State& state, Method method, bool domin
 
 // One slider step: rescale the weights and evaluate once.
 void BM_SliderStep(benchmark::State& state, Method method) {
-  const Setup setup = MakeSetup(false);
+  const Setup setup = MakeSetup(Entries::Mixed);
   double t = 0.05;
   for (auto _ : state) {
     t = t > 0.9 ? 0.05 : t + 0.0137;
@@ -76,33 +86,49 @@ void BM_SliderStep(benchmark::State& state, Method method) {
   }
 }
 
-BENCHMARK_CAPTURE(BM_StabilityTables, saw_mixed, Method::Saw, false)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_StabilityTables, saw_dominated, Method::Saw, true)
+BENCHMARK_CAPTURE(BM_StabilityTables, saw_mixed, Method::Saw, Entries::Mixed)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_StabilityTables, topsis_mixed, Method::Topsis, false)
+BENCHMARK_CAPTURE(BM_StabilityTables, saw_dominated, Method::Saw, Entries::Dominated)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_StabilityTables, topsis_dominated, Method::Topsis, true)
+BENCHMARK_CAPTURE(BM_StabilityTables, topsis_mixed, Method::Topsis, Entries::Mixed)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_StabilityTables, electre_mixed, Method::Electre, false)
+BENCHMARK_CAPTURE(BM_StabilityTables, topsis_dominated, Method::Topsis, Entries::Dominated)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_StabilityTables, electre_dominated, Method::Electre, true)
+BENCHMARK_CAPTURE(BM_StabilityTables, electre_mixed, Method::Electre, Entries::Mixed)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_StabilityTablesByScan, saw_mixed, Method::Saw, false)
+BENCHMARK_CAPTURE(BM_StabilityTables, electre_dominated, Method::Electre, Entries::Dominated)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_StabilityTables, saw_tied, Method::Saw, Entries::Tied)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_StabilityTables, topsis_tied, Method::Topsis, Entries::Tied)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_StabilityTables, electre_tied, Method::Electre, Entries::Tied)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_StabilityTablesByScan, saw_mixed, Method::Saw, Entries::Mixed)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
-BENCHMARK_CAPTURE(BM_StabilityTablesByScan, saw_dominated, Method::Saw, true)
+BENCHMARK_CAPTURE(BM_StabilityTablesByScan, saw_dominated, Method::Saw, Entries::Dominated)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
-BENCHMARK_CAPTURE(BM_StabilityTablesByScan, topsis_mixed, Method::Topsis, false)
+BENCHMARK_CAPTURE(BM_StabilityTablesByScan, topsis_mixed, Method::Topsis, Entries::Mixed)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
-BENCHMARK_CAPTURE(BM_StabilityTablesByScan, topsis_dominated, Method::Topsis, true)
+BENCHMARK_CAPTURE(BM_StabilityTablesByScan, topsis_dominated, Method::Topsis, Entries::Dominated)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
-BENCHMARK_CAPTURE(BM_StabilityTablesByScan, electre_mixed, Method::Electre, false)
+BENCHMARK_CAPTURE(BM_StabilityTablesByScan, electre_mixed, Method::Electre, Entries::Mixed)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
-BENCHMARK_CAPTURE(BM_StabilityTablesByScan, electre_dominated, Method::Electre, true)
+BENCHMARK_CAPTURE(BM_StabilityTablesByScan, electre_dominated, Method::Electre, Entries::Dominated)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(BM_StabilityTablesByScan, saw_tied, Method::Saw, Entries::Tied)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(BM_StabilityTablesByScan, topsis_tied, Method::Topsis, Entries::Tied)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(BM_StabilityTablesByScan, electre_tied, Method::Electre, Entries::Tied)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 BENCHMARK_CAPTURE(BM_SliderStep, saw, Method::Saw);

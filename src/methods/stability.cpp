@@ -13,6 +13,7 @@ namespace {
 using stability::Walk;
 
 constexpr double kGridUnits = 10000.0;  // grid points per unit of weight
+constexpr double kLongestModelledTotal = 1e4;
 
 struct Probe {
   WeightOutcome outcome;
@@ -125,15 +126,120 @@ StabilityEnd WalkOneWay(const Walk& walk, const Probe& start, int direction, boo
   return end;
 }
 
+// The walk's points are numbered 1, 2, ... from the current weight; the last
+// one is the end (0 or W) the walk stops at.
+int LastStep(const Walk& walk, int direction) {
+  const auto reaches_end = [&](int step) {
+    const double t = (walk.origin + direction * step) / kGridUnits;
+    return direction < 0 ? t <= 0.0 : t >= walk.total;
+  };
+  const double room = direction < 0 ? walk.origin : walk.total * kGridUnits - walk.origin;
+  int step = std::max(1, static_cast<int>(std::ceil(room)));
+  while (step > 1 && reaches_end(step - 1)) --step;
+  while (!reaches_end(step)) ++step;
+  return step;
+}
+
+// What a model says of a stretch of the walk.
+enum class Stretch {
+  Unknown,  // nothing: look closer
+  Kept,     // the calculated outcome throughout
+  Uniform,  // one outcome throughout, which the first point tells
+};
+
+// The walk over stretches of points a model vouches for: a stretch with one
+// outcome throughout is passed whole once it is known to be the calculated
+// one; a stretch the model cannot vouch for is halved down to single points,
+// each judged by the method's own evaluation. Stretches grow again after
+// each success.
+template <typename Judge>
+StabilityEnd WalkByStretches(const Walk& walk, const Probe& start, int direction, Judge judge) {
+  const double current = walk.weight[walk.j];
+  StabilityEnd end;
+  end.kept = current;
+  if (direction < 0 ? !(current > 0.0) : !(current < walk.total)) return end;
+
+  const int last = LastStep(walk, direction);
+  const auto at = [&](int step) {
+    if (step == last) return direction < 0 ? 0.0 : walk.total;
+    return (walk.origin + direction * step) / kGridUnits;
+  };
+  // False when the point at `step` has another outcome, which ends the walk.
+  const auto keeps = [&](int step) {
+    const double t = at(step);
+    Probe probe = Run(walk.method, walk.problem, walk.senses,
+                      RescaledWeights(walk.weight, walk.problem.n, walk.j, t), nullptr, t);
+    if (SameOutcome(walk.kind, probe.outcome, start.outcome, walk.problem.m)) return true;
+    end.changes = true;
+    end.changed = t;
+    end.outcome = std::move(probe.outcome);
+    return false;
+  };
+
+  constexpr int kFirstStretch = 64;
+  int stretch = kFirstStretch;
+  int step = 1;
+  while (step < last) {
+    const int far = std::min(step + stretch - 1, last - 1);
+    if (far > step) {
+      const double near_t = at(step);
+      const double far_t = at(far);
+      const Stretch said = judge(std::min(near_t, far_t), std::max(near_t, far_t));
+      if (said == Stretch::Unknown) {
+        stretch /= 2;
+        continue;
+      }
+      if (said == Stretch::Uniform && !keeps(step)) return end;
+      end.kept = far_t;
+      step = far + 1;
+      stretch *= 2;
+      continue;
+    }
+    if (!keeps(step)) return end;
+    end.kept = at(step);
+    ++step;
+    stretch = 2;
+  }
+  if (keeps(last)) end.kept = at(last);
+  return end;
+}
+
 StabilityInterval Stability(Method method, OutcomeKind kind, const DecisionProblem& problem,
                             const SenseVector& senses, const Vector& weight, int criterion,
                             bool step_over) {
   const Walk walk = MakeWalk(method, kind, problem, senses, weight, criterion);
-  const Probe start =
-      Run(method, problem, senses, weight, step_over ? &walk : nullptr, weight[criterion]);
   StabilityInterval interval;
   interval.criterion = criterion;
   interval.current = weight[criterion];
+  // The models count a walk's points in an int.
+  const bool modelled = step_over && walk.total < kLongestModelledTotal;
+  if (modelled && method == Method::Electre) {
+    if (const auto spans = stability::ElectreSpans::Make(walk)) {
+      const Probe start = Run(method, problem, senses, weight, nullptr, weight[criterion]);
+      const auto judge = [&](double lo, double hi) {
+        WeightOutcome throughout;
+        if (!spans->Constant(lo, hi, throughout)) return Stretch::Unknown;
+        return SameOutcome(kind, throughout, start.outcome, problem.m) ? Stretch::Kept
+                                                                       : Stretch::Uniform;
+      };
+      interval.lower = WalkByStretches(walk, start, -1, judge);
+      interval.upper = WalkByStretches(walk, start, +1, judge);
+      return interval;
+    }
+  }
+  if (modelled && method == Method::Topsis) {
+    if (const auto spans = stability::TopsisSpans::Make(walk)) {
+      const Probe start = Run(method, problem, senses, weight, nullptr, weight[criterion]);
+      const auto judge = [&](double lo, double hi) {
+        return spans->Constant(lo, hi, kind) ? Stretch::Uniform : Stretch::Unknown;
+      };
+      interval.lower = WalkByStretches(walk, start, -1, judge);
+      interval.upper = WalkByStretches(walk, start, +1, judge);
+      return interval;
+    }
+  }
+  const Probe start =
+      Run(method, problem, senses, weight, step_over ? &walk : nullptr, weight[criterion]);
   interval.lower = WalkOneWay(walk, start, -1, step_over);
   interval.upper = WalkOneWay(walk, start, +1, step_over);
   return interval;

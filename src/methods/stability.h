@@ -74,10 +74,15 @@ struct StabilityInterval {
 StabilityInterval ScanStability(Method method, OutcomeKind kind, const DecisionProblem& problem,
                                 const SenseVector& senses, const Vector& weight, int criterion);
 
-// The same answer as ScanStability, found faster: after each evaluation it
-// bounds how fast the quantities that decide the outcome can move with t and
-// steps over the grid points that provably keep it. Where no such bound holds
-// (ties, near-ties, faults, the ends 0 and W) it evaluates every point.
+// The same answer as ScanStability, found faster. For ELECTRE and TOPSIS it
+// models the quantities that decide the outcome as exact functions of t
+// (stability_bounds.h) and passes whole stretches of the grid over which
+// every comparison provably keeps its result; the stretches shrink to
+// single evaluated points near a change. For SAW, and where a model does
+// not apply, it bounds after each evaluation how fast those quantities can
+// move and steps over the points that provably keep the outcome. Where no
+// such bound holds (ties, near-ties, faults, the ends 0 and W) it evaluates
+// every point.
 StabilityInterval SearchStability(Method method, OutcomeKind kind, const DecisionProblem& problem,
                                   const SenseVector& senses, const Vector& weight, int criterion);
 

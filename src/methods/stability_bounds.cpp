@@ -4,7 +4,10 @@
 #include <cmath>
 #include <limits>
 
+#include "methods/fault_text.h"
+#include "methods/normalization.h"
 #include "platform/numbers/checked.h"
+#include "platform/numbers/rounding.h"
 
 namespace quorvel::stability {
 namespace {
@@ -42,6 +45,19 @@ constexpr int kShortenings = 100;
 // change a concordance set anywhere, so no ELECTRE bound is given then.
 constexpr double kSeparation = 1e-9;
 constexpr double kTinyValue = 1e-200;
+// The exact model of ELECTRE along a walk is trusted to this share of W (a
+// concordance) or of W / B (a discordance, B the pair's largest gap): the
+// method's rounding and the model's own stay below a millionth of it.
+constexpr double kModelErrors = 1e-9;
+// Weighted values stay this far above the smallest normal number, where
+// products of distinct normalised values stay distinct.
+constexpr double kSmallestProduct = 1e-280;
+// Totals above this could overflow a weighted value.
+constexpr double kLargestTotal = 1e300;
+// TOPSIS squares its weighted gaps: totals outside these keep the squares
+// normal and finite.
+constexpr double kLeastSquaredTotal = 1e-100;
+constexpr double kLargestSquaredTotal = 1e100;
 
 // A pair whose values must keep their order: the radius within which the
 // gap g, moving at most `rate` per unit of t, stays above `margin`.
@@ -291,6 +307,289 @@ double ElectreRadius(const Walk& walk, const ElectreResult& result, double t) {
     radius *= kShortening;
   }
   return 0.0;
+}
+
+std::optional<ElectreSpans> ElectreSpans::Make(const Walk& walk) {
+  const DecisionProblem& problem = walk.problem;
+  const int m = problem.m;
+  const int n = problem.n;
+  const int j = walk.j;
+  const double total = walk.total;
+  if (!(total > 0.0) || !(total < kLargestTotal)) return std::nullopt;
+  for (int k = 1; k <= n; ++k) {
+    if (!(walk.weight[k] >= 0.0) || !(walk.weight[k] <= total)) return std::nullopt;
+  }
+  WeightedNormalization normalization;
+  if (!FaultText([&] { normalization = NormalizeAndWeight(problem, walk.weight); }).empty()) {
+    return std::nullopt;
+  }
+  const Matrix& r = normalization.normalized;
+
+  ElectreSpans spans;
+  spans.m_ = m;
+  spans.n_ = n;
+  spans.j_ = j;
+  spans.total_ = total;
+  // As RescaledWeights moves the others.
+  const double others = total - walk.weight[j];
+  for (int k = 1; k <= n; ++k) {
+    if (k != j) spans.share_[k] = others > 0.0 ? walk.weight[k] / others : 1.0 / (n - 1);
+  }
+  // A criterion whose weight stays 0 ties every pair and adds nothing.
+  const auto live = [&](int k) { return k == j || spans.share_[k] > 0.0; };
+  for (int k = 1; k <= n; ++k) {
+    if (!live(k)) continue;
+    double smallest = std::numeric_limits<double>::infinity();
+    for (int a = 1; a <= m; ++a) {
+      const double ra = r[a][k];
+      if (!std::isfinite(ra)) return std::nullopt;
+      if (ra != 0.0) smallest = std::min(smallest, std::fabs(ra));
+      for (int b = a + 1; b <= m; ++b) {
+        const double rb = r[b][k];
+        if (ra != rb &&
+            std::fabs(ra - rb) <= kSeparation * std::max(std::fabs(ra), std::fabs(rb))) {
+          return std::nullopt;
+        }
+      }
+    }
+    spans.smallest_[k] = smallest;
+  }
+
+  double c_at_j_sum = 0.0;
+  double c_others_sum = 0.0;
+  for (int k = 1; k <= m; ++k) {
+    for (int l = 1; l <= m; ++l) {
+      if (l == k) continue;
+      Pair& pair = spans.pairs_[k][l];
+      for (int q = 1; q <= n; ++q) {
+        if (!live(q)) continue;
+        const bool concordant =
+            walk.senses[q] == Sense::Benefit ? r[k][q] >= r[l][q] : r[k][q] <= r[l][q];
+        const double gap = std::fabs(r[k][q] - r[l][q]);
+        if (q == j) {
+          pair.c_at_j = concordant ? 1.0 : 0.0;
+          pair.b_all = gap;
+          if (!concordant) pair.b_discordant = gap;
+        } else {
+          const double moving = gap * spans.share_[q];
+          if (concordant) pair.c_others += spans.share_[q];
+          pair.a_all = std::max(pair.a_all, moving);
+          if (!concordant) pair.a_discordant = std::max(pair.a_discordant, moving);
+        }
+      }
+      c_at_j_sum += pair.c_at_j;
+      c_others_sum += pair.c_others;
+    }
+  }
+  const double ordered_pairs = static_cast<double>(m * (m - 1));
+  spans.c_at_j_mean_ = c_at_j_sum / ordered_pairs;
+  spans.c_others_mean_ = c_others_sum / ordered_pairs;
+  return spans;
+}
+
+bool ElectreSpans::Constant(double lo, double hi, WeightOutcome& outcome) const {
+  const int m = m_;
+  const double total = total_;
+  if (!(lo > 0.0) || !(hi < total) || !(lo <= hi)) return false;
+  // Every weight that is not 0 keeps its products with the column's values
+  // normal and apart.
+  const double least_rest = total - hi;
+  for (int k = 1; k <= n_; ++k) {
+    const double least_weight = k == j_ ? lo : share_[k] * least_rest;
+    if (least_weight > 0.0 && !(least_weight * smallest_[k] >= kSmallestProduct)) return false;
+  }
+
+  // A pair tied on every criterion that moves ties at every weight: the
+  // method stops on its zero gap wherever it is tried.
+  for (int k = 1; k <= m; ++k) {
+    for (int l = 1; l <= m; ++l) {
+      if (l != k && pairs_[k][l].a_all == 0.0 && pairs_[k][l].b_all == 0.0) {
+        outcome = WeightOutcome{};
+        outcome.fault = kZeroGapText;
+        return true;
+      }
+    }
+  }
+
+  Matrix d_low{};
+  Matrix d_high{};
+  Matrix least_gap{};
+  double d_low_sum = 0.0;
+  double d_high_sum = 0.0;
+  double least_gap_of_all = std::numeric_limits<double>::infinity();
+  const auto turn = [total](double a, double b) {
+    return a > 0.0 && b > 0.0 ? a * total / (a + b) : -1.0;
+  };
+  for (int k = 1; k <= m; ++k) {
+    for (int l = 1; l <= m; ++l) {
+      if (l == k) continue;
+      const Pair& pair = pairs_[k][l];
+      // d is monotone in t (see the header), so its ends bound it; B, the
+      // larger of two lines, is least where they cross.
+      const auto at = [&](double t, double& d) {
+        const double rest = total - t;
+        const double a = std::max(pair.a_discordant * rest, pair.b_discordant * t);
+        const double b = std::max(pair.a_all * rest, pair.b_all * t);
+        d = b > 0.0 ? a / b : 0.0;
+        return b;
+      };
+      double d_lo = 0.0;
+      double d_hi = 0.0;
+      double least = std::min(at(lo, d_lo), at(hi, d_hi));
+      const double cross = turn(pair.a_all, pair.b_all);
+      if (cross > lo && cross < hi) {
+        double unused = 0.0;
+        least = std::min(least, at(cross, unused));
+      }
+      const double low = std::min(d_lo, d_hi);
+      const double high = std::max(d_lo, d_hi);
+      // Too small a gap: the method's rounding could reach 0.
+      if (!(least > kModelErrors * total)) return false;
+      d_low[k][l] = low;
+      d_high[k][l] = high;
+      least_gap[k][l] = least;
+      d_low_sum += low;
+      d_high_sum += high;
+      least_gap_of_all = std::min(least_gap_of_all, least);
+    }
+  }
+  const double ordered_pairs = static_cast<double>(m * (m - 1));
+  const double d_mean_low = d_low_sum / ordered_pairs;
+  const double d_mean_high = d_high_sum / ordered_pairs;
+  const double c_error = kModelErrors * total;
+
+  std::vector<AlternativePair> pairs;
+  for (int k = 1; k <= m; ++k) {
+    for (int l = 1; l <= m; ++l) {
+      if (l == k) continue;
+      const Pair& pair = pairs_[k][l];
+      // c(k,l) - mean of c, linear in t: its two ends decide its sign.
+      const auto c_lead = [&](double t) {
+        return (pair.c_at_j - c_at_j_mean_) * t + (pair.c_others - c_others_mean_) * (total - t);
+      };
+      const double lead_lo = c_lead(lo);
+      const double lead_hi = c_lead(hi);
+      const bool c_above = lead_lo > c_error && lead_hi > c_error;
+      const bool c_below = lead_lo < -c_error && lead_hi < -c_error;
+      const double d_error =
+          kModelErrors * (1.0 + total / least_gap[k][l] + total / least_gap_of_all);
+      const bool d_above = d_low[k][l] - d_mean_high > d_error;
+      const bool d_below = d_mean_low - d_high[k][l] > d_error;
+      if (c_below || d_above) continue;  // k does not outrank l
+      if (!(c_above && d_below)) return false;
+      pairs.push_back({k, l});
+    }
+  }
+  outcome = WeightOutcome{};
+  outcome.pairs = std::move(pairs);
+  return true;
+}
+
+std::optional<TopsisSpans> TopsisSpans::Make(const Walk& walk) {
+  const DecisionProblem& problem = walk.problem;
+  const int m = problem.m;
+  const int n = problem.n;
+  const int j = walk.j;
+  const double total = walk.total;
+  if (!(total > kLeastSquaredTotal) || !(total < kLargestSquaredTotal)) return std::nullopt;
+  for (int k = 1; k <= n; ++k) {
+    if (!(walk.weight[k] >= 0.0) || !(walk.weight[k] <= total)) return std::nullopt;
+  }
+  WeightedNormalization normalization;
+  if (!FaultText([&] { normalization = NormalizeAndWeight(problem, walk.weight); }).empty()) {
+    return std::nullopt;
+  }
+  const Matrix& r = normalization.normalized;
+  TopsisSpans spans;
+  spans.m_ = m;
+  spans.total_ = total;
+  const double others = total - walk.weight[j];
+  for (int k = 1; k <= n; ++k) {
+    const double share = k == j ? 0.0 : others > 0.0 ? walk.weight[k] / others : 1.0 / (n - 1);
+    if (k != j && !(share > 0.0)) continue;  // its weight stays 0: no gap
+    double high = r[1][k];
+    double low = r[1][k];
+    for (int i = 1; i <= m; ++i) {
+      if (!std::isfinite(r[i][k])) return std::nullopt;
+      high = std::max(high, r[i][k]);
+      low = std::min(low, r[i][k]);
+    }
+    const bool benefit = walk.senses[k] == Sense::Benefit;
+    const double ideal = benefit ? high : low;
+    const double negative = benefit ? low : high;
+    for (int i = 1; i <= m; ++i) {
+      const double to_ideal = (r[i][k] - ideal) * (k == j ? 1.0 : share);
+      const double to_negative = (r[i][k] - negative) * (k == j ? 1.0 : share);
+      Distances& d = spans.distances_[i];
+      (k == j ? d.q_ideal : d.p_ideal) += to_ideal * to_ideal;
+      (k == j ? d.q_negative : d.p_negative) += to_negative * to_negative;
+    }
+  }
+  for (int a = 1; a <= m; ++a) {
+    for (int b = 1; b <= m; ++b) {
+      bool alike = true;
+      for (int k = 1; k <= n && alike; ++k) {
+        const bool moves = k == j || (others > 0.0 ? walk.weight[k] > 0.0 : true);
+        alike = !moves || r[a][k] == r[b][k];
+      }
+      spans.alike_[a][b] = alike ? 1 : 0;
+    }
+  }
+  return spans;
+}
+
+bool TopsisSpans::Constant(double lo, double hi, OutcomeKind kind) const {
+  const int m = m_;
+  const double total = total_;
+  if (!(lo > 0.0) || !(hi < total) || !(lo <= hi)) return false;
+  // p (W - t)^2 + q t^2 at t, and its least over [lo, hi]: it is convex,
+  // least at t = p W / (p + q).
+  const auto squared = [total](double p, double q, double t) {
+    return p * (total - t) * (total - t) + q * t * t;
+  };
+  const auto least = [&](double p, double q) {
+    double value = std::min(squared(p, q, lo), squared(p, q, hi));
+    if (p > 0.0 && q > 0.0) {
+      const double t = p * total / (p + q);
+      if (t > lo && t < hi) value = std::min(value, squared(p, q, t));
+    }
+    return std::sqrt(value);
+  };
+  Vector rounded_low{};
+  Vector rounded_high{};
+  for (int i = 1; i <= m; ++i) {
+    const Distances& d = distances_[i];
+    const double spread = least(d.p_ideal, d.q_ideal) + least(d.p_negative, d.q_negative);
+    // Near 0 / 0 the method's rounding decides.
+    if (!(spread > kModelErrors * total)) return false;
+    const auto ratio = [&](double t) {
+      const double to_ideal = std::sqrt(squared(d.p_ideal, d.q_ideal, t));
+      const double to_negative = std::sqrt(squared(d.p_negative, d.q_negative, t));
+      return to_negative / (to_ideal + to_negative);
+    };
+    const double at_lo = ratio(lo);
+    const double at_hi = ratio(hi);
+    const double error = kModelErrors * (1.0 + total / spread);
+    rounded_low[i] = Round4(std::min(at_lo, at_hi) - error);
+    rounded_high[i] = Round4(std::max(at_lo, at_hi) + error);
+  }
+  // Round4 keeps order, so a rounded ratio lies between these two.
+  const auto below = [&](int a, int b) { return rounded_high[a] < rounded_low[b]; };
+  const auto settled = [&](int a) { return rounded_low[a] == rounded_high[a]; };
+  if (kind == OutcomeKind::Best) {
+    for (int b = 1; b <= m; ++b) {
+      bool ahead = true;
+      for (int i = 1; i <= m && ahead; ++i) ahead = i == b || below(i, b);
+      if (ahead) return true;
+    }
+  }
+  for (int a = 1; a <= m; ++a) {
+    for (int b = a + 1; b <= m; ++b) {
+      if (alike_[a][b] == 1) continue;
+      if (!below(a, b) && !below(b, a) && !(settled(a) && settled(b))) return false;
+    }
+  }
+  return true;
 }
 
 }  // namespace quorvel::stability

@@ -3,13 +3,16 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "method_inputs.h"
+#include "methods/stability_bounds.h"
 #include "support/sanitized.h"
 
 namespace quorvel {
@@ -159,8 +162,19 @@ std::string Describe(const StabilityEnd& end) {
   return text.str();
 }
 
-// Small integer entries make ties and exact crossings common; weights are
-// either four-decimal entropy-like weights or arbitrary typed ones.
+// The rounds cycle through five kinds of entries and four kinds of weights,
+// so every pairing comes up every 20 rounds. Entries: small integers (ties
+// and exact crossings), wide decimals, a column repeated, a row repeated
+// whole or all but one criterion (zero gaps at every weight, or where that
+// weight is 0), zero entries and an all-zero column (faults). Weights:
+// four-decimal ones as the screens pass them, arbitrary ones, extreme ones
+// (one criterion holds nearly all, some hold exactly 0), and ones that do
+// not add up to 1. One round in seven is up to 10 x 10, the rest up to 5 x 4.
+enum class Entries { Small, Wide, SameColumn, SameRow, Zeros };
+enum class Weights { Rounded, Arbitrary, Extreme, OffTotal };
+constexpr int kEntryKinds = 5;
+constexpr int kWeightKinds = 4;
+
 struct RandomProblem {
   DecisionProblem problem;
   SenseVector senses{};
@@ -168,52 +182,106 @@ struct RandomProblem {
 };
 
 RandomProblem MakeRandomProblem(std::mt19937& random, int round) {
+  const auto entries = static_cast<Entries>(round % kEntryKinds);
+  const auto weights = static_cast<Weights>(round / kEntryKinds % kWeightKinds);
+  const bool large = round % 7 == 3;
+  const auto pick = [&random](int low, int high) {
+    return std::uniform_int_distribution<int>(low, high)(random);
+  };
+  std::uniform_real_distribution<double> share(0.0, 1.0);
   RandomProblem made;
-  std::uniform_int_distribution<int> alternatives(2, round % 5 == 0 ? 10 : 5);
-  std::uniform_int_distribution<int> criteria(1, round % 5 == 0 ? 10 : 4);
-  std::uniform_int_distribution<int> small(1, 4);
-  std::uniform_real_distribution<double> wide(0.5, 100.0);
-  made.problem.m = alternatives(random);
-  made.problem.n = criteria(random);
-  for (int i = 1; i <= made.problem.m; ++i) {
-    for (int j = 1; j <= made.problem.n; ++j) {
-      made.problem.x[i][j] = round % 2 == 0 ? small(random) : std::round(wide(random) * 10) / 10;
+  DecisionProblem& problem = made.problem;
+  problem.m = pick(2, large ? 10 : 5);
+  problem.n = pick(1, large ? 10 : 4);
+  const int m = problem.m;
+  const int n = problem.n;
+  for (int i = 1; i <= m; ++i) {
+    for (int j = 1; j <= n; ++j) {
+      problem.x[i][j] =
+          entries == Entries::Wide ? std::round(share(random) * 1000.0) / 10.0 + 0.5 : pick(1, 4);
     }
   }
-  // Alternatives typed alike tie at every weight.
-  if (round % 4 == 1) {
-    for (int j = 1; j <= made.problem.n; ++j)
-      made.problem.x[made.problem.m][j] = made.problem.x[1][j];
+  switch (entries) {
+    case Entries::Small:
+    case Entries::Wide:
+      break;
+    case Entries::SameColumn:
+      if (n > 1) {
+        const int copy = pick(2, n);
+        for (int i = 1; i <= m; ++i) problem.x[i][copy] = problem.x[i][1];
+      }
+      break;
+    case Entries::SameRow:
+      for (int j = 1; j <= n; ++j) problem.x[m][j] = problem.x[1][j];
+      if (round % 2 == 0) problem.x[m][pick(1, n)] += 1.0;
+      break;
+    case Entries::Zeros:
+      for (int i = 1; i <= m; ++i) {
+        for (int j = 1; j <= n; ++j) {
+          if (share(random) < 0.1) problem.x[i][j] = 0.0;
+        }
+      }
+      if (round % 6 == 4) {
+        const int zero = pick(1, n);
+        for (int i = 1; i <= m; ++i) problem.x[i][zero] = 0.0;
+      }
+      break;
   }
+
   double total = 0.0;
-  std::uniform_real_distribution<double> share(0.0, 1.0);
-  for (int j = 1; j <= made.problem.n; ++j) {
+  for (int j = 1; j <= n; ++j) {
     made.senses[j] = share(random) < 0.3 ? Sense::Cost : Sense::Benefit;
     made.weight[j] = share(random);
     total += made.weight[j];
   }
-  for (int j = 1; j <= made.problem.n; ++j) {
-    made.weight[j] /= total;
-    if (round % 3 != 0) made.weight[j] = std::round(made.weight[j] * 10000) / 10000;
+  for (int j = 1; j <= n; ++j) made.weight[j] /= total;
+  switch (weights) {
+    case Weights::Rounded:
+      for (int j = 1; j <= n; ++j) made.weight[j] = std::round(made.weight[j] * 10000) / 10000;
+      break;
+    case Weights::Arbitrary:
+      break;
+    case Weights::Extreme: {
+      const int heavy = pick(1, n);
+      const double most = round % 2 == 0 ? 1.0 : 0.1;
+      for (int j = 1; j <= n; ++j) {
+        const double light = share(random) < 0.5 ? 0.0 : 1e-6 * share(random);
+        made.weight[j] = j == heavy ? most : light;
+      }
+      break;
+    }
+    case Weights::OffTotal: {
+      const double scale = share(random) < 0.75 ? 0.05 + 0.3 * share(random) : 1.0 + share(random);
+      for (int j = 1; j <= n; ++j) {
+        made.weight[j] = share(random) < 0.2 ? 0.0 : std::round(made.weight[j] * scale * 1e4) / 1e4;
+      }
+      break;
+    }
+  }
+  // Under the sanitizers a full scan costs about twenty times as much:
+  // there the weights add up to a tenth, and so do the walks.
+  if (testing::kSanitized) {
+    for (int j = 1; j <= n; ++j) made.weight[j] /= 10.0;
   }
   return made;
 }
 
-TEST(StabilitySearch, GivesTheScansAnswerOnRandomProblems) {
-  struct Target {
-    Method method;
-    OutcomeKind kind;
-  };
-  const Target targets[] = {{Method::Saw, OutcomeKind::Best},
-                            {Method::Saw, OutcomeKind::Ranking},
-                            {Method::Topsis, OutcomeKind::Best},
-                            {Method::Topsis, OutcomeKind::Ranking},
-                            {Method::Electre, OutcomeKind::Pairs}};
-  std::mt19937 random(20261216);
-  int changes_seen = 0;
-  // Under the sanitizers a third of the rounds: every kind of problem the
-  // rounds cycle through still comes up.
-  const int rounds = testing::kSanitized ? 8 : 24;
+struct Target {
+  Method method;
+  OutcomeKind kind;
+};
+
+struct Tally {
+  int walks = 0;
+  int changes = 0;
+  int faults = 0;  // changes to a fault
+};
+
+// Compares the search with the scan on every criterion of `rounds` random
+// problems, both ways, and counts what the walks met.
+Tally CompareWithTheScan(const std::vector<Target>& targets, int rounds, unsigned seed) {
+  std::mt19937 random(seed);
+  Tally tally;
   for (int round = 0; round < rounds; ++round) {
     const RandomProblem made = MakeRandomProblem(random, round);
     for (const Target& target : targets) {
@@ -232,12 +300,98 @@ TEST(StabilitySearch, GivesTheScansAnswerOnRandomProblems) {
             SameOutcome(target.kind, fast.lower.outcome, scan.lower.outcome, made.problem.m) &&
             SameOutcome(target.kind, fast.upper.outcome, scan.upper.outcome, made.problem.m))
             << where;
-        changes_seen += fast.lower.changes + fast.upper.changes;
+        if (::testing::Test::HasFailure()) return tally;
+        for (const StabilityEnd* end : {&fast.lower, &fast.upper}) {
+          ++tally.walks;
+          tally.changes += end->changes;
+          tally.faults += end->changes && !end->outcome.fault.empty();
+        }
       }
     }
   }
-  // The comparison means little unless many walks do meet a change.
-  EXPECT_GT(changes_seen, testing::kSanitized ? 30 : 100);
+  return tally;
+}
+
+// Under the sanitizers fewer rounds, which still meet every pairing of
+// entries and weights and large problems too.
+TEST(StabilitySearch, GivesTheScansAnswerOnRandomProblems) {
+  const int rounds = testing::kSanitized ? 40 : 100;
+  const Tally tally = CompareWithTheScan({{Method::Saw, OutcomeKind::Best},
+                                          {Method::Saw, OutcomeKind::Ranking},
+                                          {Method::Topsis, OutcomeKind::Best},
+                                          {Method::Topsis, OutcomeKind::Ranking}},
+                                         rounds, 20261216);
+  // The comparison means little unless many walks do meet a change, some
+  // of them a fault.
+  EXPECT_GT(tally.changes, tally.walks / 3);
+  EXPECT_GT(tally.faults, rounds / 20);
+}
+
+TEST(StabilitySearch, GivesTheScansAnswerOnRandomElectreProblems) {
+  const int rounds = testing::kSanitized ? 80 : 1000;
+  const Tally tally = CompareWithTheScan({{Method::Electre, OutcomeKind::Pairs}}, rounds, 20270104);
+  EXPECT_GT(tally.changes, tally.walks / 3);
+  EXPECT_GT(tally.faults, rounds / 20);
+}
+
+// A model's word is what lets the search pass a stretch unseen, so it is
+// checked on its own too, over stretches far longer than the search tries
+// near a change: wherever it vouches for a stretch, the method gives one
+// outcome at every grid point of it (for ELECTRE, the outcome it names).
+TEST(StabilitySpans, EveryPointOfAStretchTheyVouchForHasOneOutcome) {
+  const Target targets[] = {{Method::Electre, OutcomeKind::Pairs},
+                            {Method::Topsis, OutcomeKind::Best},
+                            {Method::Topsis, OutcomeKind::Ranking}};
+  std::mt19937 random(20270105);
+  const int rounds = testing::kSanitized ? 10 : 200;
+  for (const Target& target : targets) {
+    int vouched = 0;
+    int stretches = 0;
+    for (int round = 0; round < rounds; ++round) {
+      const RandomProblem made = MakeRandomProblem(random, round);
+      const DecisionProblem& problem = made.problem;
+      const double total = WeightTotal(made.weight, problem.n);
+      const int points = static_cast<int>(total * 10000.0);
+      if (points < 4) continue;
+      for (int j = 1; j <= problem.n; ++j) {
+        stability::Walk walk{target.method, target.kind, problem, made.senses, made.weight};
+        walk.j = j;
+        walk.total = total;
+        const auto electre = stability::ElectreSpans::Make(walk);
+        const auto topsis = stability::TopsisSpans::Make(walk);
+        if (target.method == Method::Electre ? !electre : !topsis) continue;
+        for (int tries = 0; tries < 4; ++tries) {
+          const int length =
+              std::uniform_int_distribution<int>(2, std::min(400, points - 2))(random);
+          const int first = std::uniform_int_distribution<int>(1, points - length)(random);
+          const double lo = first / 10000.0;
+          const double hi = (first + length - 1) / 10000.0;
+          if (!(hi < total)) continue;
+          ++stretches;
+          const auto at = [&](int k) {
+            return EvaluateOutcome(target.method, problem, made.senses,
+                                   RescaledWeights(made.weight, problem.n, j, k / 10000.0));
+          };
+          WeightOutcome claimed;
+          if (target.method == Method::Electre) {
+            if (!electre->Constant(lo, hi, claimed)) continue;
+          } else {
+            if (!topsis->Constant(lo, hi, target.kind)) continue;
+            claimed = at(first);
+          }
+          ++vouched;
+          for (int k = first; k < first + length; ++k) {
+            ASSERT_TRUE(SameOutcome(target.kind, at(k), claimed, problem.m))
+                << "method " << static_cast<int>(target.method) << " kind "
+                << static_cast<int>(target.kind) << " round " << round << " criterion " << j
+                << " at " << k / 10000.0 << " in [" << lo << ", " << hi << "]";
+          }
+        }
+      }
+    }
+    // Most stretches of random problems keep one outcome.
+    EXPECT_GT(vouched, stretches / 3) << static_cast<int>(target.method);
+  }
 }
 
 }  // namespace
