@@ -24,6 +24,7 @@
 
 #include "insight/sensitivity_chart.h"
 #include "insight/stability_chart.h"
+#include "support/background.h"
 #include "support/contrast.h"
 
 namespace quorvel {
@@ -181,6 +182,7 @@ struct ShownPage {
     page.show();
     QApplication::setActiveWindow(&page);
     EXPECT_TRUE(QTest::qWaitForWindowActive(&page));
+    EXPECT_TRUE(testing::WaitForResults(&page));
   }
   void Press(int criterion, Qt::Key key, int times = 1) {
     QSlider* slider = page.Slider(criterion);
@@ -409,6 +411,7 @@ TEST(WhatIfPage, TheSensitivityChartWalksTheChosenCriterion) {
   chooser->setFocus();
   QTest::keyClick(chooser, Qt::Key_Down);
   EXPECT_EQ(chooser->currentText(), "C2");
+  ASSERT_TRUE(testing::WaitForResults(&shown.page));
   EXPECT_EQ(chart->Sweep().criterion, 2);
   EXPECT_EQ(chart->Sweep().current, 0.25);
   EXPECT_TRUE(chart->accessibleDescription().startsWith(
@@ -423,6 +426,7 @@ TEST(WhatIfPage, TheSensitivityChartWalksTheChosenCriterion) {
   // A new calculation keeps the chosen criterion.
   shown.page.ShowInputs(Method::Saw, Problem(kCrossingSaw), AllBenefit(), Weights({0.6, 0.4}));
   EXPECT_EQ(chooser->currentText(), "C2");
+  ASSERT_TRUE(testing::WaitForResults(&shown.page));
   EXPECT_EQ(chart->Sweep().current, 0.4);
 }
 
@@ -449,6 +453,7 @@ TEST(WhatIfPage, TheSensitivityChartShadesTheIntervalsAndMarksTheWeight) {
     page.ShowInputs(Method::Saw, problem, senses, weight);
     page.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    ASSERT_TRUE(testing::WaitForResults(&page));
     SensitivityChart* chart = page.Sensitivity();
     // Every score lies above 0.6: at 0.1 only shades and grid lines.
     const double clear_y = chart->Y(0.1);
@@ -503,6 +508,7 @@ TEST(WhatIfPage, TheSensitivityCurvesBreakWhereTheMethodFaults) {
   };
   for (const Case& c : {Case{1, 0.0, 0.9999}, Case{2, 0.0001, 1.0}}) {
     shown.page.SensitivityCriterion()->setCurrentIndex(c.criterion - 1);
+    ASSERT_TRUE(testing::WaitForResults(&shown.page));
     for (int i = 1; i <= 2; ++i) {
       const std::vector<QPolygonF> curve = chart->Curve(i);
       ASSERT_EQ(curve.size(), 1u) << "C" << c.criterion << " A" << i;
@@ -561,6 +567,7 @@ TEST(WhatIfPage, TheWindowWidensToShowTheTablesWhole) {
   page.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
   page.ShowInputs(Method::Saw, Problem(kCrossingSaw), AllBenefit(), Weights({0.75, 0.25}));
+  ASSERT_TRUE(testing::WaitForResults(&page));
   QApplication::processEvents();
   auto* scroll = page.findChild<QScrollArea*>();
   for (const QTableWidget* table : {page.BestTable(), page.RankingTable()}) {
@@ -586,6 +593,7 @@ TEST(WhatIfPage, TheWindowWidensToShowTheTablesWhole) {
     for (int j = 1; j <= 10; ++j) large.x[i][j] = (i * 7 + j * 3) % 11 + j + 1;
   }
   page.ShowInputs(Method::Electre, large, AllBenefit(), Weights(std::vector<double>(10, 0.1)));
+  ASSERT_TRUE(testing::WaitForResults(&page));
   QApplication::processEvents();
   const int room = page.screen()->availableGeometry().width();
   EXPECT_LE(page.frameGeometry().width(), room);
