@@ -2,13 +2,15 @@
 // should wait for a window to answer: it runs on Qt's global thread pool on
 // copies of plain values, and its result comes back to the UI thread.
 //
+// The work has a pool of its own, so that it never holds up the threads Qt
+// itself draws with (the global pool).
+//
 // Only the newest work counts. Starting other work, dropping it or
 // destroying the owner marks the earlier work stopped (it may look at the
 // flag between its pieces) and its result is never shown: each start has a
 // generation of its own, and a result of another generation is thrown away.
 // Work still running when its owner goes finishes on its own, on its own
-// copies, and frees them; the global pool waits for it when the application
-// ends.
+// copies, and frees them; the pool waits for it when the program ends.
 //
 // The methods keep no state between calls and raise their faults from the
 // values they compute (platform/numbers/checked.h), never from the
@@ -18,6 +20,7 @@
 
 #include <QFutureWatcher>
 #include <QObject>
+#include <QThreadPool>
 #include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
 #include <atomic>
@@ -30,6 +33,9 @@ namespace quorvel {
 // How long work may take before the place of its result says it is pending:
 // work done within it shows no pending state, so the window never flickers.
 inline constexpr int kPendingDelayMs = 75;
+
+// The threads the work runs on, as many as the machine has cores.
+QThreadPool* BackgroundPool();
 
 template <typename Result>
 class BackgroundWork {
@@ -62,6 +68,7 @@ class BackgroundWork {
       if (generation == generation_) Deliver();
     });
     watcher_->setFuture(QtConcurrent::run(
+        BackgroundPool(),
         [work = std::move(work), stopped = stopped_]() -> Result { return work(*stopped); }));
     delay_.start();
   }

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "insight/background_work.h"
 #include "insight/steps_window.h"
 #include "support/wait.h"
 
@@ -30,13 +31,13 @@ namespace quorvel::testing {
   return WaitUntil([&working] { return !working(); }, timeout_ms);
 }
 
-// Keeps every thread of the global pool busy until released, so that work
+// Keeps every thread of the pages' pool busy until released, so that work
 // started meanwhile stays pending for as long as a test needs it to.
 class HeldPool {
  public:
-  HeldPool() : threads_(QThreadPool::globalInstance()->maxThreadCount()) {
+  HeldPool() : threads_(BackgroundPool()->maxThreadCount()) {
     for (int i = 0; i < threads_; ++i) {
-      QThreadPool::globalInstance()->start([started = started_, held = held_] {
+      BackgroundPool()->start([started = started_, held = held_] {
         started->release();
         held->acquire();
       });
