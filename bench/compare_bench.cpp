@@ -2,6 +2,9 @@
 // and again for each calculation while it stays open: the other methods and
 // weightings re-run, and the page drawn with its two charts. Run under
 // QT_QPA_PLATFORM=offscreen; the median CPU time is the figure to read.
+// BM_ComparePage* hand the calculation to the tab itself, whose methods run
+// in the background: its wall time is until the comparison is shown, its CPU
+// time the UI thread's share.
 
 #include <benchmark/benchmark.h>
 
@@ -10,6 +13,7 @@
 
 #include "insight/calculation.h"
 #include "insight/compare_document.h"
+#include "insight/compare_page.h"
 #include "insight/steps_page.h"
 
 namespace quorvel {
@@ -52,6 +56,44 @@ void BM_CompareTabTopsis(benchmark::State& state) {
 void BM_CompareTabElectre(benchmark::State& state) {
   CompareTab(state, Largest<ElectreCalculation>(EvaluateElectre));
 }
+void ComparePageShown(benchmark::State& state, const Calculation& calculation) {
+  ComparePage page;
+  page.resize(900, 700);
+  page.show();
+  for (auto _ : state) {
+    page.ShowCalculation(calculation);
+    page.Finish();
+  }
+}
+
+// The reference for the tab's own path: the same page, the comparison
+// described and drawn on the UI thread alone.
+void CompareDrawnAtOnce(benchmark::State& state, const Calculation& calculation) {
+  ComparePage page;
+  page.resize(900, 700);
+  page.show();
+  for (auto _ : state) page.Shown()->ShowDocument(DescribeComparison(calculation));
+}
+
+void BM_CompareDrawnAtOnceSaw(benchmark::State& state) {
+  CompareDrawnAtOnce(state, Largest<SawCalculation>(EvaluateSaw));
+}
+void BM_ComparePageSaw(benchmark::State& state) {
+  ComparePageShown(state, Largest<SawCalculation>(EvaluateSaw));
+}
+void BM_ComparePageElectre(benchmark::State& state) {
+  ComparePageShown(state, Largest<ElectreCalculation>(EvaluateElectre));
+}
+BENCHMARK(BM_CompareDrawnAtOnceSaw)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
+BENCHMARK(BM_ComparePageSaw)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
+BENCHMARK(BM_ComparePageElectre)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
+
 BENCHMARK(BM_CompareTabSaw)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
 BENCHMARK(BM_CompareTabTopsis)
     ->Unit(benchmark::kMillisecond)

@@ -2,7 +2,8 @@
 // it for a new calculation (both stability searches and the sliders), one
 // slider step with everything it redraws, and one weight sensitivity chart
 // (its points and its picture) as a criterion is chosen. Read CPU time:
-// the sensitivity chart aims at a median under 30 ms.
+// the sensitivity chart aims at a median under 30 ms. The fill runs in the
+// background; its figure is the wall time until its results are shown.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -40,7 +41,10 @@ void BM_FillWhatIf(benchmark::State& state, Method method) {
   WhatIfPage page;
   page.resize(900, 700);
   page.show();
-  for (auto _ : state) page.ShowInputs(method, setup.problem, setup.senses, setup.weight);
+  for (auto _ : state) {
+    page.ShowInputs(method, setup.problem, setup.senses, setup.weight);
+    page.Finish();
+  }
 }
 
 void BM_WhatIfSliderStep(benchmark::State& state, Method method) {
@@ -48,6 +52,7 @@ void BM_WhatIfSliderStep(benchmark::State& state, Method method) {
   WhatIfPage page;
   page.resize(900, 700);
   page.ShowInputs(method, setup.problem, setup.senses, setup.weight);
+  page.Finish();
   page.show();
   QSlider* slider = page.Slider(4);
   int position = 100;

@@ -9,6 +9,7 @@
 #include <cstdio>
 
 #include "insight/steps_window.h"
+#include "support/background.h"
 #include "support/contrast.h"
 
 using namespace quorvel;
@@ -73,6 +74,11 @@ int main(int argc, char** argv) {
     QTabWidget* tabs = window.Tabs();
     for (int t = 0; t < tabs->count(); ++t) {
       if (tabs->tabText(t) == "Compare") tabs->setCurrentIndex(t);
+    }
+    // The picture is of the finished tab, never of its pending state.
+    if (!quorvel::testing::WaitForResults(&window)) {
+      std::fprintf(stderr, "the Compare tab did not finish\n");
+      return 1;
     }
     QApplication::processEvents();
     const QString path = folder + "/compare-" + name + ".png";

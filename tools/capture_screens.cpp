@@ -21,6 +21,7 @@
 #include "insight/steps_page.h"
 #include "insight/steps_window.h"
 #include "shell/forms.h"
+#include "support/background.h"
 #include "support/contrast.h"
 #include "support/ui_driver.h"
 #include "worksheet/names_dialog.h"
@@ -234,6 +235,8 @@ void CaptureTies() {
     for (int t = 0; t < tabs->count(); ++t) {
       if (tabs->tabText(t) == "What if") tabs->setCurrentIndex(t);
     }
+    // The picture is of the finished tab, never of its pending state.
+    (void)quorvel::testing::WaitForResults(window);
     QApplication::processEvents();
     QTest::qWait(100);
     window->grab().save(folder + "/topsis-ties-what-if.png");

@@ -13,6 +13,7 @@
 #include "insight/sensitivity_chart.h"
 #include "insight/steps_window.h"
 #include "insight/what_if_page.h"
+#include "support/background.h"
 #include "support/contrast.h"
 
 using namespace quorvel;
@@ -100,6 +101,11 @@ int main(int argc, char** argv) {
       return 1;
     }
     page->Slider(1)->setValue(shot.slider_position);
+    // The picture is of the finished tab, never of its pending state.
+    if (!quorvel::testing::WaitForResults(&window)) {
+      std::fprintf(stderr, "the What if tab did not finish\n");
+      return 1;
+    }
     QApplication::processEvents();
     QTest::qWait(100);
     const QString path = folder + "/what-if-" + shot.name + ".png";

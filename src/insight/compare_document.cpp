@@ -281,8 +281,7 @@ std::vector<StepsItem> DescribeFor(const WeightedCalculation& c) {
 
 }  // namespace
 
-StepsDocument DescribeComparison(const Calculation& calculation) {
-  StepsDocument document;
+QString ComparisonTitle(const Calculation& calculation) {
   const DecisionProblem& problem = std::visit(
       [](const auto& c) -> const DecisionProblem& {
         if constexpr (std::is_same_v<std::decay_t<decltype(c)>, EntropyCalculation>) {
@@ -292,9 +291,13 @@ StepsDocument DescribeComparison(const Calculation& calculation) {
         }
       },
       calculation);
-  document.title = "Compare - " + MethodName(MethodOf(calculation)) + ": " +
-                   Text(IntToStr(problem.m)) + " alternatives, " + Text(IntToStr(problem.n)) +
-                   " criteria";
+  return "Compare - " + MethodName(MethodOf(calculation)) + ": " + Text(IntToStr(problem.m)) +
+         " alternatives, " + Text(IntToStr(problem.n)) + " criteria";
+}
+
+StepsDocument DescribeComparison(const Calculation& calculation) {
+  StepsDocument document;
+  document.title = ComparisonTitle(calculation);
   document.items = std::visit([](const auto& c) { return DescribeFor(c); }, calculation);
   return document;
 }

@@ -12,4 +12,7 @@ namespace quorvel {
 
 StepsDocument DescribeComparison(const Calculation& calculation);
 
+// The document's title: "Compare - SAW: 4 alternatives, 3 criteria".
+QString ComparisonTitle(const Calculation& calculation);
+
 }  // namespace quorvel

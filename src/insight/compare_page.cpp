@@ -4,10 +4,15 @@
 
 #include "insight/compare_document.h"
 #include "insight/steps_page.h"
+#include "insight/what_if_table.h"
 
 namespace quorvel {
 
-ComparePage::ComparePage(QWidget* parent) : CalculationPage(parent) {
+ComparePage::ComparePage(QWidget* parent)
+    : CalculationPage(parent),
+      described_(
+          this, [this](StepsDocument document) { page_->ShowDocument(std::move(document)); },
+          [this] { ShowPending(true); }) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   page_ = new StepsPage(this);
@@ -18,7 +23,11 @@ ComparePage::ComparePage(QWidget* parent) : CalculationPage(parent) {
 
 void ComparePage::ShowCalculation(const Calculation& calculation) {
   waiting_ = calculation;
-  if (isVisible()) Describe();
+  if (isVisible()) {
+    Describe();
+  } else {
+    described_.Drop();  // it describes the calculation this one replaces
+  }
 }
 
 void ComparePage::showEvent(QShowEvent* event) {
@@ -27,8 +36,19 @@ void ComparePage::showEvent(QShowEvent* event) {
 }
 
 void ComparePage::Describe() {
-  page_->ShowDocument(DescribeComparison(*waiting_));
+  title_ = ComparisonTitle(*waiting_);
+  ShowPending(false);
+  described_.Start([calculation = std::move(*waiting_)](const std::atomic<bool>&) {
+    return DescribeComparison(calculation);
+  });
   waiting_.reset();
+}
+
+void ComparePage::ShowPending(bool working) {
+  StepsDocument pending;
+  pending.title = title_;
+  if (working) pending.items.push_back(StepsNote{kWorkingText});
+  page_->ShowDocument(std::move(pending));
 }
 
 }  // namespace quorvel

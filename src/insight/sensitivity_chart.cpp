@@ -41,6 +41,8 @@ SensitivityChart::SensitivityChart(QWidget* parent) : QWidget(parent) {
 
 void SensitivityChart::Show(Method method, WeightSweep sweep, std::vector<Interval> intervals,
                             int m) {
+  pending_ = false;
+  working_ = false;
   method_ = method;
   sweep_ = std::move(sweep);
   intervals_ = std::move(intervals);
@@ -67,10 +69,20 @@ void SensitivityChart::Show(Method method, WeightSweep sweep, std::vector<Interv
   update();
 }
 
+void SensitivityChart::ShowPending(bool working) {
+  pending_ = true;
+  working_ = working;
+  sweep_ = WeightSweep{};
+  intervals_.clear();
+  Describe();
+  update();
+}
+
 // The curves as words, for a screen reader and the tooltip: where each
 // alternative starts and ends, and the shaded intervals.
 void SensitivityChart::Describe() {
   QStringList lines;
+  if (working_) lines << Text(kWorkingText);
   if (!sweep_.points.empty()) {
     const std::string name = CriterionName(sweep_.criterion);
     std::string head = name + " from 0 to " + WeightText(sweep_.total) + ", calculated " +
@@ -202,6 +214,13 @@ QImage SensitivityChart::Picture(qreal ratio) const {
   QImage image(size() * ratio, QImage::Format_ARGB32_Premultiplied);
   image.setDevicePixelRatio(ratio);
   image.fill(GroundColour());
+  if (working_) {
+    QPainter p(&image);
+    p.setFont(font());
+    p.setPen(palette().color(QPalette::PlaceholderText));
+    p.drawText(QRect(QPoint(0, 0), size()), Qt::AlignCenter, Text(kWorkingText));
+    return image;
+  }
   if (sweep_.points.empty()) return image;
   QPainter p(&image);
   p.setFont(font());

@@ -24,6 +24,10 @@ class SensitivityChart : public QWidget {
   // widest (best alternative) first.
   using Interval = std::pair<OutcomeKind, StabilityInterval>;
   void Show(Method method, WeightSweep sweep, std::vector<Interval> intervals, int m);
+  // While the points are being found: an empty chart, saying "Working…"
+  // once the wait is long enough to be noticed.
+  void ShowPending(bool working);
+  bool Pending() const { return pending_; }
 
   const WeightSweep& Sweep() const { return sweep_; }
 
@@ -64,6 +68,8 @@ class SensitivityChart : public QWidget {
   double low_ = 0.0;  // the value axis
   double high_ = 1.0;
   double step_ = 0.25;
+  bool pending_ = false;
+  bool working_ = false;
 };
 
 }  // namespace quorvel

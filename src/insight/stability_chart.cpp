@@ -42,6 +42,8 @@ StabilityChart::StabilityChart(QWidget* parent) : QWidget(parent) {
 }
 
 void StabilityChart::Show(std::vector<Outcome> outcomes, double total) {
+  pending_rows_ = 0;
+  working_ = false;
   outcomes_ = std::move(outcomes);
   total_ = total > 0 ? total : 1.0;
   Describe();
@@ -50,8 +52,18 @@ void StabilityChart::Show(std::vector<Outcome> outcomes, double total) {
 }
 
 // The bars as words, for a screen reader and the tooltip.
+void StabilityChart::ShowPending(int rows, bool working) {
+  outcomes_.clear();
+  pending_rows_ = std::max(1, rows);
+  working_ = working;
+  Describe();
+  updateGeometry();
+  update();
+}
+
 void StabilityChart::Describe() {
   QStringList lines;
+  if (working_) lines << Text(kWorkingText);
   if (!outcomes_.empty()) {
     const std::size_t n = outcomes_.front().second.size();
     for (std::size_t c = 0; c < n; ++c) {
@@ -85,15 +97,20 @@ int StabilityChart::RowCentre(int criterion) const {
   return LegendHeight() + kMargin + (criterion - 1) * RowHeight() + RowHeight() / 2;
 }
 
+int StabilityChart::Rows() const {
+  if (pending_rows_ > 0) return pending_rows_;
+  return outcomes_.empty() ? 0 : static_cast<int>(outcomes_.front().second.size());
+}
+
 QRect StabilityChart::Plot() const {
-  const int rows = outcomes_.empty() ? 0 : static_cast<int>(outcomes_.front().second.size());
+  const int rows = Rows();
   const int right_room = fontMetrics().horizontalAdvance("0.0000") / 2 + kMargin;
   return QRect(LabelWidth(), LegendHeight() + kMargin,
                std::max(40, width() - LabelWidth() - right_room), rows * RowHeight());
 }
 
 QSize StabilityChart::sizeHint() const {
-  const int rows = outcomes_.empty() ? 0 : static_cast<int>(outcomes_.front().second.size());
+  const int rows = Rows();
   return {480, LegendHeight() + 2 * kMargin + rows * RowHeight() + fontMetrics().height() + 6};
 }
 
@@ -125,6 +142,12 @@ void StabilityChart::changeEvent(QEvent* event) {
 void StabilityChart::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.fillRect(rect(), palette().color(QPalette::Base));
+  if (pending_rows_ > 0) {
+    if (!working_) return;
+    p.setPen(palette().color(QPalette::PlaceholderText));
+    p.drawText(rect(), Qt::AlignCenter, Text(kWorkingText));
+    return;
+  }
   p.setPen(palette().color(QPalette::Text));
   const QFontMetrics fm = fontMetrics();
   const QRect plot = Plot();

@@ -27,6 +27,11 @@ class StabilityChart : public QWidget {
   using Outcome = std::pair<OutcomeKind, std::vector<StabilityInterval>>;
   // The outcomes in the order of the tables; every one has a row per criterion.
   void Show(std::vector<Outcome> outcomes, double total);
+  // While the intervals are being found: the chart keeps the height of
+  // `rows` criteria and draws nothing else, or says "Working…" once the
+  // wait is long enough to be noticed.
+  void ShowPending(int rows, bool working);
+  bool Pending() const { return pending_rows_ > 0; }
 
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
@@ -47,10 +52,13 @@ class StabilityChart : public QWidget {
   int LegendHeight() const;
   int RowHeight() const;
   int LabelWidth() const;
+  int Rows() const;
   void Describe();
 
   std::vector<Outcome> outcomes_;
   double total_ = 1.0;
+  int pending_rows_ = 0;
+  bool working_ = false;
 };
 
 }  // namespace quorvel

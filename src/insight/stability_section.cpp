@@ -81,4 +81,15 @@ void StabilitySection::Fill(const std::vector<StabilityInterval>& intervals,
   FitRows(table_);
 }
 
+void StabilitySection::ShowPending(int n, const Names& names, const std::string& text) {
+  table_->setRowCount(n);
+  for (int row = 0; row < n; ++row) {
+    SetCell(table_, row, 0, names.Criterion(row + 1));
+    for (int column = 1; column < table_->columnCount(); ++column) {
+      SetCell(table_, row, column, text);
+    }
+  }
+  FitRows(table_);
+}
+
 }  // namespace quorvel

@@ -32,6 +32,9 @@ class StabilitySection {
   // weights.
   void Fill(const std::vector<StabilityInterval>& intervals, const WeightOutcome& calculated, int m,
             const Names& names);
+  // While the intervals are being found: a row per criterion, named, with
+  // `text` in its other cells.
+  void ShowPending(int n, const Names& names, const std::string& text);
 
  private:
   OutcomeKind kind_;

@@ -31,6 +31,10 @@ class CalculationPage : public QWidget {
  public:
   using QWidget::QWidget;
   virtual void ShowCalculation(const Calculation& calculation) = 0;
+  // Part of what the page shows is still being computed in the background.
+  virtual bool Working() const { return false; }
+  // Waits for that work and shows its result now.
+  virtual void Finish() {}
 };
 
 class StepsWindow : public QWidget {

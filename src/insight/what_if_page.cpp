@@ -67,7 +67,14 @@ class FocusWheelSlider : public QSlider {
 
 }  // namespace
 
-WhatIfPage::WhatIfPage(QWidget* parent) : CalculationPage(parent) {
+WhatIfPage::WhatIfPage(QWidget* parent)
+    : CalculationPage(parent),
+      fill_(
+          this, [this](Fill fill) { ShowFill(std::move(fill)); },
+          [this] { ShowPendingTables(true); }),
+      sweep_(
+          this, [this](Sweep sweep) { ShowSweep(sweep.sweep); },
+          [this] { sensitivity_->ShowPending(true); }) {
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(0, 0, 0, 0);
   auto* scroll = new QScrollArea(this);
@@ -176,7 +183,13 @@ void WhatIfPage::ShowCalculation(const Calculation& calculation) {
   weight_ = inputs->weight;
   names_ = inputs->names;
   pending_ = true;
-  if (isVisible()) ShowInputs(method_, problem_, senses_, weight_, names_);
+  if (isVisible()) {
+    ShowInputs(method_, problem_, senses_, weight_, names_);
+  } else {
+    // Whatever is under way belongs to the calculation this one replaces.
+    fill_.Drop();
+    sweep_.Drop();
+  }
 }
 
 bool WhatIfPage::eventFilter(QObject* watched, QEvent* event) {
@@ -219,15 +232,6 @@ void WhatIfPage::ShowInputs(Method method, const DecisionProblem& problem,
                                                           : "");
     section->SetVisible(shows(section->Kind()));
   }
-  intervals_.clear();
-  for (const auto& section : sections_) {
-    if (shows(section->Kind())) {
-      intervals_.emplace_back(section->Kind(),
-                              StabilityTable(method_, section->Kind(), problem_, senses_, weight_));
-      section->Fill(intervals_.back().second, calculated_, problem_.m, names_);
-    }
-  }
-  chart_->Show(intervals_, total_);
   {
     // A new calculation keeps the chosen criterion while it still exists.
     const QSignalBlocker quiet(sensitivity_criterion_);
@@ -236,33 +240,111 @@ void WhatIfPage::ShowInputs(Method method, const DecisionProblem& problem,
     for (int j = 1; j <= problem.n; ++j) sensitivity_criterion_->addItem(Text(names_.Criterion(j)));
     sensitivity_criterion_->setCurrentIndex(chosen < problem.n ? chosen : 0);
   }
-  ShowSensitivity();
+  const bool scores = HasScores();
+  sensitivity_heading_->setVisible(scores);
+  sensitivity_row_->setVisible(scores);
+  sensitivity_->setVisible(scores);
+
+  // The searches run on copies: a later calculation may replace these
+  // inputs while they are still at work.
+  sweep_.Drop();
+  intervals_.clear();
+  ShowPendingTables(false);
+  std::vector<OutcomeKind> searched;
+  for (const auto& section : sections_) {
+    if (shows(section->Kind())) searched.push_back(section->Kind());
+  }
+  fill_.Start([method, problem, senses, weight, searched,
+               criterion = scores ? ChosenCriterion() : 0](const std::atomic<bool>& stopped) {
+    Fill fill;
+    for (OutcomeKind kind : searched) {
+      if (stopped) return fill;
+      fill.intervals.emplace_back(kind, StabilityTable(method, kind, problem, senses, weight));
+    }
+    if (criterion > 0 && !stopped) {
+      std::vector<StabilityInterval> found;
+      for (const auto& [kind, table] : fill.intervals) {
+        found.push_back(table[static_cast<std::size_t>(criterion - 1)]);
+      }
+      fill.criterion = criterion;
+      fill.sweep = SweepWeight(method, problem, senses, weight, criterion, ChangesFound(found));
+    }
+    return fill;
+  });
   best_line_->setVisible(shows(OutcomeKind::Best));
   ranking_line_->setVisible(shows(OutcomeKind::Ranking));
   pairs_line_->setVisible(shows(OutcomeKind::Pairs));
 
   BuildSliders();
   ShowTried();
+}
+
+void WhatIfPage::Finish() {
+  fill_.Finish();
+  sweep_.Finish();
+}
+
+bool WhatIfPage::HasScores() const {
+  return method_ == Method::Saw || method_ == Method::Topsis;
+}
+
+int WhatIfPage::ChosenCriterion() const {
+  return sensitivity_criterion_->currentIndex() + 1;
+}
+
+// Each row names its criterion, so that the table keeps its height and the
+// reader knows what is coming; the other cells stay empty for a short wait.
+void WhatIfPage::ShowPendingTables(bool working) {
+  const std::string text = working ? kWorkingText : "";
+  for (const auto& section : sections_) {
+    if (section->Table()->isHidden()) continue;
+    section->ShowPending(problem_.n, names_, text);
+  }
+  chart_->ShowPending(problem_.n, working);
+  if (HasScores()) sensitivity_->ShowPending(working);
+}
+
+void WhatIfPage::ShowFill(Fill fill) {
+  intervals_ = std::move(fill.intervals);
+  std::size_t shown = 0;
+  for (const auto& section : sections_) {
+    if (shown < intervals_.size() && intervals_[shown].first == section->Kind()) {
+      section->Fill(intervals_[shown].second, calculated_, problem_.m, names_);
+      ++shown;
+    }
+  }
+  chart_->Show(intervals_, total_);
+  if (HasScores()) {
+    if (fill.criterion == ChosenCriterion()) {
+      ShowSweep(fill.sweep);
+    } else {
+      ShowSensitivity();  // the user chose another criterion meanwhile
+    }
+  }
   WidenForTables();
 }
 
 void WhatIfPage::ShowSensitivity() {
-  const bool scores = method_ == Method::Saw || method_ == Method::Topsis;
-  sensitivity_heading_->setVisible(scores);
-  sensitivity_row_->setVisible(scores);
-  sensitivity_->setVisible(scores);
-  const int criterion = sensitivity_criterion_->currentIndex() + 1;
-  if (!scores || criterion < 1 || criterion > problem_.n) return;
-  std::vector<SensitivityChart::Interval> shaded;
+  if (!HasScores() || fill_.Busy()) return;  // the fill brings the chosen criterion's points
+  const int criterion = ChosenCriterion();
+  if (criterion < 1 || criterion > problem_.n) return;
   std::vector<StabilityInterval> found;
   for (const auto& [kind, table] : intervals_) {
-    const StabilityInterval& interval = table[static_cast<std::size_t>(criterion - 1)];
-    shaded.emplace_back(kind, interval);
-    found.push_back(interval);
+    found.push_back(table[static_cast<std::size_t>(criterion - 1)]);
   }
-  sensitivity_->Show(
-      method_, SweepWeight(method_, problem_, senses_, weight_, criterion, ChangesFound(found)),
-      std::move(shaded), problem_.m);
+  sensitivity_->ShowPending(false);
+  sweep_.Start([method = method_, problem = problem_, senses = senses_, weight = weight_, criterion,
+                changes = ChangesFound(found)](const std::atomic<bool>&) {
+    return Sweep{criterion, SweepWeight(method, problem, senses, weight, criterion, changes)};
+  });
+}
+
+void WhatIfPage::ShowSweep(const WeightSweep& sweep) {
+  std::vector<SensitivityChart::Interval> shaded;
+  for (const auto& [kind, table] : intervals_) {
+    shaded.emplace_back(kind, table[static_cast<std::size_t>(sweep.criterion - 1)]);
+  }
+  sensitivity_->Show(method_, sweep, std::move(shaded), problem_.m);
 }
 
 void WhatIfPage::WidenForTables() {

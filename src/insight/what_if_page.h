@@ -8,12 +8,14 @@
 #include <memory>
 #include <vector>
 
+#include "insight/background_work.h"
 #include "insight/stability_section.h"
 #include "insight/steps_window.h"
 #include "insight/what_if_text.h"
 #include "methods/method.h"
 #include "methods/stability.h"
 #include "methods/types.h"
+#include "methods/weight_sweep.h"
 
 class QComboBox;
 class QLabel;
@@ -39,10 +41,19 @@ class WhatIfPage : public CalculationPage {
   // search.
   void ShowCalculation(const Calculation& calculation) override;
 
-  // Fills the tables and resets the sliders for a calculation with these
-  // inputs; `weight` is the weight vector the screen calculated with.
+  // Resets the sliders for a calculation with these inputs at once and
+  // starts finding its stability tables and sensitivity points in the
+  // background; `weight` is the weight vector the screen calculated with.
+  // Until they are found the tables and charts show no result (and say
+  // "Working…" once the wait is noticeable); only the newest inputs' results
+  // are ever shown.
   void ShowInputs(Method method, const DecisionProblem& problem, const SenseVector& senses,
                   const Vector& weight, const Names& names = {});
+
+  // Results are being found for what the page shows.
+  bool Working() const override { return fill_.Busy() || sweep_.Busy(); }
+  // Waits for them and shows them now.
+  void Finish() override;
 
   // Returns the sliders to the calculated weights.
   void Reset();
@@ -75,8 +86,25 @@ class WhatIfPage : public CalculationPage {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  using Intervals = std::vector<std::pair<OutcomeKind, std::vector<StabilityInterval>>>;
+  // What the background finds for one calculation.
+  struct Fill {
+    Intervals intervals;  // in the order of the sections
+    int criterion = 0;    // the criterion `sweep` walks; 0: none
+    WeightSweep sweep;
+  };
+  struct Sweep {
+    int criterion = 0;
+    WeightSweep sweep;
+  };
+
   const StabilitySection& Section(OutcomeKind kind) const;
+  bool HasScores() const;
+  int ChosenCriterion() const;
+  void ShowPendingTables(bool working);
+  void ShowFill(Fill fill);
   void ShowSensitivity();
+  void ShowSweep(const WeightSweep& sweep);
   void BuildSliders();
   void SliderMoved(int criterion, int position);
   void ShowTried();
@@ -98,7 +126,9 @@ class WhatIfPage : public CalculationPage {
   double total_ = 0.0;
   WeightOutcome calculated_;
   // The stability tables of the outcomes shown, in the order of the sections.
-  std::vector<std::pair<OutcomeKind, std::vector<StabilityInterval>>> intervals_;
+  Intervals intervals_;
+  BackgroundWork<Fill> fill_;
+  BackgroundWork<Sweep> sweep_;
 
   QLabel* intro_ = nullptr;
   QLabel* total_line_ = nullptr;

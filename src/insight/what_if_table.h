@@ -15,6 +15,9 @@ class QWidget;
 
 namespace quorvel {
 
+// What a table cell or a chart says while its result is still being found.
+inline constexpr const char* kWorkingText = "Working…";
+
 QTableWidget* MakeWhatIfTable(QWidget* parent, const std::vector<std::string>& columns = {});
 void SetColumns(QTableWidget* table, const std::vector<std::string>& columns);
 

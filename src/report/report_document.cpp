@@ -215,6 +215,7 @@ void AddWhatIf(Builder& b, const Calculation& calculation) {
   // The tab itself computes what it shows; the report reads its tables.
   WhatIfPage page;
   page.ShowInputs(MethodOf(calculation), inputs->problem, inputs->senses, inputs->weight);
+  page.Finish();
   b.Paragraph(Text(WhatIfIntro()));
   b.Paragraph(page.TotalLine()->text());
   for (OutcomeKind kind : {OutcomeKind::Best, OutcomeKind::Ranking, OutcomeKind::Pairs}) {

@@ -20,6 +20,7 @@
 #include "insight/steps_window.h"
 #include "methods/electre.h"
 #include "screens/screen_fixture.h"
+#include "support/background.h"
 #include "support/grid_driver.h"
 
 namespace quorvel::testing {
@@ -65,6 +66,7 @@ class CompareTabTest : public ScreenTest {
       }
     }
     EXPECT_EQ(window->Tabs()->tabText(window->Tabs()->currentIndex()), title);
+    EXPECT_TRUE(WaitForResults(window));
     return window;
   }
 
@@ -261,11 +263,13 @@ TEST_F(CompareTabTest, FollowsTheScreensLastSuccessfulCalculation) {
   EXPECT_EQ(Cell(*window, kRankings, "A1", "SAW score"), "1");
 
   // A cost column holding 0 divides 0 by 0: the fault ends Calculate.
+  ASSERT_TRUE(ShowActive(*SAW));
   TypeCells(*SAW->StringGrid1, 1, 1, {{"0", "4"}});
   ASSERT_TRUE(Choose(*SAW->comboC1, 1));
   Click(*SAW->Button2);
   EXPECT_EQ(Take(), Events({Report("Invalid floating point operation.")}));
   EXPECT_TRUE(window->PreviousNote()->isVisible());
+  ASSERT_TRUE(WaitForResults(window));
   EXPECT_EQ(Cell(*window, kRankings, "A1", "SAW score"), "1");
 }
 

@@ -20,6 +20,7 @@
 #include "insight/what_if_page.h"
 #include "screens/screen_fixture.h"
 #include "screens/screen_parts.h"
+#include "support/background.h"
 #include "support/grid_driver.h"
 
 namespace quorvel::testing {
@@ -159,10 +160,12 @@ class NamesTest : public ScreenTest {
       compare = dynamic_cast<ComparePage*>(window->Tabs()->widget(t));
     }
     ASSERT_NE(compare, nullptr);
+    ASSERT_TRUE(WaitForResults(compare));
     taken.compare = SelectAllAndCopy(compare->Shown()->View());
     for (int t = 0; t < bar->count(); ++t) {
       if (bar->tabText(t) != "What if") continue;
       QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(t).center());
+      ASSERT_TRUE(WaitForResults(window->Tabs()->widget(t)));
       taken.what_if = WhatIfShown(*dynamic_cast<WhatIfPage*>(window->Tabs()->widget(t)));
     }
     window->close();

@@ -14,16 +14,25 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSlider>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <QThreadPool>
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "insight/compare_document.h"
+#include "insight/compare_page.h"
 #include "insight/sensitivity_chart.h"
 #include "insight/stability_chart.h"
+#include "insight/steps_page.h"
+#include "insight/steps_window.h"
+#include "insight/what_if_table.h"
+#include "support/background.h"
 #include "support/contrast.h"
 
 namespace quorvel {
@@ -181,6 +190,7 @@ struct ShownPage {
     page.show();
     QApplication::setActiveWindow(&page);
     EXPECT_TRUE(QTest::qWaitForWindowActive(&page));
+    EXPECT_TRUE(testing::WaitForResults(&page));
   }
   void Press(int criterion, Qt::Key key, int times = 1) {
     QSlider* slider = page.Slider(criterion);
@@ -409,6 +419,7 @@ TEST(WhatIfPage, TheSensitivityChartWalksTheChosenCriterion) {
   chooser->setFocus();
   QTest::keyClick(chooser, Qt::Key_Down);
   EXPECT_EQ(chooser->currentText(), "C2");
+  ASSERT_TRUE(testing::WaitForResults(&shown.page));
   EXPECT_EQ(chart->Sweep().criterion, 2);
   EXPECT_EQ(chart->Sweep().current, 0.25);
   EXPECT_TRUE(chart->accessibleDescription().startsWith(
@@ -423,6 +434,7 @@ TEST(WhatIfPage, TheSensitivityChartWalksTheChosenCriterion) {
   // A new calculation keeps the chosen criterion.
   shown.page.ShowInputs(Method::Saw, Problem(kCrossingSaw), AllBenefit(), Weights({0.6, 0.4}));
   EXPECT_EQ(chooser->currentText(), "C2");
+  ASSERT_TRUE(testing::WaitForResults(&shown.page));
   EXPECT_EQ(chart->Sweep().current, 0.4);
 }
 
@@ -449,6 +461,7 @@ TEST(WhatIfPage, TheSensitivityChartShadesTheIntervalsAndMarksTheWeight) {
     page.ShowInputs(Method::Saw, problem, senses, weight);
     page.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    ASSERT_TRUE(testing::WaitForResults(&page));
     SensitivityChart* chart = page.Sensitivity();
     // Every score lies above 0.6: at 0.1 only shades and grid lines.
     const double clear_y = chart->Y(0.1);
@@ -503,6 +516,7 @@ TEST(WhatIfPage, TheSensitivityCurvesBreakWhereTheMethodFaults) {
   };
   for (const Case& c : {Case{1, 0.0, 0.9999}, Case{2, 0.0001, 1.0}}) {
     shown.page.SensitivityCriterion()->setCurrentIndex(c.criterion - 1);
+    ASSERT_TRUE(testing::WaitForResults(&shown.page));
     for (int i = 1; i <= 2; ++i) {
       const std::vector<QPolygonF> curve = chart->Curve(i);
       ASSERT_EQ(curve.size(), 1u) << "C" << c.criterion << " A" << i;
@@ -561,6 +575,7 @@ TEST(WhatIfPage, TheWindowWidensToShowTheTablesWhole) {
   page.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
   page.ShowInputs(Method::Saw, Problem(kCrossingSaw), AllBenefit(), Weights({0.75, 0.25}));
+  ASSERT_TRUE(testing::WaitForResults(&page));
   QApplication::processEvents();
   auto* scroll = page.findChild<QScrollArea*>();
   for (const QTableWidget* table : {page.BestTable(), page.RankingTable()}) {
@@ -586,6 +601,7 @@ TEST(WhatIfPage, TheWindowWidensToShowTheTablesWhole) {
     for (int j = 1; j <= 10; ++j) large.x[i][j] = (i * 7 + j * 3) % 11 + j + 1;
   }
   page.ShowInputs(Method::Electre, large, AllBenefit(), Weights(std::vector<double>(10, 0.1)));
+  ASSERT_TRUE(testing::WaitForResults(&page));
   QApplication::processEvents();
   const int room = page.screen()->availableGeometry().width();
   EXPECT_LE(page.frameGeometry().width(), room);
@@ -658,6 +674,225 @@ TEST(WhatIfPage, ADominatingAlternativeKeepsItsPlaceAtAnyWeight) {
       EXPECT_EQ(texts[4], "1");
       EXPECT_EQ(texts[5], "none");
     }
+  }
+}
+
+}  // namespace
+}  // namespace quorvel
+
+namespace quorvel {
+namespace {
+
+// The stability tables and the charts are found in the background. Holding
+// the pool keeps that work pending for as long as a case needs; the page
+// answers at once meanwhile, and says so only once the wait is noticeable.
+TEST(WhatIfWork, TheTablesSayWorkingUntilTheirResultOrFaultReplacesIt) {
+  struct Case {
+    Method method;
+    Rows rows;
+    std::vector<double> weights;
+    QTableWidget* (WhatIfPage::*table)() const;
+    int row;
+    std::vector<std::string> found;
+  };
+  const Case cases[] = {
+      {Method::Saw,
+       kCrossingSaw,
+       {0.75, 0.25},
+       &WhatIfPage::BestTable,
+       0,
+       {"C1", "0.75", "0.5", "A2 at 0.4999", "1", "none"}},
+      // A fault met on a pool thread is the cell's text, as on the UI thread.
+      {Method::Topsis,
+       {{1, 2}, {1, 3}},
+       {0.5, 0.5},
+       &WhatIfPage::BestTable,
+       1,
+       {"C2", "0.5", "0.0001", "Invalid floating point operation at 0", "1", "none"}},
+      {Method::Electre,
+       {{1, 2}, {1, 3}},
+       {0.5, 0.5},
+       &WhatIfPage::PairsTable,
+       1,
+       {"C2", "0.5", "0.0001", "Devision By Zero on Calculating Disconcordance Matrix at 0", "1",
+        "none"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.found[3]);
+    WhatIfPage page;
+    page.resize(900, 700);
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    const QTableWidget* table = (page.*c.table)();
+    const bool scores = c.method != Method::Electre;
+    {
+      testing::HeldPool held;
+      page.ShowInputs(c.method, Problem(c.rows), AllBenefit(), Weights(c.weights));
+      EXPECT_TRUE(page.Working());
+      // At once: the sliders for the new weights, the tables' rows named and
+      // nothing in their cells yet.
+      EXPECT_EQ(page.TriedWeights(), Weights(c.weights));
+      EXPECT_EQ(page.Slider(1)->value(), static_cast<int>(c.weights[0] * 10000));
+      ASSERT_EQ(table->rowCount(), 2);
+      EXPECT_THAT(RowTexts(table, c.row), ElementsAre(c.found[0], "", "", "", "", ""));
+      EXPECT_TRUE(page.Chart()->Pending());
+      EXPECT_EQ(page.Chart()->accessibleDescription(), "");
+
+      ASSERT_TRUE(testing::WaitUntil([&] { return RowTexts(table, c.row)[1] == "Working…"; }));
+      EXPECT_THAT(RowTexts(table, c.row), ElementsAre(c.found[0], "Working…", "Working…",
+                                                      "Working…", "Working…", "Working…"));
+      EXPECT_EQ(page.Chart()->accessibleDescription(), "Working…");
+      EXPECT_EQ(page.Sensitivity()->accessibleDescription(), scores ? "Working…" : "");
+      EXPECT_TRUE(page.Working());
+    }
+    ASSERT_TRUE(testing::WaitForResults(&page));
+    EXPECT_THAT(RowTexts(table, c.row), ElementsAreArray(c.found));
+    EXPECT_FALSE(page.Chart()->Pending());
+    EXPECT_TRUE(page.Chart()->accessibleDescription().startsWith("C1: "));
+    EXPECT_EQ(page.Sensitivity()->Pending(), false);
+    EXPECT_EQ(page.Sensitivity()->Sweep().points.empty(), !scores);
+  }
+}
+
+// A calculation, or a criterion chosen, while earlier work is pending: only
+// the newest one's results ever reach the page, whatever order the work
+// finishes in.
+TEST(WhatIfWork, ANewerCalculationWhilePendingShowsOnlyItsOwnResults) {
+  WhatIfPage page;
+  page.resize(900, 700);
+  page.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+  std::vector<std::string> seen;  // every current weight C1's row has shown
+  QObject::connect(page.BestTable()->model(), &QAbstractItemModel::dataChanged, &page, [&] {
+    const QTableWidgetItem* item = page.BestTable()->item(0, 1);
+    if (item != nullptr && !item->text().isEmpty()) seen.push_back(item->text().toStdString());
+  });
+  {
+    testing::HeldPool held;
+    page.ShowInputs(Method::Saw, Problem(kCrossingSaw), AllBenefit(), Weights({0.75, 0.25}));
+    page.ShowInputs(Method::Saw, Problem(kCrossingSaw), AllBenefit(), Weights({0.6, 0.4}));
+    page.SensitivityCriterion()->setCurrentIndex(1);
+    EXPECT_TRUE(page.Working());
+  }
+  ASSERT_TRUE(testing::WaitForResults(&page));
+  EXPECT_THAT(RowTexts(page.BestTable(), 0),
+              ElementsAre("C1", "0.6", "0.5", "A2 at 0.4999", "1", "none"));
+  EXPECT_THAT(seen, ::testing::Each(::testing::AnyOf("0.6", "Working…")));
+  EXPECT_EQ(page.TriedWeights(), Weights({0.6, 0.4}));
+  EXPECT_EQ(page.Sensitivity()->Sweep().criterion, 2);
+  EXPECT_EQ(page.Sensitivity()->Sweep().current, 0.4);
+  EXPECT_TRUE(page.Sensitivity()->accessibleDescription().startsWith(
+      "C2 from 0 to 1, calculated 0.4; keeps the best alternative from 0 to 0.5"));
+}
+
+std::shared_ptr<const Calculation> SawOf(const Rows& rows, const std::vector<double>& weights) {
+  WeightedInputs inputs;
+  inputs.problem = Problem(rows);
+  inputs.weight = Weights(weights);
+  inputs.source = WeightSource::User;
+  return std::make_shared<Calculation>(
+      SawCalculation{inputs, EvaluateSaw(inputs.problem, inputs.senses, inputs.weight)});
+}
+
+void OpenTab(StepsWindow& window, const QString& title) {
+  for (int t = 0; t < window.Tabs()->count(); ++t) {
+    if (window.Tabs()->tabText(t) == title) window.Tabs()->setCurrentIndex(t);
+  }
+}
+
+template <typename Page>
+Page* PageOf(StepsWindow& window) {
+  for (int t = 0; t < window.Tabs()->count(); ++t) {
+    if (auto* page = dynamic_cast<Page*>(window.Tabs()->widget(t))) return page;
+  }
+  return nullptr;
+}
+
+// The Compare tab shows its title alone while the methods run, says
+// "Working…" once the wait is noticeable, and a calculation handed over
+// meanwhile replaces the one under way.
+TEST(CompareWork, ShowsItsTitleUntilTheNewestComparisonIsDone) {
+  StepsWindow window(Method::Saw, nullptr);
+  window.ShowCalculation(SawOf(kFourByThree, {0.5, 0.3, 0.2}), false);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  ComparePage* page = PageOf<ComparePage>(window);
+  ASSERT_NE(page, nullptr);
+  std::vector<QString> shown;  // the title of every comparison drawn whole
+  QObject::connect(page->Shown()->View(), &QTextEdit::textChanged, page, [&] {
+    const StepsDocument& document = page->Shown()->Document();
+    if (document.FindTable("Rankings side by side") != nullptr) shown.push_back(document.title);
+  });
+  {
+    testing::HeldPool held;
+    OpenTab(window, "Compare");
+    EXPECT_TRUE(page->Working());
+    EXPECT_EQ(page->Shown()->Document().title, "Compare - SAW: 4 alternatives, 3 criteria");
+    EXPECT_TRUE(page->Shown()->Document().items.empty());
+    ASSERT_TRUE(testing::WaitUntil([&] { return !page->Shown()->Document().items.empty(); }));
+    ASSERT_EQ(page->Shown()->Document().items.size(), 1u);
+    const auto* note = std::get_if<StepsNote>(&page->Shown()->Document().items.front());
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(note->text, "Working…");
+    EXPECT_TRUE(page->Shown()->View()->toPlainText().contains("Working…"));
+
+    window.ShowCalculation(SawOf(kCrossingSaw, {0.75, 0.25}), false);
+    EXPECT_EQ(page->Shown()->Document().title, "Compare - SAW: 2 alternatives, 2 criteria");
+  }
+  ASSERT_TRUE(testing::WaitForResults(&window));
+  const StepsDocument& done = page->Shown()->Document();
+  EXPECT_EQ(done.title, "Compare - SAW: 2 alternatives, 2 criteria");
+  ASSERT_NE(done.FindTable("Rankings side by side"), nullptr);
+  EXPECT_EQ(done.FindTable("Rankings side by side")->Cell("A1", "SAW score"), "0.875");
+  EXPECT_FALSE(shown.empty());
+  EXPECT_THAT(shown, ::testing::Each(QString("Compare - SAW: 2 alternatives, 2 criteria")));
+}
+
+// Closing the window, or the screen destroying it, while its tabs are still
+// at work: the work finishes on its own copies and nothing of it reaches a
+// page that is gone or shows a calculation that was replaced.
+TEST(CompareWork, ClosingOrDestroyingTheWindowWhileWorkIsPendingIsSafe) {
+  DecisionProblem large;
+  large.m = 10;
+  large.n = 10;
+  for (int i = 1; i <= 10; ++i) {
+    for (int j = 1; j <= 10; ++j) large.x[i][j] = (i * 7 + j * 3) % 11 + j + 1;
+  }
+  Rows large_rows(10, std::vector<double>(10));
+  for (int i = 0; i < 10; ++i) {
+    for (int j = 0; j < 10; ++j) large_rows[i][j] = large.x[i + 1][j + 1];
+  }
+  for (bool destroyed : {false, true}) {
+    SCOPED_TRACE(destroyed ? "destroyed" : "closed");
+    auto window = std::make_unique<StepsWindow>(Method::Saw, nullptr);
+    window->ShowCalculation(SawOf(large_rows, std::vector<double>(10, 0.1)), false);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    {
+      testing::HeldPool held;
+      OpenTab(*window, "Compare");
+      OpenTab(*window, "What if");
+      EXPECT_TRUE(PageOf<WhatIfPage>(*window)->Working());
+      EXPECT_TRUE(PageOf<ComparePage>(*window)->Working());
+      window->close();
+      if (destroyed) {
+        window.reset();
+      } else {
+        window->ShowCalculation(SawOf(kCrossingSaw, {0.75, 0.25}), false);
+      }
+    }
+    BackgroundPool()->waitForDone();
+    QTest::qWait(10);
+    if (destroyed) continue;
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    ASSERT_TRUE(testing::WaitForResults(window.get()));
+    EXPECT_THAT(RowTexts(PageOf<WhatIfPage>(*window)->BestTable(), 0),
+                ElementsAre("C1", "0.75", "0.5", "A2 at 0.4999", "1", "none"));
+    OpenTab(*window, "Compare");
+    ASSERT_TRUE(testing::WaitForResults(window.get()));
+    EXPECT_EQ(PageOf<ComparePage>(*window)->Shown()->Document().title,
+              "Compare - SAW: 2 alternatives, 2 criteria");
   }
 }
 

@@ -18,6 +18,7 @@
 #include "insight/steps_window.h"
 #include "insight/what_if_page.h"
 #include "screens/screen_fixture.h"
+#include "support/background.h"
 #include "support/contrast.h"
 #include "support/grid_widgets.h"
 
@@ -71,7 +72,9 @@ class DarkPaletteTest : public ScreenTest {
         QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(t).center());
       }
     }
-    return dynamic_cast<WhatIfPage*>(tabs->currentWidget());
+    auto* page = dynamic_cast<WhatIfPage*>(tabs->currentWidget());
+    if (page != nullptr && !WaitForResults(page)) return nullptr;
+    return page;
   }
 
  private:
@@ -128,6 +131,7 @@ TEST_F(DarkPaletteTest, CompareHeadingsAndValuesReadClearly) {
   }
   auto* page = dynamic_cast<ComparePage*>(window->Tabs()->currentWidget());
   ASSERT_NE(page, nullptr);
+  ASSERT_TRUE(WaitForResults(page));
   QTextBrowser* view = page->Shown()->View();
   QTextTable* first = nullptr;
   for (QTextFrame* frame : view->document()->rootFrame()->childFrames()) {

@@ -18,6 +18,7 @@
 #include "platform/numbers/format.h"
 #include "screens/screen_fixture.h"
 #include "screens/screen_parts.h"
+#include "support/background.h"
 
 namespace quorvel::testing {
 namespace {
@@ -57,7 +58,9 @@ class WhatIfScreenTest : public ScreenTest {
     if (index < 0) return nullptr;
     QTabBar* bar = tabs->tabBar();
     QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(index).center());
-    return dynamic_cast<WhatIfPage*>(tabs->currentWidget());
+    auto* page = dynamic_cast<WhatIfPage*>(tabs->currentWidget());
+    if (page != nullptr && !WaitForResults(page)) return nullptr;
+    return page;
   }
 
   static Texts ScreenResults() {
@@ -109,6 +112,7 @@ TEST_F(WhatIfScreenTest, ANewCalculationResetsTheTab) {
                      QString::fromStdString(weights[static_cast<std::size_t>(col)]));
   }
   Click(*TOPSIS->Button2);
+  ASSERT_TRUE(WaitForResults(page));
 
   EXPECT_EQ(page->BestTable()->item(0, 1)->text(), "0.2");
   EXPECT_EQ(page->BestTable()->item(2, 1)->text(), "0.5");
@@ -131,6 +135,7 @@ TEST_F(WhatIfScreenTest, TheSensitivityChartFollowsTheChosenCriterion) {
   chooser->setFocus();
   QTest::keyClick(chooser, Qt::Key_End);
   EXPECT_EQ(chooser->currentText(), "C3");
+  ASSERT_TRUE(WaitForResults(page));
   EXPECT_TRUE(chart->accessibleDescription().startsWith("C3 from 0 to 1, calculated 0.2"));
   // The ratios at the calculated weight are the screen's own.
   const std::vector<SweepPoint>& points = chart->Sweep().points;
