@@ -2,11 +2,17 @@
 // window was mapped on the X server named by DISPLAY, and until something was
 // first drawn into that window; then ends the command.
 //
-//   first_map [--linger-ms N] [--timeout-ms N] -- command [args...]
+//   first_map [--linger-ms N] [--timeout-ms N] [--until-title TITLE] -- command [args...]
 //
-// Prints "<map ms> <drawn ms> <width>x<height> <owner pid> <cpu ms>". The
-// drawn time is -1 when the server has no DAMAGE extension or nothing was
-// drawn before the command was ended. CPU time is the window owner's, over
+// Prints "<map ms> <drawn ms> <width>x<height> <owner pid> <cpu ms> <title ms>".
+// The drawn time is -1 when the server has no DAMAGE extension or nothing was
+// drawn before the command was ended.
+//
+// The command is ended LINGER ms after its first window was mapped; with
+// --until-title, LINGER ms after a later top-level window of that title (its
+// WM_NAME) was first drawn into, so that the command's peak memory covers
+// everything it builds up to that window. The title ms is when that drawing
+// came, -1 without --until-title. CPU time is the window owner's, over
 // all its threads, read from schedstat just before it is ended (getrusage and
 // /usr/bin/time only resolve 10 ms).
 //
@@ -121,7 +127,9 @@ class DamageWatch {
 
 // A window can vanish between its event and a request about it; that is no
 // reason to stop measuring.
-int IgnoreErrors(Display*, XErrorEvent*) { return 0; }
+int IgnoreErrors(Display*, XErrorEvent*) {
+  return 0;
+}
 
 pid_t WindowPid(Display* display, Window window) {
   const Atom property = XInternAtom(display, "_NET_WM_PID", True);
@@ -165,6 +173,14 @@ double CpuMs(pid_t pid) {
   return total_ns / 1e6;
 }
 
+bool HasTitle(Display* display, Window window, const char* title) {
+  char* name = nullptr;
+  if (XFetchName(display, window, &name) == 0 || name == nullptr) return false;
+  const bool same = std::strcmp(name, title) == 0;
+  XFree(name);
+  return same;
+}
+
 bool WaitFor(pid_t child, int* status, double deadline_ms) {
   while (NowMs() < deadline_ms) {
     if (waitpid(child, status, WNOHANG) == child) return true;
@@ -174,7 +190,9 @@ bool WaitFor(pid_t child, int* status, double deadline_ms) {
 }
 
 int Usage() {
-  std::fprintf(stderr, "usage: first_map [--linger-ms N] [--timeout-ms N] -- command [args...]\n");
+  std::fprintf(stderr,
+               "usage: first_map [--linger-ms N] [--timeout-ms N] [--until-title TITLE] -- "
+               "command [args...]\n");
   return 2;
 }
 
@@ -183,6 +201,7 @@ int Usage() {
 int main(int argc, char** argv) {
   long linger_ms = 500;
   long timeout_ms = 30000;
+  const char* until_title = nullptr;
   int first = 1;
   for (; first < argc; ++first) {
     if (std::strcmp(argv[first], "--") == 0) {
@@ -194,6 +213,8 @@ int main(int argc, char** argv) {
       linger_ms = std::strtol(argv[++first], nullptr, 10);
     } else if (std::strcmp(argv[first], "--timeout-ms") == 0) {
       timeout_ms = std::strtol(argv[++first], nullptr, 10);
+    } else if (std::strcmp(argv[first], "--until-title") == 0) {
+      until_title = argv[++first];
     } else {
       return Usage();
     }
@@ -227,7 +248,10 @@ int main(int argc, char** argv) {
   Window mapped = None;
   double mapped_at = -1;
   double drawn_at = -1;
-  std::vector<Window> drawn;  // windows drawn into before the first map
+  Window titled = None;  // the window of until_title, once it was mapped
+  double titled_drawn_at = -1;
+  std::vector<Window> drawn_since_map;  // windows drawn into before the titled one was mapped
+  std::vector<Window> drawn;            // windows drawn into before the first map
   int status = 0;
   bool exited = false;
   pollfd fd{ConnectionNumber(display), POLLIN, 0};
@@ -243,11 +267,25 @@ int main(int argc, char** argv) {
       } else if (event.type == MapNotify && event.xmap.event == root && mapped == None) {
         mapped_at = now;
         mapped = event.xmap.window;
-        stop_at = now + static_cast<double>(linger_ms);
+        if (until_title == nullptr) stop_at = now + static_cast<double>(linger_ms);
         for (Window window : drawn) {
           if (window == mapped) drawn_at = now;
         }
+      } else if (event.type == MapNotify && event.xmap.event == root && until_title != nullptr &&
+                 titled == None && HasTitle(display, event.xmap.window, until_title)) {
+        titled = event.xmap.window;
+        // Without DAMAGE, the map is the nearest moment to its drawing.
+        if (!damage.Available() || std::find(drawn_since_map.begin(), drawn_since_map.end(),
+                                             titled) != drawn_since_map.end()) {
+          titled_drawn_at = now;
+          stop_at = now + static_cast<double>(linger_ms);
+        }
       } else if (const Window window = damage.Drawn(event); window != None) {
+        if (mapped != None && titled == None) drawn_since_map.push_back(window);
+        if (window == titled && titled_drawn_at < 0) {
+          titled_drawn_at = now;
+          stop_at = now + static_cast<double>(linger_ms);
+        }
         if (mapped == None) {
           drawn.push_back(window);
         } else if (window == mapped && drawn_at < 0) {
@@ -295,9 +333,10 @@ int main(int argc, char** argv) {
     waitpid(child, &status, 0);
   }
 
-  std::printf("%.3f %.3f %dx%d %ld %.3f\n", mapped_at - start,
+  std::printf("%.3f %.3f %dx%d %ld %.3f %.3f\n", mapped_at - start,
               drawn_at < 0 ? -1.0 : drawn_at - start, attributes.width, attributes.height,
-              static_cast<long>(owner), cpu_ms);
+              static_cast<long>(owner), cpu_ms,
+              titled_drawn_at < 0 ? -1.0 : titled_drawn_at - start);
   XCloseDisplay(display);
   return 0;
 }

@@ -93,10 +93,10 @@ StringGrid* WeightGrid(Form* form, const char* name, int left, int top, bool edi
 
 ComboBox* DirectionSelector(Form* form, const char* name, int criterion, int first_left) {
   auto* combo = new ComboBox(form, name);
-  combo->SetItems({"+", "-"});
+  // Ten on each of three screens, alike: one list for all of them.
+  combo->ShareItems({"+", "-"}, {"benefit (+)", "cost (-)"});
   combo->SetItemIndex(0);
   combo->SetBounds(first_left + 41 * (criterion - 1), 133, 40, 24);
-  combo->SetSpokenItems({"benefit (+)", "cost (-)"});
   combo->SetAccessibleName("Criterion " + std::to_string(criterion) + " direction");
   combo->SetToolTip("+ benefit: larger is better\n- cost: smaller is better");
   combo->Hide();

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QObject>
 #include <QWidget>
+#include <utility>
 
 namespace quorvel {
 
@@ -16,6 +17,13 @@ TELECTRE* ELECTRE = nullptr;
 TForm1* Form1 = nullptr;
 
 namespace {
+
+// What the program asks to be done once the splash is on screen, before the
+// other windows are built.
+std::function<void()>& BeforeOtherForms() {
+  static std::function<void()> before;
+  return before;
+}
 
 // Watches the splash until its first drawing, then builds the other windows
 // once that drawing has been handed to the screen: the splash appears without
@@ -54,6 +62,7 @@ class AfterFirstDrawing : public QObject {
 
 void CreateOtherForms() {
   if (form2 != nullptr) return;
+  if (std::function<void()> before = std::exchange(BeforeOtherForms(), nullptr)) before();
   form2 = new Tform2();
   entropy = new Tentropy();
   SAW = new TSAW();
@@ -71,7 +80,8 @@ void CreateForms() {
   CreateOtherForms();
 }
 
-void CreateFormsAfterSplash() {
+void CreateFormsAfterSplash(std::function<void()> before_other_forms) {
+  BeforeOtherForms() = std::move(before_other_forms);
   Form7 = new TForm7();
   Form7->Show();
   new AfterFirstDrawing(Form7->Image1->widget());

@@ -2,6 +2,8 @@
 // process ends: navigation only shows one window and hides another.
 #pragma once
 
+#include <functional>
+
 #include "screens/Unit3.h"
 #include "screens/Unit4.h"
 #include "screens/Unit5.h"
@@ -25,8 +27,9 @@ extern TForm1* Form1;
 void CreateForms();
 // The same order at the program's start: the splash is created and shown at
 // once, the other windows once the message loop has drawn the splash (its
-// timer already runs from the splash's creation).
-void CreateFormsAfterSplash();
+// timer already runs from the splash's creation). `before_other_forms`, when
+// given, runs once the splash is on screen, just before the other windows.
+void CreateFormsAfterSplash(std::function<void()> before_other_forms = nullptr);
 // Creates the windows after the splash, if they do not exist yet.
 void CreateOtherForms();
 // Deletes them again (tests start each case from fresh windows).

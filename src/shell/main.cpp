@@ -60,7 +60,8 @@ int main(int argc, char** argv) {
   QApplication qt(argc, argv);
   quorvel::App().SetTitle("Quorvel");
   // What the desktop matches the running program against: its menu entry
-  // (desktop file name), maker and version, and the icon of its windows.
+  // (desktop file name), maker and version; the icon of its windows follows
+  // the splash.
   QApplication::setApplicationVersion(QStringLiteral(QUORVEL_VERSION));
   QApplication::setOrganizationDomain(QStringLiteral(QUORVEL_ORGANIZATION_DOMAIN));
   // With the application name from the title: QSettings' own place for the
@@ -68,11 +69,13 @@ int main(int argc, char** argv) {
   // ~/.config/Quorvel/Quorvel.conf.
   QApplication::setOrganizationName(QStringLiteral("Quorvel"));
   QGuiApplication::setDesktopFileName(QStringLiteral(QUORVEL_DESKTOP_ID));
-  QApplication::setWindowIcon(quorvel::WindowIcon());
   quorvel::SetStartFile(ParseCommandLine(qt));
   quorvel::SetStartFileJudge(quorvel::FileCellJudge);
 
-  quorvel::CreateFormsAfterSplash();
+  // The icon theme is searched for the window icon, which takes longer than
+  // building the splash; the borderless splash shows no icon, and every
+  // window gets it as soon as the splash is on screen.
+  quorvel::CreateFormsAfterSplash([] { QApplication::setWindowIcon(quorvel::WindowIcon()); });
   const int status = quorvel::App().Run();
   quorvel::DestroyForms();
   return status;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/toolkit/detail/accessibility.h"
 #include "toolkit/toolkit_fixture.h"
 
 namespace quorvel::testing {
@@ -149,6 +150,46 @@ TEST_F(ControlsTest, AComboBoxReportsEveryUserChoiceAndNoProgrammaticOne) {
   EXPECT_EQ(choices, (std::vector<int>{1, 2, 2}));
   EXPECT_EQ(combo->Text(), "4");
   EXPECT_EQ(combo->Items(), (std::vector<std::string>{"2", "3", "4"}));
+}
+
+TEST_F(ControlsTest, SelectorsSharingTheirItemsChooseEachOnItsOwn) {
+  Form other{"OtherForm"};
+  std::vector<ComboBox*> combos;
+  for (Form* form : {&form_, &form_, &other}) {
+    combos.push_back(new ComboBox(form, "comboC" + std::to_string(combos.size() + 1)));
+    combos.back()->ShareItems({"+", "-"}, {"benefit (+)", "cost (-)"});
+  }
+  const auto qcombo = [&](int i) { return static_cast<QComboBox*>(combos[i]->widget()); };
+  EXPECT_EQ(qcombo(0)->model(), qcombo(2)->model()) << "one list for the same items";
+  EXPECT_EQ(combos[0]->ItemIndex(), -1);
+  combos[0]->SetItemIndex(1);
+  combos[2]->SetItemIndex(0);
+  EXPECT_EQ(combos[0]->Text(), "-");
+  EXPECT_EQ(combos[1]->ItemIndex(), -1);
+  EXPECT_EQ(combos[2]->Text(), "+");
+  EXPECT_EQ(qcombo(0)->currentData(detail::kSpokenValueRole).toString(), "cost (-)");
+
+  // A selector that changes its items takes a list of its own.
+  combos[1]->SetItems({"a", "b", "c"});
+  EXPECT_EQ(combos[1]->Items(), (std::vector<std::string>{"a", "b", "c"}));
+  combos[2]->SetSpokenItems({"larger is better"});
+  EXPECT_EQ(qcombo(2)->currentData(detail::kSpokenValueRole).toString(), "larger is better");
+  EXPECT_EQ(combos[2]->Text(), "+");
+  EXPECT_EQ(qcombo(2)->itemData(1, detail::kSpokenValueRole).toString(), "cost (-)");
+  for (int i : {0, 2}) EXPECT_EQ(combos[i]->Items(), (std::vector<std::string>{"+", "-"}));
+  EXPECT_EQ(qcombo(0)->itemData(0, detail::kSpokenValueRole).toString(), "benefit (+)");
+  EXPECT_EQ(combos[0]->Text(), "-");
+
+  // The user's choice on one is no choice on the others.
+  std::vector<int> changes(3, 0);
+  for (int i = 0; i < 3; ++i) combos[i]->OnChange = [&changes, i] { ++changes[i]; };
+  ASSERT_TRUE(ShowActive(form_));
+  combos[0]->SetFocus();
+  QTest::keyClick(combos[0]->widget(), Qt::Key_Up);
+  EXPECT_EQ(combos[0]->Text(), "+");
+  EXPECT_EQ(changes, (std::vector<int>{1, 0, 0}));
+  EXPECT_EQ(combos[2]->Text(), "+");
+  EXPECT_EQ(combos[1]->Text(), "");
 }
 
 TEST_F(ControlsTest, ALabelSizesItselfToItsCaptionAndKeepsItAsItsName) {

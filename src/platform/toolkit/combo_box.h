@@ -39,6 +39,14 @@ class ComboBox : public Control {
   // after SetItems, one per item.
   void SetSpokenItems(const std::vector<std::string>& spoken);
 
+  // Items that many selectors show alike (the "+" and "-" above every
+  // criterion of every screen): all selectors given the same items and spoken
+  // texts read one list instead of keeping a copy each. Otherwise as SetItems
+  // followed by SetSpokenItems; a later SetItems or SetSpokenItems gives the
+  // selector a list of its own again.
+  void ShareItems(const std::vector<std::string>& items,
+                  const std::vector<std::string>& spoken = {});
+
   std::function<void()> OnChange;
 };
 
