@@ -47,7 +47,8 @@ export QT_QPA_PLATFORM=offscreen
 export DBUS_SESSION_BUS_ADDRESS=disabled:
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/quorvel-soak.XXXXXX")
-trap 'rm -rf "$work"' EXIT
+keep=no
+trap '[ $keep = yes ] || rm -rf "$work"' EXIT
 log=$work/soak.log
 summary=$work/summary.txt
 
@@ -98,7 +99,8 @@ else
 fi
 
 if [ $status -ne 0 ] || [ -n "$failure" ]; then
-  cp "$log" "${TMPDIR:-/tmp}/quorvel-soak-$seed.log" && echo "log kept as ${TMPDIR:-/tmp}/quorvel-soak-$seed.log"
+  keep=yes
+  echo "the log and the run's files are kept in $work"
   echo "soak: FAILED (seed $seed; replay with tools/soak.sh --seed $seed --minutes $minutes --build $build)"
   exit 1
 fi
