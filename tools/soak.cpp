@@ -591,34 +591,23 @@ class SoakMonkey : public MonkeyDriver {
     return false;
   }
 
-  // What an XMCDA 3 file gives back of the problem saved in it. It names an
-  // unnamed alternative or criterion by its id, which Quorvel writes as a1 …
-  // and g1 …; it has no place for the weight source or Entropy's check box,
-  // only for weights, so without weights typed neither comes back. Each is
-  // counted where it made a difference.
-  void AsXmcdaKeepsIt(Problem& expected) {
-    bool named = false;
+  // What an XMCDA 3 file gives back of the problem saved in it (docs/files.md):
+  // names, values, directions and typed weights, not the weight source nor
+  // the Entropy screen's own weights; an unnamed alternative or criterion is
+  // named by its id, which Quorvel writes as a1 … and g1 ….
+  static void AsXmcdaKeepsIt(Problem& expected) {
     for (int i = 0; i < expected.Alternatives(); ++i) {
-      if (!expected.alternatives[i].isEmpty()) continue;
-      expected.alternatives[i] = QString("a%1").arg(i + 1);
-      named = true;
+      if (expected.alternatives[i].isEmpty()) expected.alternatives[i] = QString("a%1").arg(i + 1);
     }
     for (int j = 0; j < expected.Criteria(); ++j) {
-      if (!expected.criteria[j].isEmpty()) continue;
-      expected.criteria[j] = QString("g%1").arg(j + 1);
-      named = true;
+      if (expected.criteria[j].isEmpty()) expected.criteria[j] = QString("g%1").arg(j + 1);
     }
-    if (named) ++known_faults[kIdNames];
     if (expected.weights.join(QString()).isEmpty()) {
-      if (expected.weight_source == WeightSource::User) ++known_faults[kUserSource];
       expected.weights.clear();
       expected.weight_source = WeightSource::Entropy;
     }
-    if (expected.adjusted_weights.join(QString()).isEmpty()) {
-      if (expected.adjusted) ++known_faults[kAdjustedBox];
-      expected.adjusted_weights.clear();
-      expected.adjusted = false;
-    }
+    expected.adjusted_weights.clear();
+    expected.adjusted = false;
   }
 
  public:
@@ -630,12 +619,6 @@ class SoakMonkey : public MonkeyDriver {
       "a file saved before both counts were chosen is refused on opening";
   static constexpr const char* kControlName =
       "a name with a control character (from a pasted block) makes its file unopenable";
-  static constexpr const char* kIdNames =
-      "XMCDA 3: unnamed alternatives and criteria come back named a1 …, g1 …";
-  static constexpr const char* kUserSource =
-      "XMCDA 3: the user weight source without weights typed comes back as entropy";
-  static constexpr const char* kAdjustedBox =
-      "XMCDA 3: Entropy's adjusted-matrix box without weights typed comes back unchecked";
 
   QString folder_;
   std::map<QString, Saved> saved_;
