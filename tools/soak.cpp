@@ -416,16 +416,6 @@ class SoakMonkey : public MonkeyDriver {
     ASSERT_FALSE(s.form->widget()->isWindowModified()) << "just saved as " << written.toStdString();
     const Problem problem = s.worksheet->CurrentProblem();
     saved_[QFileInfo(written).absoluteFilePath()] = {s.form, problem};
-    // Files of the program's own that it then refuses to open: known
-    // faults, counted in the summary, not stopping the run.
-    const QString name = QFileInfo(written).fileName();
-    if (problem.Alternatives() < 2 || problem.Criteria() < 1) {
-      unopenable_[name] = kUncounted;
-    } else if (HasControlCharacter(problem.alternatives) || HasControlCharacter(problem.criteria)) {
-      unopenable_[name] = kControlName;
-    } else {
-      unopenable_.erase(name);
-    }
     (written.endsWith(".xml") ? files_saved_xmcda : files_saved_csv) += 1;
   }
 
@@ -571,22 +561,13 @@ class SoakMonkey : public MonkeyDriver {
     static const std::regex not_a_number(
         "The problem was not saved: (A [0-9]+, C [0-9]+|W [0-9]+): \"[0-9.]*\" is not a number; "
         "an XMCDA file holds numbers only");
-    if (event.caption == kSaveCaption) return std::regex_match(event.text, not_a_number);
-    if (event.caption != kOpenCaption) return false;
-    for (const auto& [name, fault] : unopenable_) {
-      if (QString::fromStdString(event.text).startsWith(name + " was not opened: ")) {
-        ++known_faults[fault];
-        return true;
-      }
-    }
-    return false;
-  }
-
-  static bool HasControlCharacter(const QStringList& names) {
-    for (const QString& name : names) {
-      for (const QChar c : name) {
-        if (c.unicode() < 0x20 || c.unicode() == 0x7f) return true;
-      }
+    // A screen whose counts are not chosen yet holds nothing a file could
+    // give back.
+    static const std::regex no_counts(
+        "The problem was not saved: [0-9]+ (alternative|alternatives|criteria): Quorvel needs "
+        "at least [12]");
+    if (event.caption == kSaveCaption) {
+      return std::regex_match(event.text, not_a_number) || std::regex_match(event.text, no_counts);
     }
     return false;
   }
@@ -610,19 +591,9 @@ class SoakMonkey : public MonkeyDriver {
     expected.adjusted = false;
   }
 
- public:
-  // Known faults met, by what they are; none of them stops the run.
-  mutable std::map<std::string, int> known_faults;
-
  private:
-  static constexpr const char* kUncounted =
-      "a file saved before both counts were chosen is refused on opening";
-  static constexpr const char* kControlName =
-      "a name with a control character (from a pasted block) makes its file unopenable";
-
   QString folder_;
   std::map<QString, Saved> saved_;
-  std::map<QString, std::string> unopenable_;  // file name: the known fault
   std::size_t step_events_ = 0;
 };
 
@@ -668,10 +639,6 @@ void Summarise(const SoakMonkey& monkey, double seconds, long actions, long firs
   char ratio[32];
   std::snprintf(ratio, sizeof ratio, "%.3f",
                 first_minute_kb > 0 ? static_cast<double>(final_kb) / first_minute_kb : 0.0);
-  out << "known faults met (counted, not stopping the run): " << monkey.known_faults.size() << "\n";
-  for (const auto& [what, count] : monkey.known_faults) {
-    out << "  " << count << "  " << what << "\n";
-  }
   out << "RSS after the first minute: " << Mib(first_minute_kb)
       << (seconds < 60 ? " (the run was shorter: its last sample)" : "") << "\n"
       << "RSS at the end: " << Mib(final_kb) << " (highest sample " << Mib(peak_kb) << ")\n"

@@ -131,8 +131,23 @@ ProblemRead ReadProblemFile(const QString& path, const CellJudge& judge) {
 }
 
 EncodedProblem EncodeProblem(const Problem& problem, ProblemFormat format) {
-  if (format == ProblemFormat::Xmcda3) return detail::WriteXmcda3(problem);
-  return {detail::WriteQuorvelCsv(problem), {}};
+  // A screen whose counts are not chosen yet holds no problem a file could
+  // give back.
+  if (QString counts = detail::CountRefusal(problem.Alternatives(), problem.Criteria());
+      !counts.isEmpty()) {
+    return {{}, std::move(counts)};
+  }
+  EncodedProblem encoded = format == ProblemFormat::Xmcda3
+                               ? detail::WriteXmcda3(problem)
+                               : EncodedProblem{detail::WriteQuorvelCsv(problem), {}};
+  // What is written must open again: a file the reader refuses would be a
+  // problem the user believes kept and cannot get back.
+  if (encoded.error.isEmpty()) {
+    if (const ProblemRead back = ReadProblem(encoded.bytes); !back.problem) {
+      encoded = {{}, QStringLiteral("it could not be opened again: ") + back.error};
+    }
+  }
+  return encoded;
 }
 
 std::optional<QString> WriteWholeFile(const QString& path, const QByteArray& bytes) {

@@ -22,7 +22,11 @@ constexpr int kLastWeightColumn = kMaxCriteria - 1;
 }  // namespace
 
 std::string KeptName(const std::string& name) {
-  QString kept = QString::fromStdString(name).trimmed();
+  QString kept = QString::fromStdString(name);
+  // A control character (a Backspace in a pasted block, say) shows as
+  // nothing, and a file that held it would be refused as not text.
+  kept.removeIf([](QChar c) { return c.category() == QChar::Other_Control; });
+  kept = kept.trimmed();
   if (VisibleLength(kept, kCellTextLimit) > kCellTextLimit) {
     // Cut where the user sees a character end, never inside one.
     QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, kept);

@@ -20,8 +20,8 @@
 
 namespace quorvel {
 
-// A name as a worksheet keeps it: without blanks around it, and no longer
-// than a cell's text may be.
+// A name as a worksheet keeps it: without control characters or blanks
+// around it, and no longer than a cell's text may be.
 std::string KeptName(const std::string& name);
 
 class MatrixWorksheet {

@@ -230,6 +230,39 @@ TEST(Xmcda, WritingRefusesWhatIsNoNumber) {
             u"W 1: \".\" is not a number; an XMCDA file holds numbers only");
 }
 
+// A file that Open would refuse is never written: the user would believe
+// kept a problem that cannot be had back.
+TEST(ProblemFile, WritesOnlyWhatOpensAgain) {
+  Problem named = Laptops();
+  named.criteria[0] = u"price\b"_s;
+  constexpr ProblemFormat kCsv = ProblemFormat::QuorvelCsv;
+  constexpr ProblemFormat kXml = ProblemFormat::Xmcda3;
+  const struct {
+    const char* what;
+    Problem problem;
+    ProblemFormat format;
+    QString error;
+  } cases[] = {
+      {"counts not chosen", Problem::Empty(0, 0), kCsv,
+       u"0 alternatives: Quorvel needs at least 2"_s},
+      {"counts not chosen", Problem::Empty(0, 0), kXml,
+       u"0 alternatives: Quorvel needs at least 2"_s},
+      {"one alternative", Problem::Empty(1, 3), kCsv, u"1 alternative: Quorvel needs at least 2"_s},
+      {"no criterion", Problem::Empty(3, 0), kXml, u"0 criteria: Quorvel needs at least 1"_s},
+      // XML writes the character as a reference, which opens again.
+      {"a control character in a name", named, kCsv,
+       u"it could not be opened again: not a CSV or XMCDA file"_s},
+  };
+  for (const auto& c : cases) {
+    const EncodedProblem encoded = EncodeProblem(c.problem, c.format);
+    EXPECT_EQ(encoded.error, c.error) << c.what;
+    EXPECT_TRUE(encoded.bytes.isEmpty()) << c.what;
+  }
+  const EncodedProblem xml = EncodeProblem(named, kXml);
+  ASSERT_TRUE(xml.error.isEmpty()) << xml.error.toStdString();
+  EXPECT_TRUE(ReadProblem(xml.bytes).problem);
+}
+
 QByteArray Xmcda3(const QByteArray& alternatives, const QByteArray& table) {
   return "<?xml version=\"1.0\"?>\n<xmcda:XMCDA "
          "xmlns:xmcda=\"http://www.decision-deck.org/2019/XMCDA-3.1.1\">\n"

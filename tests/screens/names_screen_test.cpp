@@ -216,6 +216,23 @@ TEST_F(NamesScreenTest, ARefusedFileLeavesTheScreenAsItWas) {
   }
 }
 
+// A screen whose counts are not chosen holds nothing a file could give
+// back: Save says so and writes nothing.
+TEST_F(NamesScreenTest, SavingBeforeTheCountsAreChosenWritesNothing) {
+  const ScreenParts s = PartsOf(ScreenId::Topsis);
+  ASSERT_NO_FATAL_FAILURE(Open(*s.form));
+  (void)Take();
+  const QTemporaryDir folder;
+  const QString path = folder.filePath("problem.csv");
+  dialogs().SaveAnswers = {{path.toStdString(), kCsvFilter}};
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+  const Events events = Take();
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(events[0].text, "The problem was not saved: 0 alternatives: Quorvel needs at least 2");
+  EXPECT_FALSE(QFile::exists(path));
+  EXPECT_EQ(s.form->widget()->windowTitle(), "TOPSIS");
+}
+
 // Ctrl+P opens Export Report over the screen, set to print; a PDF chosen
 // there lands where the file dialog says.
 TEST_F(NamesScreenTest, CtrlPExportsTheScreensReport) {
@@ -496,6 +513,14 @@ TEST_F(NamesScreenTest, ABlockWithAHeaderRowOrColumnOffersItsNames) {
       {"Laptop A\nLaptop B", true, untouched, Q({"Laptop A", "Laptop B", ""}), Q({"", ""}),
        "The first column looks like names. Take it as the names of the alternatives, and paste "
        "the values beside it?"},
+      // A control character copied with a name is not kept in it.
+      {"price\b\tweight\n1\t2\n3\t4\n",
+       true,
+       {{"1", "2"}, {"3", "4"}, {"", ""}},
+       Q({"", "", ""}),
+       Q({"price", "weight"}),
+       "The first row looks like names. Take it as the names of the criteria, and paste the "
+       "values below it?"},
       {"price\t weight \n1\t2\n3\t4\n", false, untouched, Q({"", "", ""}), Q({"", ""}),
        "The first row looks like names. Take it as the names of the criteria, and paste the "
        "values below it?"},
