@@ -9,6 +9,7 @@
 #include <cmath>
 #include <vector>
 
+#include "method_problems.h"
 #include "methods/adjusted.h"
 #include "methods/electre.h"
 #include "methods/entropy.h"
@@ -19,29 +20,9 @@
 namespace quorvel {
 namespace {
 
-// Entries are positive and every row differs, so no method stops early on a
-// fault or a zero gap and each runs to its end.
-DecisionProblem MakeProblem(int m, int n) {
-  DecisionProblem problem;
-  problem.m = m;
-  problem.n = n;
-  for (int i = 1; i <= m; ++i) {
-    for (int j = 1; j <= n; ++j) problem.x[i][j] = 1.0 + ((i * 7 + j * 3) % 11) + 0.5 * i;
-  }
-  return problem;
-}
-
-SenseVector MixedSenses() {
-  SenseVector senses{};
-  for (int j = 1; j <= kMaxCriteria; ++j) senses[j] = j % 3 == 0 ? Sense::Cost : Sense::Benefit;
-  return senses;
-}
-
-Vector EqualWeights(int n) {
-  Vector weights{};
-  for (int j = 1; j <= n; ++j) weights[j] = 1.0 / n;
-  return weights;
-}
+using bench::EqualWeights;
+using bench::MakeProblem;
+using bench::MixedSenses;
 
 // state.range(0) is m, state.range(1) is n.
 DecisionProblem ProblemOf(const benchmark::State& state) {

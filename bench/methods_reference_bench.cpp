@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "method_problems.h"
 #include "methods/electre.h"
 #include "methods/entropy.h"
 #include "methods/saw.h"
@@ -16,29 +17,9 @@
 namespace quorvel {
 namespace {
 
-// The problem of methods_bench: positive entries and no two rows alike, so no
-// method stops early on a fault or a zero gap.
-DecisionProblem MakeProblem(int m, int n) {
-  DecisionProblem problem;
-  problem.m = m;
-  problem.n = n;
-  for (int i = 1; i <= m; ++i) {
-    for (int j = 1; j <= n; ++j) problem.x[i][j] = 1.0 + ((i * 7 + j * 3) % 11) + 0.5 * i;
-  }
-  return problem;
-}
-
-SenseVector MixedSenses() {
-  SenseVector senses{};
-  for (int j = 1; j <= kMaxCriteria; ++j) senses[j] = j % 3 == 0 ? Sense::Cost : Sense::Benefit;
-  return senses;
-}
-
-Vector EqualWeights(int n) {
-  Vector weights{};
-  for (int j = 1; j <= n; ++j) weights[j] = 1.0 / n;
-  return weights;
-}
+using bench::EqualWeights;
+using bench::MakeProblem;
+using bench::MixedSenses;
 
 // The same problem in the minimal loops' terms: 0-based and row-major.
 struct Flat {
