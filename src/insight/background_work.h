@@ -1,9 +1,9 @@
 // Work of the What if and Compare tabs that can take longer than a user
-// should wait for a window to answer: it runs on Qt's global thread pool on
-// copies of plain values, and its result comes back to the UI thread.
+// should wait for a window to answer: it runs on a thread pool on copies of
+// plain values, and its result comes back to the UI thread.
 //
-// The work has a pool of its own, so that it never holds up the threads Qt
-// itself draws with (the global pool).
+// The pool is the work's own, not Qt's global one, so that the work never
+// holds up the threads Qt itself draws with.
 //
 // Only the newest work counts. Starting other work, dropping it or
 // destroying the owner marks the earlier work stopped (it may look at the
