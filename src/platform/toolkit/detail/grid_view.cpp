@@ -8,7 +8,9 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QStyle>
+#include <QTextOption>
 #include <algorithm>
 
 #include "platform/toolkit/application.h"
@@ -124,6 +126,89 @@ Qt::ItemFlags GridModel::flags(const QModelIndex& index) const {
 }
 
 CellDelegate::CellDelegate(GridView& view) : QStyledItemDelegate(&view), view_(&view) {}
+
+const QTextLayout* CellDelegate::LaidOut(const QString& text, const QFont& font, int width,
+                                         const QTextOption& option) const {
+  // Cells share the view's font; another one lays every text out afresh.
+  if (!(font == layout_font_) || font.resolveMask() != layout_font_.resolveMask()) {
+    layouts_.clear();
+    layout_font_ = font;
+  }
+  const QString key = text + QChar(0) + QString::number(width) + QChar(0) +
+                      QString::number(option.alignment().toInt()) + QChar(0) +
+                      QString::number(static_cast<int>(option.textDirection()));
+  auto found = layouts_.find(key);
+  if (found == layouts_.end()) {
+    // Laid out as the style lays out an item's text: one line after another,
+    // each as wide as the text's room, the first at the top left.
+    auto layout = std::make_unique<QTextLayout>(text, font);
+    // Kept shaped after the layout ends, so that drawing it needs no shaping.
+    layout->setCacheEnabled(true);
+    layout->setTextOption(option);
+    layout->beginLayout();
+    qreal height = 0;
+    for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
+      line.setLineWidth(width);
+      line.setPosition(QPointF(0, height));
+      height += line.height();
+    }
+    layout->endLayout();
+    const bool fits = layout->lineCount() == 1 && layout->lineAt(0).naturalTextWidth() <= width;
+    constexpr std::size_t kMostLayouts = 2048;
+    if (layouts_.size() >= kMostLayouts) layouts_.clear();
+    found = layouts_.emplace(key, fits ? std::move(layout) : nullptr).first;
+  }
+  return found->second.get();
+}
+
+void CellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                         const QModelIndex& index) const {
+  QStyleOptionViewItem item = option;
+  initStyleOption(&item, index);
+  const QWidget* widget = item.widget;
+  const QStyle* style = widget != nullptr ? widget->style() : QApplication::style();
+  // Only a plain cell's one line of text is drawn here; a selected, current
+  // or edited cell, and one whose text is cut short, are the style's.
+  constexpr QStyle::State kMarked =
+      QStyle::State_Selected | QStyle::State_HasFocus | QStyle::State_Editing;
+  constexpr QStyleOptionViewItem::ViewItemFeatures kExtras =
+      QStyleOptionViewItem::WrapText | QStyleOptionViewItem::HasCheckIndicator |
+      QStyleOptionViewItem::HasDecoration;
+  if (item.text.isEmpty() || (item.state & kMarked) || (item.features & kExtras)) {
+    style->drawControl(QStyle::CE_ItemViewItem, &item, painter, widget);
+    return;
+  }
+  // The cell's face as the style draws it, without the text; where the text
+  // goes does not depend on the text itself, only on the cell.
+  QStyleOptionViewItem face = item;
+  face.text.clear();
+  face.features &= ~QStyleOptionViewItem::HasDisplay;
+  const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+  const QRect text_rect = style->subElementRect(QStyle::SE_ItemViewItemText, &face, widget)
+                              .adjusted(margin, 0, -margin, 0);
+  QTextOption text_option;
+  text_option.setWrapMode(QTextOption::ManualWrap);
+  text_option.setTextDirection(item.direction);
+  text_option.setAlignment(QStyle::visualAlignment(item.direction, item.displayAlignment));
+  const QTextLayout* layout = LaidOut(item.text, item.font, text_rect.width(), text_option);
+  if (layout == nullptr) {
+    style->drawControl(QStyle::CE_ItemViewItem, &item, painter, widget);
+    return;
+  }
+  // Then the text where the style puts it: level with the middle (or as
+  // aligned) of the text's room.
+  style->drawControl(QStyle::CE_ItemViewItem, &face, painter, widget);
+  QPalette::ColorGroup group =
+      (item.state & QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled;
+  if (group == QPalette::Normal && !(item.state & QStyle::State_Active)) group = QPalette::Inactive;
+  const QRect placed = QStyle::alignedRect(Qt::LayoutDirectionAuto, item.displayAlignment,
+                                           layout->boundingRect().size().toSize(), text_rect);
+  painter->save();
+  painter->setClipRect(item.rect);
+  painter->setPen(item.palette.color(group, QPalette::Text));
+  layout->draw(painter, QPointF(text_rect.x(), placed.top()));
+  painter->restore();
+}
 
 QWidget* CellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
                                     const QModelIndex& index) const {

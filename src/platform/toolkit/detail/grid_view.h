@@ -11,8 +11,11 @@
 #include <QString>
 #include <QStyledItemDelegate>
 #include <QTableView>
+#include <QTextLayout>
 #include <map>
+#include <memory>
 #include <optional>
+#include <unordered_map>
 #include <utility>
 
 namespace quorvel {
@@ -97,6 +100,8 @@ class CellDelegate : public QStyledItemDelegate {
   // The view is going away: nothing may call back into it any more.
   void Detach() { view_ = nullptr; }
 
+  void paint(QPainter* painter, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override;
   QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                         const QModelIndex& index) const override;
   void destroyEditor(QWidget* editor, const QModelIndex& index) const override;
@@ -106,7 +111,18 @@ class CellDelegate : public QStyledItemDelegate {
   bool eventFilter(QObject* object, QEvent* event) override;
 
  private:
+  // A cell's text laid out for its font and width, or nullptr when it takes
+  // more than one line or more than the width (and so the style's own path,
+  // which elides it).
+  const QTextLayout* LaidOut(const QString& text, const QFont& font, int width,
+                             const QTextOption& option) const;
+
   GridView* view_;
+  // Laid-out texts by text, width and option, all in one font. Every cell text is
+  // otherwise shaped twice on every paint (once to decide on an ellipsis,
+  // once to draw); a grid shows few distinct texts and paints them often.
+  mutable std::unordered_map<QString, std::unique_ptr<QTextLayout>> layouts_;
+  mutable QFont layout_font_;  // the font of every layout in layouts_
 };
 
 class GridView : public QTableView {
