@@ -8,6 +8,7 @@
 #include <QFont>
 #include <QImage>
 #include <QPointer>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <functional>
 #include <string>
@@ -70,6 +71,8 @@ TEST_F(GridDrawingTest, CellsAreDrawnAsTheStyleDrawsThem) {
        }},
       {"right to left", [](StringGrid& g) { g.widget()->setLayoutDirection(Qt::RightToLeft); }},
   };
+  // The style every test runs with, and the one whose drawing the grid keeps.
+  ASSERT_STREQ(View()->style()->metaObject()->className(), "QFusionStyle");
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     (void)Drawn();  // whatever the grid keeps from drawing, it has now

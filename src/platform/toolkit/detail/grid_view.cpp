@@ -12,6 +12,7 @@
 #include <QStyle>
 #include <QTextOption>
 #include <algorithm>
+#include <cstring>
 
 #include "platform/toolkit/application.h"
 #include "platform/toolkit/cell_text.h"
@@ -174,7 +175,10 @@ void CellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
   constexpr QStyleOptionViewItem::ViewItemFeatures kExtras =
       QStyleOptionViewItem::WrapText | QStyleOptionViewItem::HasCheckIndicator |
       QStyleOptionViewItem::HasDecoration;
-  if (item.text.isEmpty() || (item.state & kMarked) || (item.features & kExtras)) {
+  // The text is put where Qt's common style puts an item's text, which the
+  // Fusion style keeps; another style may draw it its own way.
+  const bool common = std::strcmp(style->metaObject()->className(), "QFusionStyle") == 0;
+  if (!common || item.text.isEmpty() || (item.state & kMarked) || (item.features & kExtras)) {
     style->drawControl(QStyle::CE_ItemViewItem, &item, painter, widget);
     return;
   }
