@@ -162,6 +162,21 @@ const QTextLayout* CellDelegate::LaidOut(const QString& text, const QFont& font,
   return found->second.get();
 }
 
+QRect CellDelegate::TextRect(const QStyleOptionViewItem& item, const QStyle& style) const {
+  const auto key =
+      std::make_tuple(item.rect.width(), item.rect.height(), static_cast<int>(item.direction));
+  if (!text_rect_ || text_rect_->first != key) {
+    QStyleOptionViewItem bare = item;
+    bare.text.clear();
+    bare.features &= ~QStyleOptionViewItem::HasDisplay;
+    bare.rect.moveTopLeft(QPoint(0, 0));
+    const int margin = style.pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, item.widget) + 1;
+    text_rect_.emplace(key, style.subElementRect(QStyle::SE_ItemViewItemText, &bare, item.widget)
+                                .adjusted(margin, 0, -margin, 0));
+  }
+  return text_rect_->second;
+}
+
 void CellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                          const QModelIndex& index) const {
   QStyleOptionViewItem item = option;
@@ -182,14 +197,9 @@ void CellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
     style->drawControl(QStyle::CE_ItemViewItem, &item, painter, widget);
     return;
   }
-  // The cell's face as the style draws it, without the text; where the text
-  // goes does not depend on the text itself, only on the cell.
-  QStyleOptionViewItem face = item;
-  face.text.clear();
-  face.features &= ~QStyleOptionViewItem::HasDisplay;
-  const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
-  const QRect text_rect = style->subElementRect(QStyle::SE_ItemViewItemText, &face, widget)
-                              .adjusted(margin, 0, -margin, 0);
+  // Where the text goes depends on the cell's size and direction only, not
+  // on the text; asked of the style once for each.
+  const QRect text_rect = TextRect(item, *style).translated(item.rect.topLeft());
   QTextOption text_option;
   text_option.setWrapMode(QTextOption::ManualWrap);
   text_option.setTextDirection(item.direction);
@@ -199,9 +209,15 @@ void CellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
     style->drawControl(QStyle::CE_ItemViewItem, &item, painter, widget);
     return;
   }
-  // Then the text where the style puts it: level with the middle (or as
-  // aligned) of the text's room.
-  style->drawControl(QStyle::CE_ItemViewItem, &face, painter, widget);
+  // A plain cell's face under the Fusion style is its background brush
+  // alone (a fixed cell's grey); then its text where the style puts it:
+  // level with the middle (or as aligned) of the text's room.
+  if (item.backgroundBrush.style() != Qt::NoBrush) {
+    const QPointF origin = painter->brushOrigin();
+    painter->setBrushOrigin(item.rect.topLeft());
+    painter->fillRect(item.rect, item.backgroundBrush);
+    painter->setBrushOrigin(origin);
+  }
   QPalette::ColorGroup group =
       (item.state & QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled;
   if (group == QPalette::Normal && !(item.state & QStyle::State_Active)) group = QPalette::Inactive;

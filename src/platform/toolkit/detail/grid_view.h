@@ -15,6 +15,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <tuple>
 #include <unordered_map>
 #include <utility>
 
@@ -117,7 +118,12 @@ class CellDelegate : public QStyledItemDelegate {
   const QTextLayout* LaidOut(const QString& text, const QFont& font, int width,
                              const QTextOption& option) const;
 
+  // Where a cell's text goes, relative to the cell, without its margins.
+  QRect TextRect(const QStyleOptionViewItem& item, const QStyle& style) const;
+
   GridView* view_;
+  // The text room of the last cell size and direction asked for.
+  mutable std::optional<std::pair<std::tuple<int, int, int>, QRect>> text_rect_;
   // Laid-out texts by text, width and option, all in one font. Every cell text is
   // otherwise shaped twice on every paint (once to decide on an ellipsis,
   // once to draw); a grid shows few distinct texts and paints them often.
