@@ -130,15 +130,19 @@ CellDelegate::CellDelegate(GridView& view) : QStyledItemDelegate(&view), view_(&
 
 const QTextLayout* CellDelegate::LaidOut(const QString& text, const QFont& font, int width,
                                          const QTextOption& option) const {
-  // Cells share the view's font; another one lays every text out afresh.
-  if (!(font == layout_font_) || font.resolveMask() != layout_font_.resolveMask()) {
+  // Cells share the view's font, width and alignment; any other lays every
+  // text out afresh.
+  const int alignment = static_cast<int>(option.alignment().toInt());
+  const int direction = static_cast<int>(option.textDirection());
+  if (!(font == layout_font_) || font.resolveMask() != layout_font_.resolveMask() ||
+      width != layout_width_ || alignment != layout_alignment_ || direction != layout_direction_) {
     layouts_.clear();
     layout_font_ = font;
+    layout_width_ = width;
+    layout_alignment_ = alignment;
+    layout_direction_ = direction;
   }
-  const QString key = text + QChar(0) + QString::number(width) + QChar(0) +
-                      QString::number(option.alignment().toInt()) + QChar(0) +
-                      QString::number(static_cast<int>(option.textDirection()));
-  auto found = layouts_.find(key);
+  auto found = layouts_.find(text);
   if (found == layouts_.end()) {
     // Laid out as the style lays out an item's text: one line after another,
     // each as wide as the text's room, the first at the top left.
@@ -157,7 +161,7 @@ const QTextLayout* CellDelegate::LaidOut(const QString& text, const QFont& font,
     const bool fits = layout->lineCount() == 1 && layout->lineAt(0).naturalTextWidth() <= width;
     constexpr std::size_t kMostLayouts = 2048;
     if (layouts_.size() >= kMostLayouts) layouts_.clear();
-    found = layouts_.emplace(key, fits ? std::move(layout) : nullptr).first;
+    found = layouts_.emplace(text, fits ? std::move(layout) : nullptr).first;
   }
   return found->second.get();
 }

@@ -124,11 +124,16 @@ class CellDelegate : public QStyledItemDelegate {
   GridView* view_;
   // The text room of the last cell size and direction asked for.
   mutable std::optional<std::pair<std::tuple<int, int, int>, QRect>> text_rect_;
-  // Laid-out texts by text, width and option, all in one font. Every cell text is
-  // otherwise shaped twice on every paint (once to decide on an ellipsis,
-  // once to draw); a grid shows few distinct texts and paints them often.
+  // Laid-out texts by text, all in one font, width and option. The style
+  // lays a cell's text out three times on every paint (to measure it, to
+  // decide on an ellipsis, to draw it); a grid shows few distinct texts and
+  // paints them often.
   mutable std::unordered_map<QString, std::unique_ptr<QTextLayout>> layouts_;
-  mutable QFont layout_font_;  // the font of every layout in layouts_
+  // What every layout in layouts_ was laid out with.
+  mutable QFont layout_font_;
+  mutable int layout_width_ = -1;
+  mutable int layout_alignment_ = 0;
+  mutable int layout_direction_ = 0;
 };
 
 class GridView : public QTableView {
