@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QFocusEvent>
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QHeaderView>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -128,8 +129,8 @@ Qt::ItemFlags GridModel::flags(const QModelIndex& index) const {
 
 CellDelegate::CellDelegate(GridView& view) : QStyledItemDelegate(&view), view_(&view) {}
 
-const QTextLayout* CellDelegate::LaidOut(const QString& text, const QFont& font, int width,
-                                         const QTextOption& option) const {
+const CellDelegate::CellText* CellDelegate::LaidOut(const QString& text, const QFont& font,
+                                                    int width, const QTextOption& option) const {
   // Cells share the view's font, width and alignment; any other lays every
   // text out afresh.
   const int alignment = static_cast<int>(option.alignment().toInt());
@@ -147,7 +148,7 @@ const QTextLayout* CellDelegate::LaidOut(const QString& text, const QFont& font,
     // Laid out as the style lays out an item's text: one line after another,
     // each as wide as the text's room, the first at the top left.
     auto layout = std::make_unique<QTextLayout>(text, font);
-    // Kept shaped after the layout ends, so that drawing it needs no shaping.
+    // Kept shaped after the layout ends, for its glyphs to be taken.
     layout->setCacheEnabled(true);
     layout->setTextOption(option);
     layout->beginLayout();
@@ -158,10 +159,14 @@ const QTextLayout* CellDelegate::LaidOut(const QString& text, const QFont& font,
       height += line.height();
     }
     layout->endLayout();
-    const bool fits = layout->lineCount() == 1 && layout->lineAt(0).naturalTextWidth() <= width;
+    std::unique_ptr<CellText> laid_out;
+    if (layout->lineCount() == 1 && layout->lineAt(0).naturalTextWidth() <= width) {
+      laid_out = std::make_unique<CellText>(
+          CellText{layout->glyphRuns(), layout->boundingRect().size().toSize()});
+    }
     constexpr std::size_t kMostLayouts = 2048;
     if (layouts_.size() >= kMostLayouts) layouts_.clear();
-    found = layouts_.emplace(text, fits ? std::move(layout) : nullptr).first;
+    found = layouts_.emplace(text, std::move(laid_out)).first;
   }
   return found->second.get();
 }
@@ -208,8 +213,8 @@ void CellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
   text_option.setWrapMode(QTextOption::ManualWrap);
   text_option.setTextDirection(item.direction);
   text_option.setAlignment(QStyle::visualAlignment(item.direction, item.displayAlignment));
-  const QTextLayout* layout = LaidOut(item.text, item.font, text_rect.width(), text_option);
-  if (layout == nullptr) {
+  const CellText* laid_out = LaidOut(item.text, item.font, text_rect.width(), text_option);
+  if (laid_out == nullptr) {
     style->drawControl(QStyle::CE_ItemViewItem, &item, painter, widget);
     return;
   }
@@ -217,20 +222,21 @@ void CellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
   // alone (a fixed cell's grey); then its text where the style puts it:
   // level with the middle (or as aligned) of the text's room.
   if (item.backgroundBrush.style() != Qt::NoBrush) {
-    const QPointF origin = painter->brushOrigin();
+    const QPointF brush_origin = painter->brushOrigin();
     painter->setBrushOrigin(item.rect.topLeft());
     painter->fillRect(item.rect, item.backgroundBrush);
-    painter->setBrushOrigin(origin);
+    painter->setBrushOrigin(brush_origin);
   }
   QPalette::ColorGroup group =
       (item.state & QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled;
   if (group == QPalette::Normal && !(item.state & QStyle::State_Active)) group = QPalette::Inactive;
   const QRect placed = QStyle::alignedRect(Qt::LayoutDirectionAuto, item.displayAlignment,
-                                           layout->boundingRect().size().toSize(), text_rect);
+                                           laid_out->size, text_rect);
   painter->save();
   painter->setClipRect(item.rect);
   painter->setPen(item.palette.color(group, QPalette::Text));
-  layout->draw(painter, QPointF(text_rect.x(), placed.top()));
+  const QPointF origin(text_rect.x(), placed.top());
+  for (const QGlyphRun& run : laid_out->runs) painter->drawGlyphRun(origin, run);
   painter->restore();
 }
 

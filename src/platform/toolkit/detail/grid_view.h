@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QGlyphRun>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPersistentModelIndex>
@@ -112,11 +113,17 @@ class CellDelegate : public QStyledItemDelegate {
   bool eventFilter(QObject* object, QEvent* event) override;
 
  private:
+  // A cell's text as the style lays it out: its glyphs, placed from the top
+  // left of its line, and the size of its layout.
+  struct CellText {
+    QList<QGlyphRun> runs;
+    QSize size;
+  };
   // A cell's text laid out for its font and width, or nullptr when it takes
   // more than one line or more than the width (and so the style's own path,
   // which elides it).
-  const QTextLayout* LaidOut(const QString& text, const QFont& font, int width,
-                             const QTextOption& option) const;
+  const CellText* LaidOut(const QString& text, const QFont& font, int width,
+                          const QTextOption& option) const;
 
   // Where a cell's text goes, relative to the cell, without its margins.
   QRect TextRect(const QStyleOptionViewItem& item, const QStyle& style) const;
@@ -128,7 +135,7 @@ class CellDelegate : public QStyledItemDelegate {
   // lays a cell's text out three times on every paint (to measure it, to
   // decide on an ellipsis, to draw it); a grid shows few distinct texts and
   // paints them often.
-  mutable std::unordered_map<QString, std::unique_ptr<QTextLayout>> layouts_;
+  mutable std::unordered_map<QString, std::unique_ptr<CellText>> layouts_;
   // What every layout in layouts_ was laid out with.
   mutable QFont layout_font_;
   mutable int layout_width_ = -1;
