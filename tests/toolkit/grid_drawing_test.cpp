@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QImage>
+#include <QPalette>
 #include <QPointer>
 #include <QStyle>
 #include <QStyledItemDelegate>
@@ -62,6 +63,13 @@ TEST_F(GridDrawingTest, CellsAreDrawnAsTheStyleDrawsThem) {
       {"a text that just fits", [](StringGrid& g) { g.SetCell(3, 1, "0.123"); }},
       {"a new text in a cell drawn before", [](StringGrid& g) { g.SetCell(1, 1, "9"); }},
       {"a disabled grid", [](StringGrid& g) { g.SetEnabled(false); }},
+      {"a dark palette",
+       [](StringGrid& g) {
+         QPalette dark = g.widget()->palette();
+         dark.setColor(QPalette::Base, QColor(30, 30, 30));
+         dark.setColor(QPalette::Text, QColor(220, 220, 220));
+         g.widget()->setPalette(dark);
+       }},
       {"a bold font", [](StringGrid& g) { g.SetFontBold(true); }},
       {"a larger font", [](StringGrid& g) { g.SetFontSize(14); }},
       {"selected and current cells",
