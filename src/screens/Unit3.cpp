@@ -135,11 +135,28 @@ void Tentropy::Button2Click() {
   auto calculation = worksheet_->StartCalculate();
   problem_ = DecisionProblem{};
   weight_ = Vector{};
-  for (int col = 0; col < kMaxCriteria; ++col) {
-    StringGrid2->SetCell(col, 0, "");
-    StringGrid2->SetCell(col, 1, "");
+  // The weights of an earlier Calculate go, however this one ends: at once
+  // where it fails before it has weights (a check's box, a fault), and
+  // otherwise cell by cell, each written once with what it shows now, so
+  // that a cell that keeps its text is not repainted.
+  const auto empty_weights = [this] {
+    for (int col = 0; col < kMaxCriteria; ++col) {
+      StringGrid2->SetCell(col, 0, "");
+      StringGrid2->SetCell(col, 1, "");
+    }
+  };
+  struct EmptiedUnlessShown {
+    const decltype(empty_weights)& empty;
+    bool shown = false;
+    ~EmptiedUnlessShown() {
+      if (!shown) empty();
+    }
+  } weights{empty_weights};
+  if (worksheet_->MatrixHasEmptyCell()) {
+    empty_weights();
+    (void)worksheet_->ReportEmptyMatrixCell();
+    return;
   }
-  if (worksheet_->ReportEmptyMatrixCell()) return;
   problem_ = worksheet_->ReadMatrix();
 
   const EntropyResult result = ComputeEntropyWeights(problem_, worksheet_->EntropyConstant());
@@ -149,11 +166,17 @@ void Tentropy::Button2Click() {
   steps.names = NamesOf(*worksheet_);
   steps.result = result;
   if (result.outcome == EntropyOutcome::ZeroTotal) {
+    empty_weights();
     App().MessageBox(kZeroTotal.text, kZeroTotal.caption);
   } else {
     weight_ = result.weight;
     for (int j = 1; j <= n; ++j) StringGrid2->SetCell(j - 1, 1, FloatToStr(weight_[j]));
+    for (int col = n; col < kMaxCriteria; ++col) {
+      StringGrid2->SetCell(col, 0, "");
+      StringGrid2->SetCell(col, 1, "");
+    }
   }
+  weights.shown = true;
 
   LayOutWeightGrid(StringGrid2, "  W ", "");
   VertScrollBar().SetPosition(0);

@@ -207,17 +207,17 @@ void TELECTRE::Button2Click() {
 }
 
 void TELECTRE::ShowDominance(int m) {
-  // A larger grid from an earlier Calculate leaves texts beyond m behind;
-  // they are out of sight once the grid shrinks, so only 0..m is emptied.
-  for (int col = 0; col <= m; ++col) {
-    for (int row = 0; row <= m; ++row) StringGrid3->SetCell(col, row, "");
-  }
   StringGrid3->SetColCount(m + 1);
   StringGrid3->SetRowCount(m + 1);
   StringGrid3->SetWidth(42 * m + 43);
   StringGrid3->SetHeight(27 * m + 27);
   StringGrid3->SetTop(DominanceGridTop(m));
   StringGrid3->Show();
+  // Each cell of 0..m is written once with its new text, so that a cell that
+  // shows what it showed before is neither changed nor repainted. A larger
+  // grid from an earlier Calculate leaves texts beyond m behind; they are out
+  // of sight once the grid shrinks. The corner stays empty.
+  StringGrid3->SetCell(0, 0, "");
   for (int k = 1; k <= m; ++k) {
     StringGrid3->SetCell(k, 0, "  A " + IntToStr(k));
     StringGrid3->SetCell(0, k, "  A " + IntToStr(k));

@@ -207,6 +207,15 @@ bool MatrixWorksheet::ReportEmptyMatrixCell() const {
   return ReportEmptyCell(*d_.matrix, 1, n_, 1, m_, kEmptyCell);
 }
 
+bool MatrixWorksheet::MatrixHasEmptyCell() const {
+  for (int row = 1; row <= m_; ++row) {
+    for (int col = 1; col <= n_; ++col) {
+      if (d_.matrix->Cell(col, row).empty()) return true;
+    }
+  }
+  return false;
+}
+
 DecisionProblem MatrixWorksheet::ReadMatrix() const {
   return quorvel::ReadMatrix(*d_.matrix, m_, n_);
 }
@@ -280,6 +289,7 @@ MatrixWorksheet::Weights MatrixWorksheet::ResolveWeights(const DecisionProblem& 
       result.error = true;
     } else {
       result.weight = entropy.weight;
+      ChangeBatch batch(*this);
       for (int j = 1; j <= n_; ++j) s.weights->SetCell(j - 1, 1, FloatToStr(entropy.weight[j]));
     }
     form_.VertScrollBar().SetPosition(0);

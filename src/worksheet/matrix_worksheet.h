@@ -41,6 +41,8 @@ class MatrixWorksheet {
 
   // True (after one beep and one "Error 1" box) when a matrix cell is empty.
   bool ReportEmptyMatrixCell() const;
+  // Whether ReportEmptyMatrixCell would report a cell, without reporting it.
+  bool MatrixHasEmptyCell() const;
   DecisionProblem ReadMatrix() const;
 
   // The criterion directions: all ten selectors are read, only 1..n matter.

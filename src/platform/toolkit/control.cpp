@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QPalette>
+#include <QRect>
 #include <QString>
 #include <QWidget>
 
@@ -55,9 +56,12 @@ void Control::SetHeight(int height) {
 }
 
 void Control::SetBounds(int left, int top, int width, int height) {
+  // The form's content is measured again only when the control moved or
+  // changed its size: a screen places many controls where they already are.
+  const QRect before = widget_->geometry();
   widget_->setGeometry(left, top, width, height);
   BoundsChanged();
-  GeometryChanged();
+  if (widget_->geometry() != before) GeometryChanged();
 }
 
 bool Control::Visible() const {
@@ -65,8 +69,9 @@ bool Control::Visible() const {
 }
 
 void Control::SetVisible(bool visible) {
+  const bool was_hidden = widget_->isHidden();
   widget_->setVisible(visible);
-  GeometryChanged();
+  if (widget_->isHidden() != was_hidden) GeometryChanged();
 }
 
 bool Control::Enabled() const {

@@ -128,12 +128,13 @@ void Label::BoundsChanged() {
 void Label::FitToText() {
   if (!auto_size_) return;
   QLabel* label = LabelOf(*this);
+  const QSize before = label->size();
   if (wrap_width_ > 0) {
     label->resize(wrap_width_, label->heightForWidth(wrap_width_));
   } else {
     label->resize(label->sizeHint());
   }
-  GeometryChanged();
+  if (label->size() != before) GeometryChanged();
 }
 
 }  // namespace quorvel

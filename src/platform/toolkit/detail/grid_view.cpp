@@ -4,12 +4,16 @@
 #include <QClipboard>
 #include <QFocusEvent>
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QHeaderView>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QStyle>
+#include <QTextOption>
 #include <algorithm>
+#include <cstring>
 
 #include "platform/toolkit/application.h"
 #include "platform/toolkit/cell_text.h"
@@ -124,6 +128,117 @@ Qt::ItemFlags GridModel::flags(const QModelIndex& index) const {
 }
 
 CellDelegate::CellDelegate(GridView& view) : QStyledItemDelegate(&view), view_(&view) {}
+
+const CellDelegate::CellText* CellDelegate::LaidOut(const QString& text, const QFont& font,
+                                                    int width, const QTextOption& option) const {
+  // Cells share the view's font, width and alignment; any other lays every
+  // text out afresh.
+  const int alignment = static_cast<int>(option.alignment().toInt());
+  const int direction = static_cast<int>(option.textDirection());
+  if (!(font == layout_font_) || font.resolveMask() != layout_font_.resolveMask() ||
+      width != layout_width_ || alignment != layout_alignment_ || direction != layout_direction_) {
+    layouts_.clear();
+    layout_font_ = font;
+    layout_width_ = width;
+    layout_alignment_ = alignment;
+    layout_direction_ = direction;
+  }
+  auto found = layouts_.find(text);
+  if (found == layouts_.end()) {
+    // Laid out as the style lays out an item's text: one line after another,
+    // each as wide as the text's room, the first at the top left.
+    auto layout = std::make_unique<QTextLayout>(text, font);
+    // Kept shaped after the layout ends, for its glyphs to be taken.
+    layout->setCacheEnabled(true);
+    layout->setTextOption(option);
+    layout->beginLayout();
+    qreal height = 0;
+    for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
+      line.setLineWidth(width);
+      line.setPosition(QPointF(0, height));
+      height += line.height();
+    }
+    layout->endLayout();
+    std::unique_ptr<CellText> laid_out;
+    if (layout->lineCount() == 1 && layout->lineAt(0).naturalTextWidth() <= width) {
+      laid_out = std::make_unique<CellText>(
+          CellText{layout->glyphRuns(), layout->boundingRect().size().toSize()});
+    }
+    constexpr std::size_t kMostLayouts = 2048;
+    if (layouts_.size() >= kMostLayouts) layouts_.clear();
+    found = layouts_.emplace(text, std::move(laid_out)).first;
+  }
+  return found->second.get();
+}
+
+QRect CellDelegate::TextRect(const QStyleOptionViewItem& item, const QStyle& style) const {
+  const auto key =
+      std::make_tuple(item.rect.width(), item.rect.height(), static_cast<int>(item.direction));
+  if (!text_rect_ || text_rect_->first != key) {
+    QStyleOptionViewItem bare = item;
+    bare.text.clear();
+    bare.features &= ~QStyleOptionViewItem::HasDisplay;
+    bare.rect.moveTopLeft(QPoint(0, 0));
+    const int margin = style.pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, item.widget) + 1;
+    text_rect_.emplace(key, style.subElementRect(QStyle::SE_ItemViewItemText, &bare, item.widget)
+                                .adjusted(margin, 0, -margin, 0));
+  }
+  return text_rect_->second;
+}
+
+void CellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                         const QModelIndex& index) const {
+  QStyleOptionViewItem item = option;
+  initStyleOption(&item, index);
+  const QWidget* widget = item.widget;
+  const QStyle* style = widget != nullptr ? widget->style() : QApplication::style();
+  // Only a plain cell's one line of text is drawn here; a selected, current
+  // or edited cell, and one whose text is cut short, are the style's.
+  constexpr QStyle::State kMarked =
+      QStyle::State_Selected | QStyle::State_HasFocus | QStyle::State_Editing;
+  constexpr QStyleOptionViewItem::ViewItemFeatures kExtras =
+      QStyleOptionViewItem::WrapText | QStyleOptionViewItem::HasCheckIndicator |
+      QStyleOptionViewItem::HasDecoration;
+  // The text is put where Qt's common style puts an item's text, which the
+  // Fusion style keeps; another style may draw it its own way.
+  const bool common = std::strcmp(style->metaObject()->className(), "QFusionStyle") == 0;
+  if (!common || item.text.isEmpty() || (item.state & kMarked) || (item.features & kExtras)) {
+    style->drawControl(QStyle::CE_ItemViewItem, &item, painter, widget);
+    return;
+  }
+  // Where the text goes depends on the cell's size and direction only, not
+  // on the text; asked of the style once for each.
+  const QRect text_rect = TextRect(item, *style).translated(item.rect.topLeft());
+  QTextOption text_option;
+  text_option.setWrapMode(QTextOption::ManualWrap);
+  text_option.setTextDirection(item.direction);
+  text_option.setAlignment(QStyle::visualAlignment(item.direction, item.displayAlignment));
+  const CellText* laid_out = LaidOut(item.text, item.font, text_rect.width(), text_option);
+  if (laid_out == nullptr) {
+    style->drawControl(QStyle::CE_ItemViewItem, &item, painter, widget);
+    return;
+  }
+  // A plain cell's face under the Fusion style is its background brush
+  // alone (a fixed cell's grey); then its text where the style puts it:
+  // level with the middle (or as aligned) of the text's room.
+  if (item.backgroundBrush.style() != Qt::NoBrush) {
+    const QPointF brush_origin = painter->brushOrigin();
+    painter->setBrushOrigin(item.rect.topLeft());
+    painter->fillRect(item.rect, item.backgroundBrush);
+    painter->setBrushOrigin(brush_origin);
+  }
+  QPalette::ColorGroup group =
+      (item.state & QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled;
+  if (group == QPalette::Normal && !(item.state & QStyle::State_Active)) group = QPalette::Inactive;
+  const QRect placed = QStyle::alignedRect(Qt::LayoutDirectionAuto, item.displayAlignment,
+                                           laid_out->size, text_rect);
+  painter->save();
+  painter->setClipRect(item.rect);
+  painter->setPen(item.palette.color(group, QPalette::Text));
+  const QPointF origin(text_rect.x(), placed.top());
+  for (const QGlyphRun& run : laid_out->runs) painter->drawGlyphRun(origin, run);
+  painter->restore();
+}
 
 QWidget* CellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
                                     const QModelIndex& index) const {

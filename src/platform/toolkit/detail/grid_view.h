@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QGlyphRun>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPersistentModelIndex>
@@ -11,8 +12,12 @@
 #include <QString>
 #include <QStyledItemDelegate>
 #include <QTableView>
+#include <QTextLayout>
 #include <map>
+#include <memory>
 #include <optional>
+#include <tuple>
+#include <unordered_map>
 #include <utility>
 
 namespace quorvel {
@@ -97,6 +102,8 @@ class CellDelegate : public QStyledItemDelegate {
   // The view is going away: nothing may call back into it any more.
   void Detach() { view_ = nullptr; }
 
+  void paint(QPainter* painter, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override;
   QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                         const QModelIndex& index) const override;
   void destroyEditor(QWidget* editor, const QModelIndex& index) const override;
@@ -106,7 +113,34 @@ class CellDelegate : public QStyledItemDelegate {
   bool eventFilter(QObject* object, QEvent* event) override;
 
  private:
+  // A cell's text as the style lays it out: its glyphs, placed from the top
+  // left of its line, and the size of its layout.
+  struct CellText {
+    QList<QGlyphRun> runs;
+    QSize size;
+  };
+  // A cell's text laid out for its font and width, or nullptr when it takes
+  // more than one line or more than the width (and so the style's own path,
+  // which elides it).
+  const CellText* LaidOut(const QString& text, const QFont& font, int width,
+                          const QTextOption& option) const;
+
+  // Where a cell's text goes, relative to the cell, without its margins.
+  QRect TextRect(const QStyleOptionViewItem& item, const QStyle& style) const;
+
   GridView* view_;
+  // The text room of the last cell size and direction asked for.
+  mutable std::optional<std::pair<std::tuple<int, int, int>, QRect>> text_rect_;
+  // Laid-out texts by text, all in one font, width and option. The style
+  // lays a cell's text out three times on every paint (to measure it, to
+  // decide on an ellipsis, to draw it); a grid shows few distinct texts and
+  // paints them often.
+  mutable std::unordered_map<QString, std::unique_ptr<CellText>> layouts_;
+  // What every layout in layouts_ was laid out with.
+  mutable QFont layout_font_;
+  mutable int layout_width_ = -1;
+  mutable int layout_alignment_ = 0;
+  mutable int layout_direction_ = 0;
 };
 
 class GridView : public QTableView {
