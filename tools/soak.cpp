@@ -699,6 +699,12 @@ TEST_F(Soak, RandomActionsOnEveryWindowForTheGivenTime) {
     g_action = step;
     monkey.Step(static_cast<int>(step));
     if (HasFailure()) break;
+    // Between two inputs of a user the event loop delivers what the last one
+    // posted (polish and layout requests, updates, queued calls). The actions
+    // here follow one another with no loop between them, so Qt's queue of
+    // posted events would grow until some wait happened to empty it, and the
+    // memory measured would be that queue's and the heap it fragments.
+    QCoreApplication::sendPostedEvents();
     monkey.NoteWindows();
     const qint64 now = clock.elapsed();
     if (now - last_sample_ms >= 5000) {
