@@ -11,8 +11,10 @@
 //
 // tools/soak.sh runs it and tells a sanitizer's report from a clean end.
 // Memory is sampled from /proc/self/status every few seconds: the resident
-// size after the first minute against the size at the end.
+// size after the first minute against the size at the end, beside malloc's
+// own count of the heap in use and freed.
 #include <gtest/gtest.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <QApplication>
@@ -131,6 +133,19 @@ std::string Mib(long kb) {
   char text[32];
   std::snprintf(text, sizeof text, "%.1f MiB", static_cast<double>(kb) / 1024.0);
   return text;
+}
+
+// What the resident size is made of on the heap: the bytes malloc has handed
+// out, and those freed but kept by it, which a peak of short-lived buffers
+// leaves behind. The sanitizers have an allocator of their own.
+std::string HeapUse() {
+#if defined(__SANITIZE_ADDRESS__)
+  return "not counted under the sanitizers";
+#else
+  const struct mallinfo2 heap = mallinfo2();
+  return Mib(static_cast<long>((heap.uordblks + heap.hblkhd) / 1024)) + " in use, " +
+         Mib(static_cast<long>(heap.fordblks / 1024)) + " freed but kept";
+#endif
 }
 
 StepsLink& StepsOf(const MethodForm* form) {
@@ -643,6 +658,7 @@ void Summarise(const SoakMonkey& monkey, double seconds, long actions, long firs
       << (seconds < 60 ? " (the run was shorter: its last sample)" : "") << "\n"
       << "RSS at the end: " << Mib(final_kb) << " (highest sample " << Mib(peak_kb) << ")\n"
       << "RSS ratio (end / first minute): " << ratio << "\n";
+  out << "malloc heap at the end: " << HeapUse() << "\n";
   out << "inconsistency: " << (failure.empty() ? "none" : failure) << "\n";
   std::fputs(out.str().c_str(), stdout);
   std::fflush(stdout);
@@ -715,8 +731,9 @@ TEST_F(Soak, RandomActionsOnEveryWindowForTheGivenTime) {
     }
     if (now - last_progress_ms >= 60000) {
       last_progress_ms = now;
-      std::printf("soak: %lld s, %ld actions, RSS %s\n", static_cast<long long>(now / 1000), step,
-                  Mib(ResidentKb()).c_str());
+      std::printf("soak: %lld s, %ld actions, RSS %s (heap: %s)\n",
+                  static_cast<long long>(now / 1000), step, Mib(ResidentKb()).c_str(),
+                  HeapUse().c_str());
       std::fflush(stdout);
     }
   }
