@@ -18,7 +18,9 @@ trap cleanup EXIT
 start_server() {
   for n in $(seq 80 120); do
     [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
-    Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+    # -noreset: the server would otherwise reset when the probe below
+    # disconnects, and on a busy machine the program could knock during it.
+    Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
     xvfb=$!
     for _ in $(seq 200); do
       if DISPLAY=":$n" xdpyinfo >/dev/null 2>&1; then display=":$n"; return 0; fi
