@@ -69,6 +69,27 @@ bool SameOrder(const Ranking& ranking, const minimal::Scratch& scratch, int m) {
   return true;
 }
 
+// One of the minimal loops that take directions and weights, timed once
+// `agrees` (nullptr, or why not) has found that it does the method's work.
+using WeightedLoop = void (*)(const double*, int, int, const char*, const double*,
+                              minimal::Scratch&);
+template <typename Agrees>
+void TimeWeightedMinimal(benchmark::State& state, WeightedLoop loop, Agrees agrees) {
+  const Setup s = SetupOf(state);
+  minimal::Scratch scratch(s.flat.m, s.flat.n);
+  const auto run = [&] {
+    loop(s.flat.x.data(), s.flat.m, s.flat.n, s.flat.benefit.data(), s.flat.weight.data(), scratch);
+  };
+  run();
+  if (const char* why = agrees(s, scratch)) state.SkipWithError(why);
+  for (auto _ : state) {
+    run();
+    benchmark::DoNotOptimize(scratch.order.data());
+    benchmark::DoNotOptimize(scratch.e.data());
+    benchmark::ClobberMemory();
+  }
+}
+
 void BM_Entropy(benchmark::State& state) {
   const Setup s = SetupOf(state);
   const double k = EntropyConstant(s.problem.m);
@@ -98,19 +119,11 @@ void BM_Saw(benchmark::State& state) {
 }
 
 void BM_SawMinimal(benchmark::State& state) {
-  const Setup s = SetupOf(state);
-  minimal::Scratch scratch(s.flat.m, s.flat.n);
-  minimal::Saw(s.flat.x.data(), s.flat.m, s.flat.n, s.flat.benefit.data(), s.flat.weight.data(),
-               scratch);
-  if (!SameOrder(EvaluateSaw(s.problem, s.senses, s.weight).ranking, scratch, s.problem.m)) {
-    state.SkipWithError("the minimal loop ranks otherwise");
-  }
-  for (auto _ : state) {
-    minimal::Saw(s.flat.x.data(), s.flat.m, s.flat.n, s.flat.benefit.data(), s.flat.weight.data(),
-                 scratch);
-    benchmark::DoNotOptimize(scratch.order.data());
-    benchmark::ClobberMemory();
-  }
+  TimeWeightedMinimal(state, minimal::Saw, [](const Setup& s, const minimal::Scratch& scratch) {
+    return SameOrder(EvaluateSaw(s.problem, s.senses, s.weight).ranking, scratch, s.problem.m)
+               ? nullptr
+               : "the minimal loop ranks otherwise";
+  });
 }
 
 void BM_Topsis(benchmark::State& state) {
@@ -119,19 +132,11 @@ void BM_Topsis(benchmark::State& state) {
 }
 
 void BM_TopsisMinimal(benchmark::State& state) {
-  const Setup s = SetupOf(state);
-  minimal::Scratch scratch(s.flat.m, s.flat.n);
-  minimal::Topsis(s.flat.x.data(), s.flat.m, s.flat.n, s.flat.benefit.data(), s.flat.weight.data(),
-                  scratch);
-  if (!SameOrder(EvaluateTopsis(s.problem, s.senses, s.weight).ranking, scratch, s.problem.m)) {
-    state.SkipWithError("the minimal loop ranks otherwise");
-  }
-  for (auto _ : state) {
-    minimal::Topsis(s.flat.x.data(), s.flat.m, s.flat.n, s.flat.benefit.data(),
-                    s.flat.weight.data(), scratch);
-    benchmark::DoNotOptimize(scratch.order.data());
-    benchmark::ClobberMemory();
-  }
+  TimeWeightedMinimal(state, minimal::Topsis, [](const Setup& s, const minimal::Scratch& scratch) {
+    return SameOrder(EvaluateTopsis(s.problem, s.senses, s.weight).ranking, scratch, s.problem.m)
+               ? nullptr
+               : "the minimal loop ranks otherwise";
+  });
 }
 
 void BM_Electre(benchmark::State& state) {
@@ -140,20 +145,12 @@ void BM_Electre(benchmark::State& state) {
 }
 
 void BM_ElectreMinimal(benchmark::State& state) {
-  const Setup s = SetupOf(state);
-  minimal::Scratch scratch(s.flat.m, s.flat.n);
-  minimal::Electre(s.flat.x.data(), s.flat.m, s.flat.n, s.flat.benefit.data(), s.flat.weight.data(),
-                   scratch);
-  if (static_cast<int>(EvaluateElectre(s.problem, s.senses, s.weight).pairs.size()) !=
-      scratch.pairs) {
-    state.SkipWithError("the minimal loop finds another number of pairs");
-  }
-  for (auto _ : state) {
-    minimal::Electre(s.flat.x.data(), s.flat.m, s.flat.n, s.flat.benefit.data(),
-                     s.flat.weight.data(), scratch);
-    benchmark::DoNotOptimize(scratch.e.data());
-    benchmark::ClobberMemory();
-  }
+  TimeWeightedMinimal(state, minimal::Electre, [](const Setup& s, const minimal::Scratch& scratch) {
+    return static_cast<int>(EvaluateElectre(s.problem, s.senses, s.weight).pairs.size()) ==
+                   scratch.pairs
+               ? nullptr
+               : "the minimal loop finds another number of pairs";
+  });
 }
 
 void Largest(benchmark::internal::Benchmark* benchmark) {

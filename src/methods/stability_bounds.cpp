@@ -112,6 +112,20 @@ bool ProductsSeparate(const Matrix& normalized, int m, int n) {
   return true;
 }
 
+// The normalised matrix a model of a walk starts from; none when a weight
+// lies outside 0..W or the normalisation itself faults (the walk then
+// judges every point).
+std::optional<WeightedNormalization> ModelledNormalization(const Walk& walk) {
+  for (int k = 1; k <= walk.problem.n; ++k) {
+    if (!(walk.weight[k] >= 0.0) || !(walk.weight[k] <= walk.total)) return std::nullopt;
+  }
+  WeightedNormalization normalization;
+  if (!FaultText([&] { normalization = NormalizeAndWeight(walk.problem, walk.weight); }).empty()) {
+    return std::nullopt;
+  }
+  return normalization;
+}
+
 }  // namespace
 
 // SAW scores are linear in t: the scaled matrix does not depend on the weights.
@@ -316,14 +330,9 @@ std::optional<ElectreSpans> ElectreSpans::Make(const Walk& walk) {
   const int j = walk.j;
   const double total = walk.total;
   if (!(total > 0.0) || !(total < kLargestTotal)) return std::nullopt;
-  for (int k = 1; k <= n; ++k) {
-    if (!(walk.weight[k] >= 0.0) || !(walk.weight[k] <= total)) return std::nullopt;
-  }
-  WeightedNormalization normalization;
-  if (!FaultText([&] { normalization = NormalizeAndWeight(problem, walk.weight); }).empty()) {
-    return std::nullopt;
-  }
-  const Matrix& r = normalization.normalized;
+  const std::optional<WeightedNormalization> normalization = ModelledNormalization(walk);
+  if (!normalization) return std::nullopt;
+  const Matrix& r = normalization->normalized;
 
   ElectreSpans spans;
   spans.m_ = m;
@@ -492,14 +501,9 @@ std::optional<TopsisSpans> TopsisSpans::Make(const Walk& walk) {
   const int j = walk.j;
   const double total = walk.total;
   if (!(total > kLeastSquaredTotal) || !(total < kLargestSquaredTotal)) return std::nullopt;
-  for (int k = 1; k <= n; ++k) {
-    if (!(walk.weight[k] >= 0.0) || !(walk.weight[k] <= total)) return std::nullopt;
-  }
-  WeightedNormalization normalization;
-  if (!FaultText([&] { normalization = NormalizeAndWeight(problem, walk.weight); }).empty()) {
-    return std::nullopt;
-  }
-  const Matrix& r = normalization.normalized;
+  const std::optional<WeightedNormalization> normalization = ModelledNormalization(walk);
+  if (!normalization) return std::nullopt;
+  const Matrix& r = normalization->normalized;
   TopsisSpans spans;
   spans.m_ = m;
   spans.total_ = total;
