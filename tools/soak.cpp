@@ -56,6 +56,7 @@
 #include "screens/steps_link.h"
 #include "support/monkey.h"
 #include "support/sanitized.h"
+#include "support/test_environment.h"
 #include "worksheet/names_dialog.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -755,13 +756,8 @@ TEST_F(Soak, RandomActionsOnEveryWindowForTheGivenTime) {
 
 int main(int argc, char** argv) {
   using quorvel::testing::Chosen;
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) {
-    qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
-  }
-  // Recent files and report choices go to a settings file of this run only.
   const QTemporaryDir settings;
-  qputenv("XDG_CONFIG_HOME", settings.path().toUtf8());
+  quorvel::testing::PrepareTestEnvironment(settings);
   ::testing::InitGoogleTest(&argc, argv);
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
