@@ -9,6 +9,7 @@
 
 namespace quorvel {
 
+class Control;
 class Form;
 
 class Component {
@@ -25,6 +26,11 @@ class Component {
 
  private:
   friend class Form;
+  // What the form measures its content by: the controls among its
+  // components (a control still under construction is not one yet).
+  virtual Control* AsControl() { return nullptr; }
+  virtual const Control* AsControl() const { return nullptr; }
+
   Form* form_;
   std::string name_;
 };

@@ -85,6 +85,11 @@ class Control : public Component {
 
   QWidget* widget() const { return widget_; }
 
+  // Toolkit internal: a control that fills the form's content area (and so
+  // does not count towards it) follows the area's size.
+  virtual bool FillsContent() const { return false; }
+  virtual void FitToContent() {}
+
  protected:
   // widget is created by the subclass as a child of form->content().
   Control(Form* form, std::string name, QWidget* widget);
@@ -100,6 +105,8 @@ class Control : public Component {
   virtual void BoundsChanged() {}
 
  private:
+  Control* AsControl() override { return this; }
+  const Control* AsControl() const override { return this; }
   QWidget* widget_;
 };
 

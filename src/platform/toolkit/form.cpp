@@ -12,7 +12,6 @@
 #include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <typeinfo>
 #include <unordered_map>
 
 #include "platform/toolkit/application.h"
@@ -33,28 +32,6 @@ constexpr int kWheelNotch = 120;
 std::unordered_map<const QWidget*, Form*>& Windows() {
   static std::unordered_map<const QWidget*, Form*> windows;
   return windows;
-}
-
-// What the content's size depends on in a component: whether it is a control,
-// and a picture that fills the client. Asked for every component after every
-// move of any control, so the answer is kept per dynamic type (a control
-// still under construction has the type of the part built so far, and its
-// answer is right for that moment too).
-struct Kind {
-  bool control = false;
-  bool image = false;
-};
-
-Kind KindOf(const Component& component) {
-  static std::vector<std::pair<const std::type_info*, Kind>> kinds;
-  const std::type_info& type = typeid(component);
-  for (const auto& [known, kind] : kinds) {
-    if (*known == type) return kind;
-  }
-  const Kind kind{dynamic_cast<const Control*>(&component) != nullptr,
-                  dynamic_cast<const Image*>(&component) != nullptr};
-  kinds.emplace_back(&type, kind);
-  return kind;
 }
 
 }  // namespace
@@ -458,20 +435,15 @@ void Form::UpdateContent() {
   // As the scroll bar itself does with its value.
   if (scroll_.pending_) scroll_.position_ = std::clamp(scroll_.position_, 0, maximum);
   for (Component* component : components_) {
-    if (!KindOf(*component).image) continue;
-    if (auto* image = static_cast<Image*>(component); image->AlignClient()) image->FitToContent();
+    if (Control* control = component->AsControl()) control->FitToContent();
   }
 }
 
 QPoint Form::ContentExtent() const {
   QPoint extent;
   for (const Component* component : components_) {
-    const Kind kind = KindOf(*component);
-    if (!kind.control) continue;
-    const auto* control = static_cast<const Control*>(component);
-    if (!control->Visible() || (kind.image && static_cast<const Image*>(control)->AlignClient())) {
-      continue;
-    }
+    const Control* control = component->AsControl();
+    if (control == nullptr || !control->Visible() || control->FillsContent()) continue;
     extent.rx() = std::max(extent.x(), control->Left() + control->Width());
     extent.ry() = std::max(extent.y(), control->Top() + control->Height());
   }

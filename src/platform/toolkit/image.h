@@ -34,8 +34,8 @@ class Image : public Control {
   void SetAlignClient(bool on);
   bool AlignClient() const { return align_client_; }
 
-  // Toolkit internal: the content area changed size.
-  void FitToContent();
+  bool FillsContent() const override { return align_client_; }
+  void FitToContent() override;
 
  private:
   bool align_client_ = false;
