@@ -13,6 +13,7 @@
 #include <QWindow>
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <utility>
 
 #include "platform/toolkit/detail/form_window.h"
@@ -38,13 +39,20 @@ QString Heading(const GridView& view, int section, Qt::Orientation orientation) 
   return SpokenHeader(header.toString(), across ? view.Note(section, 0) : view.Note(0, section));
 }
 
+// Every interface the toolkit gives; unlike Qt's, it may be deleted directly.
+class ToolkitAccessible : public QAccessibleWidget {
+ public:
+  using QAccessibleWidget::QAccessibleWidget;
+  ~ToolkitAccessible() override = default;
+};
+
 // The children of a toolkit widget, built afresh on every question: Qt's
 // own interfaces count a scroll bar or a menu bar only while it is shown but
 // answer for any index without looking, so a reader holding an older count
 // made them read past their list.
-class ListedChildren : public QAccessibleWidget {
+class ListedChildren : public ToolkitAccessible {
  public:
-  using QAccessibleWidget::QAccessibleWidget;
+  using ToolkitAccessible::ToolkitAccessible;
 
   int childCount() const override { return static_cast<int>(Children().size()); }
 
@@ -215,9 +223,9 @@ class CellAccessible : public QAccessibleInterface, public QAccessibleTableCellI
 // cells. Its children are laid out as Qt's item views number them in the
 // events they send (a header row and a header column before the model's
 // cells); the fixed cells sit in the model, so Qt's header places are empty.
-class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
+class GridAccessible : public ToolkitAccessible, public QAccessibleTableInterface {
  public:
-  explicit GridAccessible(GridView* view) : QAccessibleWidget(view, QAccessible::Table) {}
+  explicit GridAccessible(GridView* view) : ToolkitAccessible(view, QAccessible::Table) {}
 
   ~GridAccessible() override {
     for (const auto& [place, id] : cells_) QAccessible::deleteAccessibleInterface(id);
@@ -319,9 +327,9 @@ QList<QAccessibleInterface*> CellAccessible::HeaderCell(int col, int row) const 
 
 // A drop-down list named by its label, whatever is chosen. Qt's own
 // interface names it by the chosen item on this platform.
-class SelectorAccessible : public QAccessibleWidget {
+class SelectorAccessible : public ToolkitAccessible {
  public:
-  explicit SelectorAccessible(QComboBox* combo) : QAccessibleWidget(combo, QAccessible::ComboBox) {}
+  explicit SelectorAccessible(QComboBox* combo) : ToolkitAccessible(combo, QAccessible::ComboBox) {}
 
   QComboBox* combo() const { return static_cast<QComboBox*>(widget()); }
 
@@ -360,44 +368,17 @@ class SelectorAccessible : public QAccessibleWidget {
   QStringList keyBindingsForAction(const QString&) const override { return {}; }
 };
 
-bool IsToolkitControl(const QWidget* widget) {
-  return dynamic_cast<const FormContent*>(widget->parentWidget()) != nullptr;
-}
-
-enum class Kind { None, Window, Area, Grid, Selector };
-
-Kind KindOf(QObject* object) {
-  if (object == nullptr || !object->isWidgetType()) return Kind::None;
-  auto* widget = static_cast<QWidget*>(object);
-  if (dynamic_cast<FormWindow*>(widget) != nullptr) return Kind::Window;
-  if (dynamic_cast<FormArea*>(widget) != nullptr) return Kind::Area;
-  if (dynamic_cast<GridView*>(widget) != nullptr) return Kind::Grid;
-  if (qobject_cast<QComboBox*>(widget) != nullptr && IsToolkitControl(widget)) {
-    return Kind::Selector;
-  }
-  return Kind::None;
-}
-
-QAccessibleInterface* ToolkitInterfaces(const QString&, QObject* object) {
-  switch (KindOf(object)) {
-    case Kind::Window:
-      return new WindowAccessible(static_cast<FormWindow*>(object));
-    case Kind::Area:
-      return new AreaAccessible(static_cast<FormArea*>(object));
-    case Kind::Grid:
-      return new GridAccessible(static_cast<GridView*>(object));
-    case Kind::Selector:
-      return new SelectorAccessible(static_cast<QComboBox*>(object));
-    case Kind::None:
-      break;
+QAccessibleInterface* ToolkitInterface(const QString&, QObject* object) {
+  auto* widget = qobject_cast<QWidget*>(object);
+  if (auto* window = dynamic_cast<FormWindow*>(widget)) return new WindowAccessible(window);
+  if (auto* area = dynamic_cast<FormArea*>(widget)) return new AreaAccessible(area);
+  if (auto* view = dynamic_cast<GridView*>(widget)) return new GridAccessible(view);
+  // A form's selector; the lists of plain Qt windows keep Qt's interface.
+  auto* combo = qobject_cast<QComboBox*>(widget);
+  if (combo != nullptr && dynamic_cast<const FormContent*>(combo->parentWidget()) != nullptr) {
+    return new SelectorAccessible(combo);
   }
   return nullptr;
-}
-
-bool IsToolkitInterface(QAccessibleInterface* iface) {
-  return dynamic_cast<ListedChildren*>(iface) != nullptr ||
-         dynamic_cast<GridAccessible*>(iface) != nullptr ||
-         dynamic_cast<SelectorAccessible*>(iface) != nullptr;
 }
 
 }  // namespace
@@ -405,18 +386,21 @@ bool IsToolkitInterface(QAccessibleInterface* iface) {
 void InstallAccessibility() {
   // The most recently installed factory is asked first, so this one comes
   // before the widget factory QApplication installed.
-  QAccessible::installFactory(&ToolkitInterfaces);
+  QAccessible::installFactory(&ToolkitInterface);
 }
 
 void ClaimAccessible(QWidget* widget) {
   // With a reader active, Qt may have asked for the widget's interface while
   // the widget was still being built, when it could not yet be told apart
   // from its Qt base class; that interface gives way to the toolkit's.
-  if (!QAccessible::isActive() || KindOf(widget) == Kind::None) return;
+  if (!QAccessible::isActive()) return;
+  std::unique_ptr<ToolkitAccessible> own(
+      static_cast<ToolkitAccessible*>(ToolkitInterface({}, widget)));
+  if (own == nullptr) return;
   QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
-  if (iface == nullptr || IsToolkitInterface(iface)) return;
+  if (iface == nullptr || dynamic_cast<ToolkitAccessible*>(iface) != nullptr) return;
   QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
-  QAccessible::queryAccessibleInterface(widget);
+  QAccessible::registerAccessibleInterface(own.release());
 }
 
 void KeepTextReadable(QAbstractItemView& view) {
