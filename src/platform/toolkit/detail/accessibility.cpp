@@ -63,10 +63,8 @@ class ListedChildren : public ToolkitAccessible {
   }
 
   int indexOfChild(const QAccessibleInterface* child) const override {
-    if (child == nullptr || child->object() == nullptr || !child->object()->isWidgetType()) {
-      return -1;
-    }
-    return static_cast<int>(Children().indexOf(static_cast<QWidget*>(child->object())));
+    if (child == nullptr) return -1;
+    return static_cast<int>(Children().indexOf(qobject_cast<QWidget*>(child->object())));
   }
 
  protected:
@@ -237,13 +235,11 @@ class GridAccessible : public ToolkitAccessible, public QAccessibleTableInterfac
     if (col < 0 || row < 0 || col >= view()->ColCount() || row >= view()->RowCount()) {
       return nullptr;
     }
-    const auto found = cells_.find({col, row});
-    if (found != cells_.end()) {
-      if (QAccessibleInterface* cell = QAccessible::accessibleInterface(found->second)) return cell;
+    auto [cell, added] = cells_.try_emplace({col, row});
+    if (added) {
+      cell->second = QAccessible::registerAccessibleInterface(new CellAccessible(view(), col, row));
     }
-    auto* cell = new CellAccessible(view(), col, row);
-    cells_[{col, row}] = QAccessible::registerAccessibleInterface(cell);
-    return cell;
+    return QAccessible::accessibleInterface(cell->second);
   }
 
   // QAccessibleInterface
@@ -317,12 +313,10 @@ class GridAccessible : public ToolkitAccessible, public QAccessibleTableInterfac
 };
 
 QList<QAccessibleInterface*> CellAccessible::HeaderCell(int col, int row) const {
-  auto* grid =
-      view_ ? dynamic_cast<GridAccessible*>(QAccessible::queryAccessibleInterface(view_.data()))
-            : nullptr;
+  auto* grid = dynamic_cast<GridAccessible*>(parent());
   if (grid == nullptr || !isValid() || Fixed() || !view_->IsFixed(col, row)) return {};
-  QAccessibleInterface* header = grid->Cell(col, row);
-  return header != nullptr ? QList<QAccessibleInterface*>{header} : QList<QAccessibleInterface*>{};
+  // Inside the grid: a data cell is, and so is the fixed cell in its column or row.
+  return {grid->Cell(col, row)};
 }
 
 // A drop-down list named by its label, whatever is chosen. Qt's own
