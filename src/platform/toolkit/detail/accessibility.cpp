@@ -1,11 +1,9 @@
 #include "platform/toolkit/detail/accessibility.h"
 
-#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QComboBox>
 #include <QMenuBar>
-#include <QPalette>
 #include <QPointer>
 #include <QScrollBar>
 #include <QString>
@@ -395,15 +393,6 @@ void ClaimAccessible(QWidget* widget) {
   if (iface == nullptr || dynamic_cast<ToolkitAccessible*>(iface) != nullptr) return;
   QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
   QAccessible::registerAccessibleInterface(own.release());
-}
-
-void KeepTextReadable(QAbstractItemView& view) {
-  view.setTextElideMode(Qt::ElideRight);
-  QPalette palette = view.palette();
-  for (QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText}) {
-    palette.setColor(QPalette::Disabled, role, palette.color(QPalette::Active, role));
-  }
-  view.setPalette(palette);
 }
 
 QString SpokenCellPlace(const GridView& view, int col, int row) {

@@ -317,7 +317,15 @@ GridView::GridView(StringGrid& grid, QWidget* parent)
   setSelectionMode(QAbstractItemView::ContiguousSelection);
   setSelectionBehavior(QAbstractItemView::SelectItems);
   setWordWrap(false);
-  KeepTextReadable(*this);
+  // Text stays readable: a grid the user cannot edit (disabled) still draws
+  // its numbers at full contrast, and a text too long for its cell ends in an
+  // ellipsis (its whole text is the cell's tooltip and value).
+  setTextElideMode(Qt::ElideRight);
+  QPalette readable = palette();
+  for (QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText}) {
+    readable.setColor(QPalette::Disabled, role, readable.color(QPalette::Active, role));
+  }
+  setPalette(readable);
   setCornerButtonEnabled(false);
   setTabKeyNavigation(true);
   SetCellSize(col_width_, row_height_);
