@@ -121,8 +121,4 @@ void StringGrid::SelectAll() {
   view()->SelectAll();
 }
 
-void StringGrid::WheelNotch(bool down) {
-  view()->MoveRowBy(down ? 1 : -1);
-}
-
 }  // namespace quorvel

@@ -147,9 +147,6 @@ class StringGrid : public Control {
   void PasteFromClipboard();
   void SelectAll();
 
-  // Toolkit internal: one wheel notch while the grid has the focus.
-  void WheelNotch(bool down);
-
  private:
   detail::GridView* view() const;
 };

@@ -246,8 +246,10 @@ QWidget* CellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
   GridView* view = view_;
   // The cell follows the editor on every change, so that the cell's text is
   // what the user sees even while the editor is open.
-  connect(editor, &QLineEdit::textChanged, editor,
-          [view, editor](const QString& text) { view->EditorTextChanged(editor->Index(), text); });
+  connect(editor, &QLineEdit::textChanged, editor, [view, editor](const QString& text) {
+    const QPersistentModelIndex& cell = editor->Index();
+    if (cell.isValid()) view->SetText(cell.column(), cell.row(), text);
+  });
   view_->EditorCreated(editor);
   return editor;
 }
@@ -491,10 +493,6 @@ bool GridView::focusNextPrevChild(bool next) {
 
 void GridView::EditorReleased(QWidget* editor) {
   if (editor_.data() == editor) editor_ = nullptr;
-}
-
-void GridView::EditorTextChanged(const QPersistentModelIndex& index, const QString& text) {
-  if (index.isValid()) SetText(index.column(), index.row(), text);
 }
 
 bool IsClipboardKey(const QKeyEvent& event) {

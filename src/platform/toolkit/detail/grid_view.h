@@ -178,6 +178,7 @@ class GridView : public QTableView {
   int CurrentCol() const { return currentIndex().column(); }
   int CurrentRow() const { return currentIndex().row(); }
   void MoveTo(int col, int row);
+  // One wheel notch while the grid has the focus moves the current row.
   void MoveRowBy(int step);
 
   CellEditor* Editor() const { return editor_; }
@@ -217,7 +218,6 @@ class GridView : public QTableView {
   // Toolkit internal, from the delegate.
   void EditorCreated(CellEditor* editor) { editor_ = editor; }
   void EditorReleased(QWidget* editor);
-  void EditorTextChanged(const QPersistentModelIndex& index, const QString& text);
 
  protected:
   bool event(QEvent* event) override;
