@@ -99,12 +99,10 @@ class AreaAccessible : public ListedChildren {
   // In the order Qt's scroll area uses.
   QWidgetList Children() const override {
     auto* area = static_cast<QAbstractScrollArea*>(widget());
-    QWidgetList children;
-    if (QWidget* viewport = area->viewport()) children.append(viewport);
+    // Each bar sits in a container of Qt's, and that is the child.
+    QWidgetList children = {area->viewport()};
     for (QScrollBar* bar : {area->horizontalScrollBar(), area->verticalScrollBar()}) {
-      if (bar != nullptr && bar->isVisible() && bar->parentWidget() != nullptr) {
-        children.append(bar->parentWidget());
-      }
+      if (bar->isVisible()) children.append(bar->parentWidget());
     }
     if (QWidget* corner = area->cornerWidget(); corner != nullptr && corner->isVisible()) {
       children.append(corner);
