@@ -76,14 +76,8 @@ void StringGrid::SetEnterMoves(bool moves) {
 int StringGrid::DefaultColWidth() const {
   return view()->ColWidth();
 }
-void StringGrid::SetDefaultColWidth(int width) {
-  view()->SetCellSize(width, DefaultRowHeight());
-}
 int StringGrid::DefaultRowHeight() const {
   return view()->RowHeight();
-}
-void StringGrid::SetDefaultRowHeight(int height) {
-  view()->SetCellSize(DefaultColWidth(), height);
 }
 
 void StringGrid::SetCurrentCell(int col, int row) {

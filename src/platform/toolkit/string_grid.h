@@ -102,9 +102,7 @@ class StringGrid : public Control {
   void SetEnterMoves(bool moves);
 
   int DefaultColWidth() const;
-  void SetDefaultColWidth(int width);
   int DefaultRowHeight() const;
-  void SetDefaultRowHeight(int height);
 
   // Moves the current cell; a fixed cell or one outside the grid is refused.
   void SetCurrentCell(int col, int row);

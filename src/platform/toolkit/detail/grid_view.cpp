@@ -330,7 +330,9 @@ GridView::GridView(StringGrid& grid, QWidget* parent)
   setPalette(readable);
   setCornerButtonEnabled(false);
   setTabKeyNavigation(true);
-  SetCellSize(col_width_, row_height_);
+  // Each section holds the cell and the grid line after it.
+  horizontalHeader()->setDefaultSectionSize(col_width_ + 1);
+  verticalHeader()->setDefaultSectionSize(row_height_ + 1);
   SetCounts(5, 5);
 }
 
@@ -379,14 +381,6 @@ void GridView::SetEditable(bool editable) {
 void GridView::SetCounts(int cols, int rows) {
   model_->SetCounts(cols, rows);
   NormalizeCurrent();
-}
-
-void GridView::SetCellSize(int width, int height) {
-  col_width_ = std::max(0, width);
-  row_height_ = std::max(0, height);
-  // Each section holds the cell and the grid line after it.
-  horizontalHeader()->setDefaultSectionSize(col_width_ + 1);
-  verticalHeader()->setDefaultSectionSize(row_height_ + 1);
 }
 
 bool GridView::TooWide(const QString& text) const {

@@ -170,7 +170,6 @@ class GridView : public QTableView {
   void SetEditable(bool editable);
   int ColWidth() const { return col_width_; }
   int RowHeight() const { return row_height_; }
-  void SetCellSize(int width, int height);
   // Whether text is too wide for a cell, which then ends it in an ellipsis.
   bool TooWide(const QString& text) const;
 
@@ -239,8 +238,8 @@ class GridView : public QTableView {
   StringGrid& grid_;
   GridModel* model_;        // a child of the view
   CellDelegate* delegate_;  // a child of the view
-  int col_width_ = 40;
-  int row_height_ = 25;
+  const int col_width_ = 40;
+  const int row_height_ = 25;
   QPointer<CellEditor> editor_;
   bool forwarding_ = false;
   bool enter_moves_ = false;
