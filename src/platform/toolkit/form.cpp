@@ -399,7 +399,7 @@ void Form::HandleWheel(int angle_delta_y) {
     const bool down = wheel_rest_ < 0;
     wheel_rest_ += down ? kWheelNotch : -kWheelNotch;
     if (auto* grid = detail::GridView::Containing(window_->focusWidget())) {
-      grid->grid().WheelNotch(down);
+      grid->MoveRowBy(down ? 1 : -1);
     } else {
       Fire(down ? OnMouseWheelDown : OnMouseWheelUp);
     }

@@ -76,14 +76,8 @@ void StringGrid::SetEnterMoves(bool moves) {
 int StringGrid::DefaultColWidth() const {
   return view()->ColWidth();
 }
-void StringGrid::SetDefaultColWidth(int width) {
-  view()->SetCellSize(width, DefaultRowHeight());
-}
 int StringGrid::DefaultRowHeight() const {
   return view()->RowHeight();
-}
-void StringGrid::SetDefaultRowHeight(int height) {
-  view()->SetCellSize(DefaultColWidth(), height);
 }
 
 void StringGrid::SetCurrentCell(int col, int row) {
@@ -119,10 +113,6 @@ void StringGrid::PasteFromClipboard() {
 
 void StringGrid::SelectAll() {
   view()->SelectAll();
-}
-
-void StringGrid::WheelNotch(bool down) {
-  view()->MoveRowBy(down ? 1 : -1);
 }
 
 }  // namespace quorvel

@@ -102,9 +102,7 @@ class StringGrid : public Control {
   void SetEnterMoves(bool moves);
 
   int DefaultColWidth() const;
-  void SetDefaultColWidth(int width);
   int DefaultRowHeight() const;
-  void SetDefaultRowHeight(int height);
 
   // Moves the current cell; a fixed cell or one outside the grid is refused.
   void SetCurrentCell(int col, int row);
@@ -146,9 +144,6 @@ class StringGrid : public Control {
   void CopyToClipboard();
   void PasteFromClipboard();
   void SelectAll();
-
-  // Toolkit internal: one wheel notch while the grid has the focus.
-  void WheelNotch(bool down);
 
  private:
   detail::GridView* view() const;

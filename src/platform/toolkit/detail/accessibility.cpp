@@ -1,11 +1,9 @@
 #include "platform/toolkit/detail/accessibility.h"
 
-#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QComboBox>
 #include <QMenuBar>
-#include <QPalette>
 #include <QPointer>
 #include <QScrollBar>
 #include <QString>
@@ -13,6 +11,7 @@
 #include <QWindow>
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <utility>
 
 #include "platform/toolkit/detail/form_window.h"
@@ -38,13 +37,20 @@ QString Heading(const GridView& view, int section, Qt::Orientation orientation) 
   return SpokenHeader(header.toString(), across ? view.Note(section, 0) : view.Note(0, section));
 }
 
+// Every interface the toolkit gives; unlike Qt's, it may be deleted directly.
+class ToolkitAccessible : public QAccessibleWidget {
+ public:
+  using QAccessibleWidget::QAccessibleWidget;
+  ~ToolkitAccessible() override = default;
+};
+
 // The children of a toolkit widget, built afresh on every question: Qt's
 // own interfaces count a scroll bar or a menu bar only while it is shown but
 // answer for any index without looking, so a reader holding an older count
 // made them read past their list.
-class ListedChildren : public QAccessibleWidget {
+class ListedChildren : public ToolkitAccessible {
  public:
-  using QAccessibleWidget::QAccessibleWidget;
+  using ToolkitAccessible::ToolkitAccessible;
 
   int childCount() const override { return static_cast<int>(Children().size()); }
 
@@ -55,10 +61,8 @@ class ListedChildren : public QAccessibleWidget {
   }
 
   int indexOfChild(const QAccessibleInterface* child) const override {
-    if (child == nullptr || child->object() == nullptr || !child->object()->isWidgetType()) {
-      return -1;
-    }
-    return static_cast<int>(Children().indexOf(static_cast<QWidget*>(child->object())));
+    if (child == nullptr) return -1;
+    return static_cast<int>(Children().indexOf(qobject_cast<QWidget*>(child->object())));
   }
 
  protected:
@@ -95,12 +99,10 @@ class AreaAccessible : public ListedChildren {
   // In the order Qt's scroll area uses.
   QWidgetList Children() const override {
     auto* area = static_cast<QAbstractScrollArea*>(widget());
-    QWidgetList children;
-    if (QWidget* viewport = area->viewport()) children.append(viewport);
+    // Each bar sits in a container of Qt's, and that is the child.
+    QWidgetList children = {area->viewport()};
     for (QScrollBar* bar : {area->horizontalScrollBar(), area->verticalScrollBar()}) {
-      if (bar != nullptr && bar->isVisible() && bar->parentWidget() != nullptr) {
-        children.append(bar->parentWidget());
-      }
+      if (bar->isVisible()) children.append(bar->parentWidget());
     }
     if (QWidget* corner = area->cornerWidget(); corner != nullptr && corner->isVisible()) {
       children.append(corner);
@@ -215,9 +217,9 @@ class CellAccessible : public QAccessibleInterface, public QAccessibleTableCellI
 // cells. Its children are laid out as Qt's item views number them in the
 // events they send (a header row and a header column before the model's
 // cells); the fixed cells sit in the model, so Qt's header places are empty.
-class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
+class GridAccessible : public ToolkitAccessible, public QAccessibleTableInterface {
  public:
-  explicit GridAccessible(GridView* view) : QAccessibleWidget(view, QAccessible::Table) {}
+  explicit GridAccessible(GridView* view) : ToolkitAccessible(view, QAccessible::Table) {}
 
   ~GridAccessible() override {
     for (const auto& [place, id] : cells_) QAccessible::deleteAccessibleInterface(id);
@@ -229,13 +231,11 @@ class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterfac
     if (col < 0 || row < 0 || col >= view()->ColCount() || row >= view()->RowCount()) {
       return nullptr;
     }
-    const auto found = cells_.find({col, row});
-    if (found != cells_.end()) {
-      if (QAccessibleInterface* cell = QAccessible::accessibleInterface(found->second)) return cell;
+    auto [cell, added] = cells_.try_emplace({col, row});
+    if (added) {
+      cell->second = QAccessible::registerAccessibleInterface(new CellAccessible(view(), col, row));
     }
-    auto* cell = new CellAccessible(view(), col, row);
-    cells_[{col, row}] = QAccessible::registerAccessibleInterface(cell);
-    return cell;
+    return QAccessible::accessibleInterface(cell->second);
   }
 
   // QAccessibleInterface
@@ -309,19 +309,17 @@ class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterfac
 };
 
 QList<QAccessibleInterface*> CellAccessible::HeaderCell(int col, int row) const {
-  auto* grid =
-      view_ ? dynamic_cast<GridAccessible*>(QAccessible::queryAccessibleInterface(view_.data()))
-            : nullptr;
+  auto* grid = dynamic_cast<GridAccessible*>(parent());
   if (grid == nullptr || !isValid() || Fixed() || !view_->IsFixed(col, row)) return {};
-  QAccessibleInterface* header = grid->Cell(col, row);
-  return header != nullptr ? QList<QAccessibleInterface*>{header} : QList<QAccessibleInterface*>{};
+  // Inside the grid: a data cell is, and so is the fixed cell in its column or row.
+  return {grid->Cell(col, row)};
 }
 
 // A drop-down list named by its label, whatever is chosen. Qt's own
 // interface names it by the chosen item on this platform.
-class SelectorAccessible : public QAccessibleWidget {
+class SelectorAccessible : public ToolkitAccessible {
  public:
-  explicit SelectorAccessible(QComboBox* combo) : QAccessibleWidget(combo, QAccessible::ComboBox) {}
+  explicit SelectorAccessible(QComboBox* combo) : ToolkitAccessible(combo, QAccessible::ComboBox) {}
 
   QComboBox* combo() const { return static_cast<QComboBox*>(widget()); }
 
@@ -360,44 +358,17 @@ class SelectorAccessible : public QAccessibleWidget {
   QStringList keyBindingsForAction(const QString&) const override { return {}; }
 };
 
-bool IsToolkitControl(const QWidget* widget) {
-  return dynamic_cast<const FormContent*>(widget->parentWidget()) != nullptr;
-}
-
-enum class Kind { None, Window, Area, Grid, Selector };
-
-Kind KindOf(QObject* object) {
-  if (object == nullptr || !object->isWidgetType()) return Kind::None;
-  auto* widget = static_cast<QWidget*>(object);
-  if (dynamic_cast<FormWindow*>(widget) != nullptr) return Kind::Window;
-  if (dynamic_cast<FormArea*>(widget) != nullptr) return Kind::Area;
-  if (dynamic_cast<GridView*>(widget) != nullptr) return Kind::Grid;
-  if (qobject_cast<QComboBox*>(widget) != nullptr && IsToolkitControl(widget)) {
-    return Kind::Selector;
-  }
-  return Kind::None;
-}
-
-QAccessibleInterface* ToolkitInterfaces(const QString&, QObject* object) {
-  switch (KindOf(object)) {
-    case Kind::Window:
-      return new WindowAccessible(static_cast<FormWindow*>(object));
-    case Kind::Area:
-      return new AreaAccessible(static_cast<FormArea*>(object));
-    case Kind::Grid:
-      return new GridAccessible(static_cast<GridView*>(object));
-    case Kind::Selector:
-      return new SelectorAccessible(static_cast<QComboBox*>(object));
-    case Kind::None:
-      break;
+QAccessibleInterface* ToolkitInterface(const QString&, QObject* object) {
+  auto* widget = qobject_cast<QWidget*>(object);
+  if (auto* window = dynamic_cast<FormWindow*>(widget)) return new WindowAccessible(window);
+  if (auto* area = dynamic_cast<FormArea*>(widget)) return new AreaAccessible(area);
+  if (auto* view = dynamic_cast<GridView*>(widget)) return new GridAccessible(view);
+  // A form's selector; the lists of plain Qt windows keep Qt's interface.
+  auto* combo = qobject_cast<QComboBox*>(widget);
+  if (combo != nullptr && dynamic_cast<const FormContent*>(combo->parentWidget()) != nullptr) {
+    return new SelectorAccessible(combo);
   }
   return nullptr;
-}
-
-bool IsToolkitInterface(QAccessibleInterface* iface) {
-  return dynamic_cast<ListedChildren*>(iface) != nullptr ||
-         dynamic_cast<GridAccessible*>(iface) != nullptr ||
-         dynamic_cast<SelectorAccessible*>(iface) != nullptr;
 }
 
 }  // namespace
@@ -405,27 +376,21 @@ bool IsToolkitInterface(QAccessibleInterface* iface) {
 void InstallAccessibility() {
   // The most recently installed factory is asked first, so this one comes
   // before the widget factory QApplication installed.
-  QAccessible::installFactory(&ToolkitInterfaces);
+  QAccessible::installFactory(&ToolkitInterface);
 }
 
 void ClaimAccessible(QWidget* widget) {
   // With a reader active, Qt may have asked for the widget's interface while
   // the widget was still being built, when it could not yet be told apart
   // from its Qt base class; that interface gives way to the toolkit's.
-  if (!QAccessible::isActive() || KindOf(widget) == Kind::None) return;
+  if (!QAccessible::isActive()) return;
+  std::unique_ptr<ToolkitAccessible> own(
+      static_cast<ToolkitAccessible*>(ToolkitInterface({}, widget)));
+  if (own == nullptr) return;
   QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
-  if (iface == nullptr || IsToolkitInterface(iface)) return;
+  if (iface == nullptr || dynamic_cast<ToolkitAccessible*>(iface) != nullptr) return;
   QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
-  QAccessible::queryAccessibleInterface(widget);
-}
-
-void KeepTextReadable(QAbstractItemView& view) {
-  view.setTextElideMode(Qt::ElideRight);
-  QPalette palette = view.palette();
-  for (QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText}) {
-    palette.setColor(QPalette::Disabled, role, palette.color(QPalette::Active, role));
-  }
-  view.setPalette(palette);
+  QAccessible::registerAccessibleInterface(own.release());
 }
 
 QString SpokenCellPlace(const GridView& view, int col, int row) {

@@ -18,8 +18,6 @@
 
 #include <Qt>
 
-class QAbstractItemView;
-
 class QString;
 class QWidget;
 
@@ -38,11 +36,6 @@ void InstallAccessibility();
 // For a window or control that has just been built: makes sure that the
 // interface a reader gets for it is the toolkit's.
 void ClaimAccessible(QWidget* widget);
-
-// Text in a grid stays readable: a grid the user cannot edit (disabled) still
-// draws its numbers at full contrast, and a text too long for its cell ends
-// in an ellipsis (its whole text is the cell's tooltip and value).
-void KeepTextReadable(QAbstractItemView& view);
 
 // Where a data cell is, as a reader says it: "A 2, C 3" (its row header,
 // then its column header, each where the grid has one). Names the cell's

@@ -246,8 +246,10 @@ QWidget* CellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
   GridView* view = view_;
   // The cell follows the editor on every change, so that the cell's text is
   // what the user sees even while the editor is open.
-  connect(editor, &QLineEdit::textChanged, editor,
-          [view, editor](const QString& text) { view->EditorTextChanged(editor->Index(), text); });
+  connect(editor, &QLineEdit::textChanged, editor, [view, editor](const QString& text) {
+    const QPersistentModelIndex& cell = editor->Index();
+    if (cell.isValid()) view->SetText(cell.column(), cell.row(), text);
+  });
   view_->EditorCreated(editor);
   return editor;
 }
@@ -317,10 +319,20 @@ GridView::GridView(StringGrid& grid, QWidget* parent)
   setSelectionMode(QAbstractItemView::ContiguousSelection);
   setSelectionBehavior(QAbstractItemView::SelectItems);
   setWordWrap(false);
-  KeepTextReadable(*this);
+  // Text stays readable: a grid the user cannot edit (disabled) still draws
+  // its numbers at full contrast, and a text too long for its cell ends in an
+  // ellipsis (its whole text is the cell's tooltip and value).
+  setTextElideMode(Qt::ElideRight);
+  QPalette readable = palette();
+  for (QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText}) {
+    readable.setColor(QPalette::Disabled, role, readable.color(QPalette::Active, role));
+  }
+  setPalette(readable);
   setCornerButtonEnabled(false);
   setTabKeyNavigation(true);
-  SetCellSize(col_width_, row_height_);
+  // Each section holds the cell and the grid line after it.
+  horizontalHeader()->setDefaultSectionSize(col_width_ + 1);
+  verticalHeader()->setDefaultSectionSize(row_height_ + 1);
   SetCounts(5, 5);
 }
 
@@ -369,14 +381,6 @@ void GridView::SetEditable(bool editable) {
 void GridView::SetCounts(int cols, int rows) {
   model_->SetCounts(cols, rows);
   NormalizeCurrent();
-}
-
-void GridView::SetCellSize(int width, int height) {
-  col_width_ = std::max(0, width);
-  row_height_ = std::max(0, height);
-  // Each section holds the cell and the grid line after it.
-  horizontalHeader()->setDefaultSectionSize(col_width_ + 1);
-  verticalHeader()->setDefaultSectionSize(row_height_ + 1);
 }
 
 bool GridView::TooWide(const QString& text) const {
@@ -483,10 +487,6 @@ bool GridView::focusNextPrevChild(bool next) {
 
 void GridView::EditorReleased(QWidget* editor) {
   if (editor_.data() == editor) editor_ = nullptr;
-}
-
-void GridView::EditorTextChanged(const QPersistentModelIndex& index, const QString& text) {
-  if (index.isValid()) SetText(index.column(), index.row(), text);
 }
 
 bool IsClipboardKey(const QKeyEvent& event) {

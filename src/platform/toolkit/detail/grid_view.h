@@ -170,7 +170,6 @@ class GridView : public QTableView {
   void SetEditable(bool editable);
   int ColWidth() const { return col_width_; }
   int RowHeight() const { return row_height_; }
-  void SetCellSize(int width, int height);
   // Whether text is too wide for a cell, which then ends it in an ellipsis.
   bool TooWide(const QString& text) const;
 
@@ -178,6 +177,7 @@ class GridView : public QTableView {
   int CurrentCol() const { return currentIndex().column(); }
   int CurrentRow() const { return currentIndex().row(); }
   void MoveTo(int col, int row);
+  // One wheel notch while the grid has the focus moves the current row.
   void MoveRowBy(int step);
 
   CellEditor* Editor() const { return editor_; }
@@ -217,7 +217,6 @@ class GridView : public QTableView {
   // Toolkit internal, from the delegate.
   void EditorCreated(CellEditor* editor) { editor_ = editor; }
   void EditorReleased(QWidget* editor);
-  void EditorTextChanged(const QPersistentModelIndex& index, const QString& text);
 
  protected:
   bool event(QEvent* event) override;
@@ -239,8 +238,8 @@ class GridView : public QTableView {
   StringGrid& grid_;
   GridModel* model_;        // a child of the view
   CellDelegate* delegate_;  // a child of the view
-  int col_width_ = 40;
-  int row_height_ = 25;
+  const int col_width_ = 40;
+  const int row_height_ = 25;
   QPointer<CellEditor> editor_;
   bool forwarding_ = false;
   bool enter_moves_ = false;
