@@ -124,10 +124,6 @@ void Application::Terminate() {
   QCoreApplication::exit(0);
 }
 
-void Application::ProcessMessages() {
-  QCoreApplication::processEvents();
-}
-
 void Application::Guard(const std::function<void()>& handler) {
   struct Depth {
     Application& app;

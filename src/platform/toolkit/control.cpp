@@ -95,10 +95,6 @@ void Control::SetTabStop(bool tab_stop) {
   widget_->setFocusPolicy(policy);
 }
 
-bool Control::TabStop() const {
-  return (widget_->focusPolicy() & Qt::TabFocus) != 0;
-}
-
 bool Control::Focused() const {
   const QWidget* focus = widget_->window()->focusWidget();
   return focus != nullptr && (focus == widget_ || widget_->isAncestorOf(focus));

@@ -52,7 +52,6 @@ class Control : public Component {
   // Whether Tab stops at the control. Labels and flat buttons are passed over
   // unless told otherwise; a click never gives them the focus.
   void SetTabStop(bool tab_stop);
-  bool TabStop() const;
 
   // Family name; empty means the application's default family.
   void SetFontName(const std::string& family);

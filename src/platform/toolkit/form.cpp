@@ -272,17 +272,15 @@ void Form::SetColor(const QColor& color) {
   content_->setAutoFillBackground(true);
 }
 
-void Form::CenterOnDesktop() {
-  placed_ = true;
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  if (screen == nullptr) return;
-  const QRect desktop = screen->availableGeometry();
-  window_->move(desktop.x() + (desktop.width() - Width()) / 2,
-                desktop.y() + (desktop.height() - Height()) / 2);
-}
-
 void Form::Show() {
-  if (!placed_) CenterOnDesktop();
+  if (!placed_) {
+    placed_ = true;
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+      const QRect desktop = screen->availableGeometry();
+      window_->move(desktop.x() + (desktop.width() - Width()) / 2,
+                    desktop.y() + (desktop.height() - Height()) / 2);
+    }
+  }
   window_->show();
   window_->raise();
   window_->activateWindow();
@@ -294,10 +292,6 @@ void Form::Hide() {
 
 bool Form::Visible() const {
   return window_->isVisible();
-}
-
-void Form::Close() {
-  UserClosed();
 }
 
 void Form::SetActiveControl(Control* control) {

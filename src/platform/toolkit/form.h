@@ -105,7 +105,6 @@ class Form {
   std::string Caption() const;
   // The file name shown before the caption; empty for none.
   void SetDocumentName(const std::string& name);
-  const std::string& DocumentName() const { return document_name_; }
   // Marks the shown document as changed since it was saved; shown only while
   // there is a document name.
   void SetModified(bool modified);
@@ -133,16 +132,11 @@ class Form {
 
   void SetColor(const QColor& color);
 
-  // Centres the window on the primary screen's available area. A form that
-  // was never placed is centred when it is shown the first time.
-  void CenterOnDesktop();
-
-  // Shows, raises and activates the window.
+  // Shows, raises and activates the window; the first time, centred on the
+  // primary screen's available area.
   void Show();
   void Hide();
   bool Visible() const;
-  // As if the user closed the window: hides it, then runs OnClose.
-  void Close();
 
   ScrollBar& VertScrollBar() { return scroll_; }
   const ScrollBar& VertScrollBar() const { return scroll_; }

@@ -60,10 +60,6 @@ void Image::SetStretch(bool stretch) {
   widget()->update();
 }
 
-bool Image::Stretch() const {
-  return ImageOf(*this)->stretch;
-}
-
 void Image::SetAlignClient(bool on) {
   align_client_ = on;
   widget()->lower();

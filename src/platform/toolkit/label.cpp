@@ -105,10 +105,6 @@ void Label::SetColor(const QColor& color) {
   widget()->setAutoFillBackground(true);
 }
 
-void Label::SetTransparent(bool transparent) {
-  widget()->setAutoFillBackground(!transparent);
-}
-
 void Label::SetFocusControl(Control* control) {
   LabelOf(*this)->setBuddy(control != nullptr ? control->widget() : nullptr);
 }
