@@ -141,7 +141,7 @@ Form::Form(const std::string& name)
       area_(new detail::FormArea(*this, window_)),
       content_(new detail::FormContent(*this, nullptr)),
       scroll_(*this),
-      undo_(std::make_unique<detail::FormUndo>(*this)) {
+      undo_(std::make_unique<detail::FormUndo>()) {
   App().InstallRouting();
   window_->setObjectName(QString::fromStdString(name));
   area_->setObjectName(QString::fromStdString(name + ".client"));

@@ -48,7 +48,7 @@ namespace detail {
 class FormWindow;
 class FormArea;
 class FormContent;
-class FormUndo;
+struct FormUndo;
 class GridView;
 }  // namespace detail
 
