@@ -45,7 +45,7 @@ FormContent::FormContent(Form& form, QWidget* parent) : QWidget(parent), form_(f
 void FormContent::mouseMoveEvent(QMouseEvent* event) {
   // Moves over a control reach us too when the control ignores them; only
   // the bare background (or a picture that lets the pointer through) counts.
-  if (childAt(event->position().toPoint()) == nullptr) form_.PointerMoved();
+  if (childAt(event->position().toPoint()) == nullptr) Fire(form_.OnMouseMove);
   QWidget::mouseMoveEvent(event);
 }
 
@@ -104,7 +104,7 @@ int ScrollBar::Range() const {
 void ScrollBar::SetRange(int range) {
   range_ = std::max(0, range);
   auto_range_ = false;
-  form_.UpdateContent();
+  form_.ControlsChanged();
 }
 
 int ScrollBar::Position() const {
@@ -112,7 +112,7 @@ int ScrollBar::Position() const {
 }
 
 void ScrollBar::SetPosition(int position) {
-  form_.UpdateContent();
+  form_.ControlsChanged();
   position_ = std::clamp(position, 0, std::max(0, Range() - VisibleHeight()));
   // Inside a handler the view moves once, when the handler ends: a handler
   // that scrolls to the top and back to the results then repaints only what
@@ -164,7 +164,7 @@ Form::Form(const std::string& name)
                    [this](QWidget* old, QWidget* now) { FocusMoved(old, now); });
   Windows()[window_] = this;
   SetBorderStyle(BorderStyle::Sizeable);
-  UpdateContent();
+  ControlsChanged();
 }
 
 Form::~Form() {
@@ -249,7 +249,7 @@ void Form::SetClientSize(int width, int height) {
   } else {
     window_->setFixedSize(width, outer_height);
   }
-  UpdateContent();
+  ControlsChanged();
 }
 
 int Form::ClientWidth() const {
@@ -334,7 +334,7 @@ void Form::MenuBarChanged() {
 void Form::WindowResized() {
   if (destroying_) return;
   bar_height_ = MenuBarHeight(window_->width());
-  UpdateContent();
+  ControlsChanged();
 }
 
 int Form::MenuBarHeight(int width) const {
@@ -375,11 +375,7 @@ void Form::Adopt(Component* component) {
 void Form::Release(Component* component) {
   if (destroying_) return;
   std::erase(components_, component);
-  UpdateContent();
-}
-
-void Form::ControlsChanged() {
-  if (!destroying_) UpdateContent();
+  ControlsChanged();
 }
 
 void Form::HandleWheel(int angle_delta_y) {
@@ -411,11 +407,7 @@ void Form::UserClosed() {
   Fire(OnClose);
 }
 
-void Form::PointerMoved() {
-  Fire(OnMouseMove);
-}
-
-void Form::UpdateContent() {
+void Form::ControlsChanged() {
   if (destroying_) return;
   const int visible = ClientHeight();
   const int range = scroll_.Range();

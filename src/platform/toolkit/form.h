@@ -198,7 +198,6 @@ class Form {
   void ControlsChanged();
   void HandleWheel(int angle_delta_y);
   void UserClosed();
-  void PointerMoved();
   // The menu bar, made (empty) the first time it is asked for.
   QMenuBar* MenuBar();
   // A menu came or went: the client area keeps its size.
@@ -207,7 +206,6 @@ class Form {
 
  private:
   friend class ScrollBar;
-  void UpdateContent();
   void UpdateTitle();
   // The lowest bottom edge (y) and the rightmost edge (x) of the visible
   // controls, a picture that fills the client area aside.
