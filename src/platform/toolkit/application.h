@@ -59,7 +59,7 @@ class Application {
   void AtHandlerEnd(std::function<void()> work);
   void RunHandlerEndWork();
 
-  // Toolkit internal: makes sure the application-wide input routing (wheel)
+  // Toolkit internal: makes sure the application-wide input routing (wheel, drops)
   // is in place once a QApplication exists.
   void InstallRouting();
 
