@@ -108,7 +108,6 @@ class Form {
   // Marks the shown document as changed since it was saved; shown only while
   // there is a document name.
   void SetModified(bool modified);
-  bool Modified() const { return modified_; }
   // What the title bar reads.
   std::string Title() const;
 
