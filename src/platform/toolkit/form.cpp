@@ -12,7 +12,6 @@
 #include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <unordered_map>
 
 #include "platform/toolkit/application.h"
 #include "platform/toolkit/component.h"
@@ -20,7 +19,6 @@
 #include "platform/toolkit/detail/accessibility.h"
 #include "platform/toolkit/detail/form_window.h"
 #include "platform/toolkit/detail/grid_view.h"
-#include "platform/toolkit/image.h"
 #include "platform/toolkit/string_grid.h"
 #include "platform/toolkit/undo.h"
 
@@ -28,11 +26,6 @@ namespace quorvel {
 namespace {
 
 constexpr int kWheelNotch = 120;
-
-std::unordered_map<const QWidget*, Form*>& Windows() {
-  static std::unordered_map<const QWidget*, Form*> windows;
-  return windows;
-}
 
 }  // namespace
 
@@ -162,14 +155,12 @@ Form::Form(const std::string& name)
   // the menu bar itself has it.
   QObject::connect(qApp, &QApplication::focusChanged, window_,
                    [this](QWidget* old, QWidget* now) { FocusMoved(old, now); });
-  Windows()[window_] = this;
   SetBorderStyle(BorderStyle::Sizeable);
   ControlsChanged();
 }
 
 Form::~Form() {
   destroying_ = true;
-  Windows().erase(window_);
   std::vector<Component*> components;
   components.swap(components_);
   for (auto it = components.rbegin(); it != components.rend(); ++it) {
@@ -364,8 +355,10 @@ void Form::FocusMoved(QWidget* old, QWidget* now) {
 }
 
 Form* Form::FromWindow(const QWidget* window) {
-  const auto found = Windows().find(window);
-  return found == Windows().end() ? nullptr : found->second;
+  // A form that is going away no longer answers for its window.
+  const auto* form_window = dynamic_cast<const detail::FormWindow*>(window);
+  return form_window != nullptr && !form_window->form().destroying_ ? &form_window->form()
+                                                                    : nullptr;
 }
 
 void Form::Adopt(Component* component) {
