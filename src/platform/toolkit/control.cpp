@@ -26,7 +26,6 @@ Control::Control(Form* form, std::string name, QWidget* widget)
 
 Control::~Control() {
   delete widget_;
-  widget_ = nullptr;
 }
 
 int Control::Left() const {

@@ -59,11 +59,9 @@ void FormWindow::resizeEvent(QResizeEvent* event) {
 FormArea::FormArea(Form& form, QWidget* parent) : QScrollArea(parent), form_(form) {
   setFrameShape(QFrame::NoFrame);
   setFocusPolicy(Qt::NoFocus);
-  setWidgetResizable(false);
   // A grid of ten columns can reach past a narrow window: it scrolls
   // sideways rather than being cut.
   setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   verticalScrollBar()->setFocusPolicy(Qt::NoFocus);
 }
 

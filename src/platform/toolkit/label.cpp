@@ -18,7 +18,6 @@ class LabelWidget : public QLabel {
   LabelWidget(Label& label, QWidget* parent) : QLabel(parent), label_(label) {
     setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    setMargin(0);
     setIndent(0);
   }
 

@@ -14,7 +14,6 @@ Shortcut::Shortcut(Form* form, const std::string& name, const std::string& keys)
       shortcut_(new QShortcut(
           QKeySequence(QString::fromStdString(keys), QKeySequence::PortableText), form->widget())) {
   shortcut_->setObjectName(QString::fromStdString(name));
-  shortcut_->setContext(Qt::WindowShortcut);
   // A key held down repeats; one Calculate or one Back per press is enough.
   shortcut_->setAutoRepeat(false);
   QObject::connect(shortcut_, &QShortcut::activated, [this] { Fire(OnActivate); });
