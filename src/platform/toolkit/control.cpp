@@ -59,7 +59,7 @@ void Control::SetBounds(int left, int top, int width, int height) {
   // changed its size: a screen places many controls where they already are.
   const QRect before = widget_->geometry();
   widget_->setGeometry(left, top, width, height);
-  BoundsChanged();
+  FitToText();
   if (widget_->geometry() != before) GeometryChanged();
 }
 
@@ -103,7 +103,7 @@ void Control::ChangeFont(const std::function<void(QFont&)>& change) {
   QFont font = widget_->font();
   change(font);
   widget_->setFont(font);
-  FontChanged();
+  FitToText();
 }
 
 void Control::SetFontName(const std::string& family) {

@@ -98,10 +98,9 @@ class Control : public Component {
   void GeometryChanged();
   // Called after the font or the bounds changed, so that auto-sized controls
   // can follow.
-  virtual void FontChanged() {}
-  // Changes the widget's font, then tells FontChanged.
+  virtual void FitToText() {}
+  // Changes the widget's font, then tells FitToText.
   void ChangeFont(const std::function<void(QFont&)>& change);
-  virtual void BoundsChanged() {}
 
  private:
   Control* AsControl() override { return this; }

@@ -112,14 +112,6 @@ bool Label::Transparent() const {
   return !widget()->autoFillBackground();
 }
 
-void Label::FontChanged() {
-  FitToText();
-}
-
-void Label::BoundsChanged() {
-  FitToText();
-}
-
 void Label::FitToText() {
   if (!auto_size_) return;
   QLabel* label = LabelOf(*this);

@@ -46,11 +46,9 @@ class Label : public Control {
   std::function<void()> OnClick;
 
  protected:
-  void FontChanged() override;
-  void BoundsChanged() override;
+  void FitToText() override;
 
  private:
-  void FitToText();
   bool auto_size_ = true;
   int wrap_width_ = 0;
 };
