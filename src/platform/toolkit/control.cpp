@@ -95,8 +95,7 @@ void Control::SetTabStop(bool tab_stop) {
 }
 
 bool Control::Focused() const {
-  const QWidget* focus = widget_->window()->focusWidget();
-  return focus != nullptr && (focus == widget_ || widget_->isAncestorOf(focus));
+  return widget_->isAncestorOf(widget_->window()->focusWidget());
 }
 
 void Control::ChangeFont(const std::function<void(QFont&)>& change) {
