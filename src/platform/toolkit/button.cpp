@@ -25,10 +25,9 @@ std::string CaptionedButton::Caption() const {
   return button()->text().toStdString();
 }
 
+// Outside a dialog a push button is no default button by itself, as Qt has it.
 Button::Button(Form* form, const std::string& name)
-    : CaptionedButton(form, name, new QPushButton(form->content()), true) {
-  static_cast<QPushButton*>(widget())->setAutoDefault(false);
-}
+    : CaptionedButton(form, name, new QPushButton(form->content()), true) {}
 
 void Button::Click() {
   button()->click();
