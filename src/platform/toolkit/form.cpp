@@ -112,14 +112,10 @@ void ScrollBar::SetPosition(int position) {
   pending_ = true;
   if (!scheduled)
     App().AtHandlerEnd([window = QPointer<QWidget>(form_.window_), this] {
-      if (window) Apply();
+      if (!window) return;
+      pending_ = false;
+      form_.Bar()->setValue(position_);
     });
-}
-
-void ScrollBar::Apply() {
-  if (!pending_) return;
-  pending_ = false;
-  form_.Bar()->setValue(position_);
 }
 
 int ScrollBar::VisibleHeight() const {

@@ -79,7 +79,6 @@ class ScrollBar {
  private:
   friend class Form;
   explicit ScrollBar(Form& form) : form_(form) {}
-  void Apply();
   Form& form_;
   int range_ = 0;
   bool auto_range_ = true;
