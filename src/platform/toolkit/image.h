@@ -19,7 +19,6 @@ class Image : public Control {
  public:
   Image(Form* form, const std::string& name);
 
-  void SetPicture(const QPixmap& picture);
   void SetPicture(const QImage& picture);
   QPixmap Picture() const;
 
