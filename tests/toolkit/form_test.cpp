@@ -299,5 +299,30 @@ TEST_F(FormTest, CaptionAndName) {
   EXPECT_EQ(Form::FromWindow(form_.widget()), &form_);
 }
 
+// What a component sees of its window while its form deletes it: no form
+// (wheel and drop routing and hints then leave the window alone), and only
+// windows of forms are forms' windows.
+TEST_F(FormTest, AWindowHasNoFormOnceItsFormIsGoingAway) {
+  struct Probe : Component {
+    Probe(Form* form, const QWidget** window, const Form** seen)
+        : Component(form, "Probe"), window_(window), seen_(seen) {}
+    ~Probe() override { *seen_ = Form::FromWindow(*window_); }
+    const QWidget** window_;
+    const Form** seen_;
+  };
+  const QWidget* window = nullptr;
+  const Form* seen = &form_;
+  {
+    Form going("GoingForm");
+    window = going.widget();
+    new Probe(&going, &window, &seen);
+    EXPECT_EQ(Form::FromWindow(window), &going);
+  }
+  EXPECT_EQ(seen, nullptr);
+  QWidget plain;
+  EXPECT_EQ(Form::FromWindow(&plain), nullptr);
+  EXPECT_EQ(Form::FromWindow(form_.content()), nullptr);
+}
+
 }  // namespace
 }  // namespace quorvel::testing

@@ -15,6 +15,6 @@ const char* FloatFault::what() const noexcept {
 }
 
 ConvertError::ConvertError(const std::string& text)
-    : text_(text), message_("'" + text + "' is not a valid floating point value") {}
+    : message_("'" + text + "' is not a valid floating point value") {}
 
 }  // namespace quorvel

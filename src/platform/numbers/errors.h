@@ -24,11 +24,9 @@ class FloatFault : public std::exception {
 class ConvertError : public std::exception {
  public:
   explicit ConvertError(const std::string& text);
-  const std::string& text() const noexcept { return text_; }
   const char* what() const noexcept override { return message_.c_str(); }
 
  private:
-  std::string text_;
   std::string message_;
 };
 

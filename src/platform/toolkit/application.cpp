@@ -17,24 +17,6 @@
 namespace quorvel {
 namespace {
 
-// Wheel input of a form goes to the form as a whole (its focused grid or its
-// wheel handlers), never to whatever widget happens to be under the pointer:
-// a combo box under the pointer must not change its selection, and the
-// scroll area must not scroll by itself.
-class WheelRouter : public QObject {
- public:
-  using QObject::QObject;
-
- protected:
-  bool eventFilter(QObject* target, QEvent* event) override {
-    if (event->type() != QEvent::Wheel || !target->isWidgetType()) return false;
-    Form* form = Form::FromWindow(static_cast<QWidget*>(target)->window());
-    if (form == nullptr) return false;
-    form->HandleWheel(static_cast<QWheelEvent*>(event)->angleDelta().y());
-    return true;
-  }
-};
-
 // The one local file a drag carries, or an empty text.
 QString SingleLocalFile(const QMimeData* data) {
   if (data == nullptr || !data->hasUrls()) return {};
@@ -43,22 +25,35 @@ QString SingleLocalFile(const QMimeData* data) {
   return urls.front().toLocalFile();
 }
 
+// Input that belongs to a form as a whole, whatever widget of it is under the
+// pointer.
+//
+// Wheel input goes to the form (its focused grid or its wheel handlers): a
+// combo box under the pointer must not change its selection, and the scroll
+// area must not scroll by itself.
+//
 // A file dropped anywhere on a form goes to the form, also over a grid whose
 // cell editor would otherwise take the file's name as text. Other drags
 // (text into a cell) go where they always went.
-class FileDropRouter : public QObject {
+class FormRouter : public QObject {
  public:
   using QObject::QObject;
 
  protected:
   bool eventFilter(QObject* target, QEvent* event) override {
     const QEvent::Type type = event->type();
-    if ((type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop) ||
+    if ((type != QEvent::Wheel && type != QEvent::DragEnter && type != QEvent::DragMove &&
+         type != QEvent::Drop) ||
         !target->isWidgetType()) {
       return false;
     }
     Form* form = Form::FromWindow(static_cast<QWidget*>(target)->window());
-    if (form == nullptr || !form->OnDropFile) return false;
+    if (form == nullptr) return false;
+    if (type == QEvent::Wheel) {
+      form->HandleWheel(static_cast<QWheelEvent*>(event)->angleDelta().y());
+      return true;
+    }
+    if (!form->OnDropFile) return false;
     auto* drop = static_cast<QDropEvent*>(event);
     const QString path = SingleLocalFile(drop->mimeData());
     if (path.isEmpty()) return false;
@@ -124,10 +119,6 @@ void Application::Terminate() {
   QCoreApplication::exit(0);
 }
 
-void Application::ProcessMessages() {
-  QCoreApplication::processEvents();
-}
-
 void Application::Guard(const std::function<void()>& handler) {
   struct Depth {
     Application& app;
@@ -164,9 +155,8 @@ void Application::InstallRouting() {
   QGuiApplication::setQuitOnLastWindowClosed(false);
   if (router_ || qApp == nullptr) return;
   detail::InstallAccessibility();
-  router_ = new WheelRouter(qApp);
+  router_ = new FormRouter(qApp);
   qApp->installEventFilter(router_);
-  qApp->installEventFilter(new FileDropRouter(router_));
 }
 
 }  // namespace quorvel

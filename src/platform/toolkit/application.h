@@ -50,9 +50,6 @@ class Application {
   // Lets a test start over after exercising Terminate.
   void ResetTerminated() { terminated_ = false; }
 
-  // Delivers pending events (layout, posted events) without waiting.
-  void ProcessMessages();
-
   // Runs handler; a FloatFault or ConvertError thrown inside it ends it there
   // and shows the general error report. Other exceptions pass through.
   void Guard(const std::function<void()>& handler);
@@ -62,7 +59,7 @@ class Application {
   void AtHandlerEnd(std::function<void()> work);
   void RunHandlerEndWork();
 
-  // Toolkit internal: makes sure the application-wide input routing (wheel)
+  // Toolkit internal: makes sure the application-wide input routing (wheel, drops)
   // is in place once a QApplication exists.
   void InstallRouting();
 

@@ -7,23 +7,30 @@
 
 namespace quorvel {
 
+CaptionedButton::CaptionedButton(Form* form, std::string name, QAbstractButton* button,
+                                 bool on_click)
+    : Control(form, std::move(name), button) {
+  if (on_click) QObject::connect(button, &QAbstractButton::clicked, [this] { Fire(OnClick); });
+}
+
+QAbstractButton* CaptionedButton::button() const {
+  return static_cast<QAbstractButton*>(widget());
+}
+
+void CaptionedButton::SetCaption(const std::string& caption) {
+  button()->setText(QString::fromStdString(caption));
+}
+
+std::string CaptionedButton::Caption() const {
+  return button()->text().toStdString();
+}
+
+// Outside a dialog a push button is no default button by itself, as Qt has it.
 Button::Button(Form* form, const std::string& name)
-    : Control(form, name, new QPushButton(form->content())) {
-  auto* button = static_cast<QPushButton*>(widget());
-  button->setAutoDefault(false);
-  QObject::connect(button, &QPushButton::clicked, [this] { Fire(OnClick); });
-}
-
-void Button::SetCaption(const std::string& caption) {
-  static_cast<QPushButton*>(widget())->setText(QString::fromStdString(caption));
-}
-
-std::string Button::Caption() const {
-  return static_cast<QPushButton*>(widget())->text().toStdString();
-}
+    : CaptionedButton(form, name, new QPushButton(form->content()), true) {}
 
 void Button::Click() {
-  static_cast<QPushButton*>(widget())->click();
+  button()->click();
 }
 
 }  // namespace quorvel

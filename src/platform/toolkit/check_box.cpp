@@ -2,37 +2,19 @@
 
 #include <QCheckBox>
 
-#include "platform/toolkit/application.h"
 #include "platform/toolkit/form.h"
 
 namespace quorvel {
-namespace {
-
-QCheckBox* CheckOf(const Control& control) {
-  return static_cast<QCheckBox*>(control.widget());
-}
-
-}  // namespace
 
 CheckBox::CheckBox(Form* form, const std::string& name)
-    : Control(form, name, new QCheckBox(form->content())) {
-  QObject::connect(CheckOf(*this), &QCheckBox::clicked, [this] { Fire(OnClick); });
-}
-
-void CheckBox::SetCaption(const std::string& caption) {
-  CheckOf(*this)->setText(QString::fromStdString(caption));
-}
-
-std::string CheckBox::Caption() const {
-  return CheckOf(*this)->text().toStdString();
-}
+    : CaptionedButton(form, name, new QCheckBox(form->content()), true) {}
 
 bool CheckBox::Checked() const {
-  return CheckOf(*this)->isChecked();
+  return button()->isChecked();
 }
 
 void CheckBox::SetChecked(bool checked) {
-  CheckOf(*this)->setChecked(checked);
+  button()->setChecked(checked);
 }
 
 }  // namespace quorvel

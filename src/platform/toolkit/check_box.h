@@ -8,24 +8,18 @@
 // the new state. SetChecked never runs it.
 #pragma once
 
-#include <functional>
 #include <string>
 
-#include "platform/toolkit/control.h"
+#include "platform/toolkit/button.h"
 
 namespace quorvel {
 
-class CheckBox : public Control {
+class CheckBox : public CaptionedButton {
  public:
   CheckBox(Form* form, const std::string& name);
 
-  void SetCaption(const std::string& caption);
-  std::string Caption() const;
-
   bool Checked() const;
   void SetChecked(bool checked);
-
-  std::function<void()> OnClick;
 };
 
 }  // namespace quorvel

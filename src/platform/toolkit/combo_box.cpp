@@ -57,7 +57,6 @@ void OwnList(QComboBox* combo) {
 
 ComboBox::ComboBox(Form* form, const std::string& name)
     : Control(form, name, new QComboBox(form->content())) {
-  ComboOf(*this)->setEditable(false);
   // Only a choice the user makes is a change: programmatic selection emits
   // currentIndexChanged but never activated.
   QObject::connect(ComboOf(*this), &QComboBox::activated, [this](int) { Fire(OnChange); });

@@ -26,7 +26,6 @@ Control::Control(Form* form, std::string name, QWidget* widget)
 
 Control::~Control() {
   delete widget_;
-  widget_ = nullptr;
 }
 
 int Control::Left() const {
@@ -60,7 +59,7 @@ void Control::SetBounds(int left, int top, int width, int height) {
   // changed its size: a screen places many controls where they already are.
   const QRect before = widget_->geometry();
   widget_->setGeometry(left, top, width, height);
-  BoundsChanged();
+  FitToText();
   if (widget_->geometry() != before) GeometryChanged();
 }
 
@@ -95,20 +94,15 @@ void Control::SetTabStop(bool tab_stop) {
   widget_->setFocusPolicy(policy);
 }
 
-bool Control::TabStop() const {
-  return (widget_->focusPolicy() & Qt::TabFocus) != 0;
-}
-
 bool Control::Focused() const {
-  const QWidget* focus = widget_->window()->focusWidget();
-  return focus != nullptr && (focus == widget_ || widget_->isAncestorOf(focus));
+  return widget_->isAncestorOf(widget_->window()->focusWidget());
 }
 
 void Control::ChangeFont(const std::function<void(QFont&)>& change) {
   QFont font = widget_->font();
   change(font);
   widget_->setFont(font);
-  FontChanged();
+  FitToText();
 }
 
 void Control::SetFontName(const std::string& family) {

@@ -52,7 +52,6 @@ class Control : public Component {
   // Whether Tab stops at the control. Labels and flat buttons are passed over
   // unless told otherwise; a click never gives them the focus.
   void SetTabStop(bool tab_stop);
-  bool TabStop() const;
 
   // Family name; empty means the application's default family.
   void SetFontName(const std::string& family);
@@ -99,10 +98,9 @@ class Control : public Component {
   void GeometryChanged();
   // Called after the font or the bounds changed, so that auto-sized controls
   // can follow.
-  virtual void FontChanged() {}
-  // Changes the widget's font, then tells FontChanged.
+  virtual void FitToText() {}
+  // Changes the widget's font, then tells FitToText.
   void ChangeFont(const std::function<void(QFont&)>& change);
-  virtual void BoundsChanged() {}
 
  private:
   Control* AsControl() override { return this; }

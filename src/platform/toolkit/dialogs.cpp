@@ -13,6 +13,7 @@
 #include <QTextEdit>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/toolkit/application.h"
 #include "platform/toolkit/detail/message_box.h"
@@ -86,20 +87,6 @@ namespace {
 
 void ShowBox(QMessageBox::Icon icon, const std::string& text, const std::string& caption) {
   detail::NewMessageBox(icon, text, caption, QApplication::activeWindow())->exec();
-}
-
-const char* KindName(DialogEvent::Kind kind) {
-  switch (kind) {
-    case DialogEvent::Kind::Beep:
-      return "Beep";
-    case DialogEvent::Kind::Box:
-      return "Box";
-    case DialogEvent::Kind::Report:
-      return "Report";
-    case DialogEvent::Kind::Question:
-      return "Question";
-  }
-  return "?";
 }
 
 std::string JoinFilters(const std::vector<std::string>& filters) {
@@ -181,7 +168,8 @@ SaveAllAnswer QtDialogs::AskSaveAll(const std::string& text, const std::string& 
 }
 
 std::ostream& operator<<(std::ostream& out, const DialogEvent& event) {
-  out << KindName(event.kind);
+  static const char* const kNames[] = {"Beep", "Box", "Report", "Question"};
+  out << kNames[static_cast<int>(event.kind)];
   if (event.kind != DialogEvent::Kind::Beep) {
     out << "(\"" << event.caption << "\", \"" << event.text << "\")";
   }
@@ -216,11 +204,7 @@ void RecordingDialogs::ErrorReport(const std::string& text, const std::string& c
 }
 
 bool RecordingDialogs::Question(const std::string& text, const std::string& caption) {
-  bool answer = DefaultAnswer;
-  if (!Answers.empty()) {
-    answer = Answers.front();
-    Answers.pop_front();
-  }
+  const bool answer = TakeFront(Answers).value_or(DefaultAnswer);
   Record(DialogEvent::Question(caption, text));
   return answer;
 }
@@ -248,21 +232,16 @@ SaveAllAnswer RecordingDialogs::AskSaveAll(const std::string& text, const std::s
 }
 
 std::size_t RecordingDialogs::Count(DialogEvent::Kind kind) const {
-  std::size_t count = 0;
-  for (const DialogEvent& event : events_) count += event.kind == kind ? 1 : 0;
-  return count;
+  return std::count_if(events_.begin(), events_.end(),
+                       [kind](const DialogEvent& event) { return event.kind == kind; });
 }
 
 std::vector<DialogEvent> RecordingDialogs::Take() {
-  std::vector<DialogEvent> taken;
-  taken.swap(events_);
-  return taken;
+  return std::exchange(events_, {});
 }
 
 std::vector<FileDialogEvent> RecordingDialogs::TakeFileEvents() {
-  std::vector<FileDialogEvent> taken;
-  taken.swap(file_events_);
-  return taken;
+  return std::exchange(file_events_, {});
 }
 
 void RecordingDialogs::Record(DialogEvent event) {

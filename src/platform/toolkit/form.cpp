@@ -12,7 +12,6 @@
 #include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <unordered_map>
 
 #include "platform/toolkit/application.h"
 #include "platform/toolkit/component.h"
@@ -20,7 +19,6 @@
 #include "platform/toolkit/detail/accessibility.h"
 #include "platform/toolkit/detail/form_window.h"
 #include "platform/toolkit/detail/grid_view.h"
-#include "platform/toolkit/image.h"
 #include "platform/toolkit/string_grid.h"
 #include "platform/toolkit/undo.h"
 
@@ -28,11 +26,6 @@ namespace quorvel {
 namespace {
 
 constexpr int kWheelNotch = 120;
-
-std::unordered_map<const QWidget*, Form*>& Windows() {
-  static std::unordered_map<const QWidget*, Form*> windows;
-  return windows;
-}
 
 }  // namespace
 
@@ -45,7 +38,7 @@ FormContent::FormContent(Form& form, QWidget* parent) : QWidget(parent), form_(f
 void FormContent::mouseMoveEvent(QMouseEvent* event) {
   // Moves over a control reach us too when the control ignores them; only
   // the bare background (or a picture that lets the pointer through) counts.
-  if (childAt(event->position().toPoint()) == nullptr) form_.PointerMoved();
+  if (childAt(event->position().toPoint()) == nullptr) Fire(form_.OnMouseMove);
   QWidget::mouseMoveEvent(event);
 }
 
@@ -66,11 +59,9 @@ void FormWindow::resizeEvent(QResizeEvent* event) {
 FormArea::FormArea(Form& form, QWidget* parent) : QScrollArea(parent), form_(form) {
   setFrameShape(QFrame::NoFrame);
   setFocusPolicy(Qt::NoFocus);
-  setWidgetResizable(false);
   // A grid of ten columns can reach past a narrow window: it scrolls
   // sideways rather than being cut.
   setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   verticalScrollBar()->setFocusPolicy(Qt::NoFocus);
 }
 
@@ -104,7 +95,7 @@ int ScrollBar::Range() const {
 void ScrollBar::SetRange(int range) {
   range_ = std::max(0, range);
   auto_range_ = false;
-  form_.UpdateContent();
+  form_.ControlsChanged();
 }
 
 int ScrollBar::Position() const {
@@ -112,7 +103,7 @@ int ScrollBar::Position() const {
 }
 
 void ScrollBar::SetPosition(int position) {
-  form_.UpdateContent();
+  form_.ControlsChanged();
   position_ = std::clamp(position, 0, std::max(0, Range() - VisibleHeight()));
   // Inside a handler the view moves once, when the handler ends: a handler
   // that scrolls to the top and back to the results then repaints only what
@@ -121,14 +112,10 @@ void ScrollBar::SetPosition(int position) {
   pending_ = true;
   if (!scheduled)
     App().AtHandlerEnd([window = QPointer<QWidget>(form_.window_), this] {
-      if (window) Apply();
+      if (!window) return;
+      pending_ = false;
+      form_.Bar()->setValue(position_);
     });
-}
-
-void ScrollBar::Apply() {
-  if (!pending_) return;
-  pending_ = false;
-  form_.Bar()->setValue(position_);
 }
 
 int ScrollBar::VisibleHeight() const {
@@ -141,7 +128,7 @@ Form::Form(const std::string& name)
       area_(new detail::FormArea(*this, window_)),
       content_(new detail::FormContent(*this, nullptr)),
       scroll_(*this),
-      undo_(std::make_unique<detail::FormUndo>(*this)) {
+      undo_(std::make_unique<detail::FormUndo>()) {
   App().InstallRouting();
   window_->setObjectName(QString::fromStdString(name));
   area_->setObjectName(QString::fromStdString(name + ".client"));
@@ -162,14 +149,12 @@ Form::Form(const std::string& name)
   // the menu bar itself has it.
   QObject::connect(qApp, &QApplication::focusChanged, window_,
                    [this](QWidget* old, QWidget* now) { FocusMoved(old, now); });
-  Windows()[window_] = this;
   SetBorderStyle(BorderStyle::Sizeable);
-  UpdateContent();
+  ControlsChanged();
 }
 
 Form::~Form() {
   destroying_ = true;
-  Windows().erase(window_);
   std::vector<Component*> components;
   components.swap(components_);
   for (auto it = components.rbegin(); it != components.rend(); ++it) {
@@ -249,7 +234,7 @@ void Form::SetClientSize(int width, int height) {
   } else {
     window_->setFixedSize(width, outer_height);
   }
-  UpdateContent();
+  ControlsChanged();
 }
 
 int Form::ClientWidth() const {
@@ -272,17 +257,15 @@ void Form::SetColor(const QColor& color) {
   content_->setAutoFillBackground(true);
 }
 
-void Form::CenterOnDesktop() {
-  placed_ = true;
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  if (screen == nullptr) return;
-  const QRect desktop = screen->availableGeometry();
-  window_->move(desktop.x() + (desktop.width() - Width()) / 2,
-                desktop.y() + (desktop.height() - Height()) / 2);
-}
-
 void Form::Show() {
-  if (!placed_) CenterOnDesktop();
+  if (!placed_) {
+    placed_ = true;
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+      const QRect desktop = screen->availableGeometry();
+      window_->move(desktop.x() + (desktop.width() - Width()) / 2,
+                    desktop.y() + (desktop.height() - Height()) / 2);
+    }
+  }
   window_->show();
   window_->raise();
   window_->activateWindow();
@@ -294,10 +277,6 @@ void Form::Hide() {
 
 bool Form::Visible() const {
   return window_->isVisible();
-}
-
-void Form::Close() {
-  UserClosed();
 }
 
 void Form::SetActiveControl(Control* control) {
@@ -340,7 +319,7 @@ void Form::MenuBarChanged() {
 void Form::WindowResized() {
   if (destroying_) return;
   bar_height_ = MenuBarHeight(window_->width());
-  UpdateContent();
+  ControlsChanged();
 }
 
 int Form::MenuBarHeight(int width) const {
@@ -370,8 +349,10 @@ void Form::FocusMoved(QWidget* old, QWidget* now) {
 }
 
 Form* Form::FromWindow(const QWidget* window) {
-  const auto found = Windows().find(window);
-  return found == Windows().end() ? nullptr : found->second;
+  // A form that is going away no longer answers for its window.
+  const auto* form_window = dynamic_cast<const detail::FormWindow*>(window);
+  return form_window != nullptr && !form_window->form().destroying_ ? &form_window->form()
+                                                                    : nullptr;
 }
 
 void Form::Adopt(Component* component) {
@@ -381,11 +362,7 @@ void Form::Adopt(Component* component) {
 void Form::Release(Component* component) {
   if (destroying_) return;
   std::erase(components_, component);
-  UpdateContent();
-}
-
-void Form::ControlsChanged() {
-  if (!destroying_) UpdateContent();
+  ControlsChanged();
 }
 
 void Form::HandleWheel(int angle_delta_y) {
@@ -417,11 +394,7 @@ void Form::UserClosed() {
   Fire(OnClose);
 }
 
-void Form::PointerMoved() {
-  Fire(OnMouseMove);
-}
-
-void Form::UpdateContent() {
+void Form::ControlsChanged() {
   if (destroying_) return;
   const int visible = ClientHeight();
   const int range = scroll_.Range();

@@ -48,7 +48,7 @@ namespace detail {
 class FormWindow;
 class FormArea;
 class FormContent;
-class FormUndo;
+struct FormUndo;
 class GridView;
 }  // namespace detail
 
@@ -79,7 +79,6 @@ class ScrollBar {
  private:
   friend class Form;
   explicit ScrollBar(Form& form) : form_(form) {}
-  void Apply();
   Form& form_;
   int range_ = 0;
   bool auto_range_ = true;
@@ -105,11 +104,9 @@ class Form {
   std::string Caption() const;
   // The file name shown before the caption; empty for none.
   void SetDocumentName(const std::string& name);
-  const std::string& DocumentName() const { return document_name_; }
   // Marks the shown document as changed since it was saved; shown only while
   // there is a document name.
   void SetModified(bool modified);
-  bool Modified() const { return modified_; }
   // What the title bar reads.
   std::string Title() const;
 
@@ -133,16 +130,11 @@ class Form {
 
   void SetColor(const QColor& color);
 
-  // Centres the window on the primary screen's available area. A form that
-  // was never placed is centred when it is shown the first time.
-  void CenterOnDesktop();
-
-  // Shows, raises and activates the window.
+  // Shows, raises and activates the window; the first time, centred on the
+  // primary screen's available area.
   void Show();
   void Hide();
   bool Visible() const;
-  // As if the user closed the window: hides it, then runs OnClose.
-  void Close();
 
   ScrollBar& VertScrollBar() { return scroll_; }
   const ScrollBar& VertScrollBar() const { return scroll_; }
@@ -204,7 +196,6 @@ class Form {
   void ControlsChanged();
   void HandleWheel(int angle_delta_y);
   void UserClosed();
-  void PointerMoved();
   // The menu bar, made (empty) the first time it is asked for.
   QMenuBar* MenuBar();
   // A menu came or went: the client area keeps its size.
@@ -213,7 +204,6 @@ class Form {
 
  private:
   friend class ScrollBar;
-  void UpdateContent();
   void UpdateTitle();
   // The lowest bottom edge (y) and the rightmost edge (x) of the visible
   // controls, a picture that fills the client area aside.

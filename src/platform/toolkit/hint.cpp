@@ -72,7 +72,6 @@ QLabel* MakeHint(QWidget* window, const QString& text) {
   hint->setObjectName(kHintName);
   hint->setParent(window);
   hint->setText(text);
-  hint->setFocusPolicy(Qt::NoFocus);
   hint->setAttribute(Qt::WA_TransparentForMouseEvents);
   hint->setAttribute(Qt::WA_ShowWithoutActivating);
   hint->setTextFormat(Qt::PlainText);

@@ -42,13 +42,9 @@ Image::Image(Form* form, const std::string& name)
   widget()->lower();
 }
 
-void Image::SetPicture(const QPixmap& picture) {
-  ImageOf(*this)->picture = picture;
-  widget()->update();
-}
-
 void Image::SetPicture(const QImage& picture) {
-  SetPicture(QPixmap::fromImage(picture));
+  ImageOf(*this)->picture = QPixmap::fromImage(picture);
+  widget()->update();
 }
 
 QPixmap Image::Picture() const {
@@ -58,10 +54,6 @@ QPixmap Image::Picture() const {
 void Image::SetStretch(bool stretch) {
   ImageOf(*this)->stretch = stretch;
   widget()->update();
-}
-
-bool Image::Stretch() const {
-  return ImageOf(*this)->stretch;
 }
 
 void Image::SetAlignClient(bool on) {

@@ -19,20 +19,17 @@ class Image : public Control {
  public:
   Image(Form* form, const std::string& name);
 
-  void SetPicture(const QPixmap& picture);
   void SetPicture(const QImage& picture);
   QPixmap Picture() const;
 
   // Stretched: the picture fills the control; otherwise it is drawn at its own
   // size from the top left corner.
   void SetStretch(bool stretch);
-  bool Stretch() const;
 
   // Fills the form's content area, the client area or the whole scroll range
   // when that is taller, and follows its size. Such an image does not count
   // towards the form's automatic scroll range.
   void SetAlignClient(bool on);
-  bool AlignClient() const { return align_client_; }
 
   bool FillsContent() const override { return align_client_; }
   void FitToContent() override;

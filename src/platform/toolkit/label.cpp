@@ -18,7 +18,6 @@ class LabelWidget : public QLabel {
   LabelWidget(Label& label, QWidget* parent) : QLabel(parent), label_(label) {
     setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    setMargin(0);
     setIndent(0);
   }
 
@@ -105,24 +104,12 @@ void Label::SetColor(const QColor& color) {
   widget()->setAutoFillBackground(true);
 }
 
-void Label::SetTransparent(bool transparent) {
-  widget()->setAutoFillBackground(!transparent);
-}
-
 void Label::SetFocusControl(Control* control) {
   LabelOf(*this)->setBuddy(control != nullptr ? control->widget() : nullptr);
 }
 
 bool Label::Transparent() const {
   return !widget()->autoFillBackground();
-}
-
-void Label::FontChanged() {
-  FitToText();
-}
-
-void Label::BoundsChanged() {
-  FitToText();
 }
 
 void Label::FitToText() {

@@ -27,7 +27,6 @@ class Label : public Control {
   // On: Width and Height follow the caption and the font, whatever size is
   // set. Off: the size is what SetBounds gives.
   void SetAutoSize(bool on);
-  bool AutoSize() const { return auto_size_; }
 
   // A width above 0 breaks the caption into lines at word boundaries to fit
   // that width; the height then follows the lines (with AutoSize on).
@@ -36,7 +35,6 @@ class Label : public Control {
   // A solid background colour, e.g. QColor(192, 192, 192) for silver; turns
   // transparency off.
   void SetColor(const QColor& color);
-  void SetTransparent(bool transparent);
   bool Transparent() const;
 
   // The control this label names: a reader announces that control by the
@@ -48,11 +46,9 @@ class Label : public Control {
   std::function<void()> OnClick;
 
  protected:
-  void FontChanged() override;
-  void BoundsChanged() override;
+  void FitToText() override;
 
  private:
-  void FitToText();
   bool auto_size_ = true;
   int wrap_width_ = 0;
 };

@@ -14,7 +14,6 @@ namespace quorvel {
 MenuItem::MenuItem(Form* form, const std::string& name, const std::string& caption)
     : Component(form, name), action_(new QAction(QString::fromStdString(caption), form->widget())) {
   action_->setObjectName(QString::fromStdString(name));
-  action_->setShortcutContext(Qt::WindowShortcut);
   // A key held down repeats; one Back or one Copy per press is enough.
   action_->setAutoRepeat(false);
   // On the window itself, so that the keys work before the command is in a

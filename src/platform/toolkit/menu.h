@@ -105,7 +105,6 @@ class Menu : public Component {
   void Connect();
 
   QPointer<QMenu> menu_;
-  std::vector<MenuItem*> items_;  // in menu order
   std::vector<MenuItem*> owned_;  // made by AddItem, deleted by Clear
 };
 

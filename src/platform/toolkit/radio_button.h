@@ -8,24 +8,18 @@
 // already selected does nothing. SetChecked never runs it.
 #pragma once
 
-#include <functional>
 #include <string>
 
-#include "platform/toolkit/control.h"
+#include "platform/toolkit/button.h"
 
 namespace quorvel {
 
-class RadioButton : public Control {
+class RadioButton : public CaptionedButton {
  public:
   RadioButton(Form* form, const std::string& name);
 
-  void SetCaption(const std::string& caption);
-  std::string Caption() const;
-
   bool Checked() const;
   void SetChecked(bool checked);
-
-  std::function<void()> OnClick;
 
  private:
   bool setting_ = false;

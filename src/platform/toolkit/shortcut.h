@@ -4,11 +4,9 @@
 //   auto* calculate = new Shortcut(this, "CalculateShortcut", "Ctrl+Return");
 //   calculate->OnActivate = [this] { Button2Click(); };
 //
-// keys is written as Qt's QKeySequence reads it in its portable form, or
-// given as one of its standard keys (every binding the platform has for it).
+// keys is written as Qt's QKeySequence reads it in its portable form.
 #pragma once
 
-#include <QKeySequence>
 #include <QPointer>
 #include <functional>
 #include <string>
@@ -22,22 +20,12 @@ namespace quorvel {
 class Shortcut : public Component {
  public:
   Shortcut(Form* form, const std::string& name, const std::string& keys);
-  Shortcut(Form* form, const std::string& name, QKeySequence::StandardKey keys);
   ~Shortcut() override;
-
-  std::string Keys() const;
-
-  // A disabled shortcut leaves its keys to the focused control. New
-  // shortcuts are enabled.
-  void SetEnabled(bool enabled);
-  bool Enabled() const;
 
   // Runs inside the application's guard.
   std::function<void()> OnActivate;
 
  private:
-  void Connect(const std::string& name);
-
   QPointer<QShortcut> shortcut_;
 };
 

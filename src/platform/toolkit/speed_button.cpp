@@ -57,23 +57,9 @@ class SpeedButtonWidget : public QToolButton {
   SpeedButton& button_;
 };
 
-QToolButton* ButtonOf(const Control& control) {
-  return static_cast<QToolButton*>(control.widget());
-}
-
 }  // namespace
 
 SpeedButton::SpeedButton(Form* form, const std::string& name)
-    : Control(form, name, new SpeedButtonWidget(*this, form->content())) {
-  QObject::connect(ButtonOf(*this), &QToolButton::clicked, [this] { Fire(OnClick); });
-}
-
-void SpeedButton::SetCaption(const std::string& caption) {
-  ButtonOf(*this)->setText(QString::fromStdString(caption));
-}
-
-std::string SpeedButton::Caption() const {
-  return ButtonOf(*this)->text().toStdString();
-}
+    : CaptionedButton(form, name, new SpeedButtonWidget(*this, form->content()), true) {}
 
 }  // namespace quorvel

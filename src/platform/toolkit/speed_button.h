@@ -13,18 +13,14 @@
 #include <functional>
 #include <string>
 
-#include "platform/toolkit/control.h"
+#include "platform/toolkit/button.h"
 
 namespace quorvel {
 
-class SpeedButton : public Control {
+class SpeedButton : public CaptionedButton {
  public:
   SpeedButton(Form* form, const std::string& name);
 
-  void SetCaption(const std::string& caption);
-  std::string Caption() const;
-
-  std::function<void()> OnClick;
   // The pointer moved over the button.
   std::function<void()> OnMouseMove;
 };

@@ -23,90 +23,77 @@ bool IsUndoItem(const StringGrid::MenuItem& item) {
   return item.action.target<UndoMenuAction>() != nullptr;
 }
 
+void OfferInMenus(Form& form) {
+  const detail::FormUndo& step = form.UndoStep();
+  for (Component* component : form.Components()) {
+    auto* grid = dynamic_cast<StringGrid*>(component);
+    if (grid == nullptr) continue;
+    std::erase_if(grid->MenuItems, IsUndoItem);
+    if (step.has)
+      grid->MenuItems.insert(grid->MenuItems.begin(), {step.label, UndoMenuAction{&form}});
+  }
+}
+
+void Changed(Form& form) {
+  const detail::FormUndo& step = form.UndoStep();
+  if (step.has || step.command != nullptr) {
+    MenuItem* command = UndoCommand(form);
+    command->SetCaption(step.has ? step.label : "Undo");
+    command->SetEnabled(step.has);
+  }
+  // After the handler, which may be the menu item's own action.
+  App().AtHandlerEnd([window = QPointer<QWidget>(form.widget()), &form] {
+    if (window) OfferInMenus(form);
+  });
+}
+
 }  // namespace
 
 void RecordUndo(Form& form, const std::string& label, std::function<void()> restore) {
-  form.UndoStep().Record(label, std::move(restore));
+  detail::FormUndo& step = form.UndoStep();
+  step.has = true;
+  step.label = label;
+  step.restore = std::move(restore);
+  Changed(form);
 }
 
 bool CanUndo(const Form& form) {
-  return form.UndoStep().Has();
+  return form.UndoStep().has;
 }
 
 std::string UndoLabel(const Form& form) {
-  return form.UndoStep().Label();
+  return form.UndoStep().label;
 }
 
 bool Undo(Form& form) {
-  return form.UndoStep().Run();
-}
-
-void DropUndo(Form& form) {
-  form.UndoStep().Drop();
-}
-
-MenuItem* UndoCommand(Form& form) {
-  return form.UndoStep().Command();
-}
-
-namespace detail {
-
-void FormUndo::Record(const std::string& label, std::function<void()> restore) {
-  has_ = true;
-  label_ = label;
-  restore_ = std::move(restore);
-  Changed();
-}
-
-bool FormUndo::Run() {
-  if (!has_) return false;
+  if (!CanUndo(form)) return false;
   // Taken off the form before it runs: a restore may record a new step.
-  const std::function<void()> restore = std::move(restore_);
-  Drop();
+  const std::function<void()> restore = std::move(form.UndoStep().restore);
+  DropUndo(form);
   Fire(restore);
   return true;
 }
 
-void FormUndo::Drop() {
-  if (!has_) return;
-  has_ = false;
-  label_.clear();
-  restore_ = nullptr;
-  Changed();
+void DropUndo(Form& form) {
+  detail::FormUndo& step = form.UndoStep();
+  if (!step.has) return;
+  step.has = false;
+  step.label.clear();
+  step.restore = nullptr;
+  Changed(form);
 }
 
-MenuItem* FormUndo::Command() {
-  if (command_ == nullptr) {
-    command_ = new MenuItem(&form_, "Undo", "Undo");
-    command_->SetKeys(QKeySequence::Undo);
-    command_->OnClick = [this] { Run(); };
+MenuItem* UndoCommand(Form& form) {
+  detail::FormUndo& step = form.UndoStep();
+  if (step.command == nullptr) {
+    step.command = new MenuItem(&form, "Undo", "Undo");
+    step.command->SetKeys(QKeySequence::Undo);
+    step.command->OnClick = [&form] { Undo(form); };
     // Without a step Ctrl+Z is left to the focused control: in a cell
     // editor, the editor's own undo of its typing.
-    command_->SetEnabled(has_);
+    step.command->SetEnabled(step.has);
   }
-  return command_;
+  return step.command;
 }
 
-void FormUndo::Changed() {
-  if (has_ || command_ != nullptr) {
-    MenuItem* command = Command();
-    command->SetCaption(has_ ? label_ : "Undo");
-    command->SetEnabled(has_);
-  }
-  // After the handler, which may be the menu item's own action.
-  App().AtHandlerEnd([window = QPointer<QWidget>(form_.widget()), this] {
-    if (window) OfferInMenus();
-  });
-}
-
-void FormUndo::OfferInMenus() {
-  for (Component* component : form_.Components()) {
-    auto* grid = dynamic_cast<StringGrid*>(component);
-    if (grid == nullptr) continue;
-    std::erase_if(grid->MenuItems, IsUndoItem);
-    if (has_) grid->MenuItems.insert(grid->MenuItems.begin(), {label_, UndoMenuAction{&form_}});
-  }
-}
-
-}  // namespace detail
 }  // namespace quorvel

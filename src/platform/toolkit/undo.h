@@ -47,28 +47,11 @@ namespace detail {
 
 // The step a form owns, with the window command that takes it and its item
 // in the form's grid menus, both usable only while there is a step.
-class FormUndo {
- public:
-  explicit FormUndo(Form& form) : form_(form) {}
-  FormUndo(const FormUndo&) = delete;
-  FormUndo& operator=(const FormUndo&) = delete;
-
-  void Record(const std::string& label, std::function<void()> restore);
-  bool Has() const { return has_; }
-  const std::string& Label() const { return label_; }
-  bool Run();
-  void Drop();
-  MenuItem* Command();
-
- private:
-  void Changed();
-  void OfferInMenus();
-
-  Form& form_;
-  bool has_ = false;
-  std::string label_;
-  std::function<void()> restore_;
-  MenuItem* command_ = nullptr;  // a component of the form
+struct FormUndo {
+  bool has = false;
+  std::string label;
+  std::function<void()> restore;
+  MenuItem* command = nullptr;  // a component of the form
 };
 
 }  // namespace detail

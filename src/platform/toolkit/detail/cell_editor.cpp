@@ -79,11 +79,7 @@ bool CellEditor::event(QEvent* event) {
     if (key->matches(QKeySequence::Undo)) {
       if (const Form* form = view_.grid().Owner(); form != nullptr && CanUndo(*form)) return true;
     }
-    // The clipboard keys stay the grid's, as on the grid itself.
-    if (IsClipboardKey(*key)) {
-      event->accept();
-      return true;
-    }
+    // The clipboard keys the line edit leaves to others go up to the grid.
   }
   return QLineEdit::event(event);
 }

@@ -26,6 +26,7 @@ class FormContent : public QWidget {
 class FormWindow : public QWidget {
  public:
   explicit FormWindow(Form& form);
+  Form& form() const { return form_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
