@@ -9,6 +9,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QTextOption>
@@ -317,6 +318,9 @@ GridView::GridView(StringGrid& grid, QWidget* parent)
   setSelectionMode(QAbstractItemView::ContiguousSelection);
   setSelectionBehavior(QAbstractItemView::SelectItems);
   setWordWrap(false);
+  // The view draws the lines itself (paintEvent); Qt's pen would stroke
+  // them pixel by pixel.
+  setGridStyle(Qt::NoPen);
   KeepTextReadable(*this);
   setCornerButtonEnabled(false);
   setTabKeyNavigation(true);
@@ -604,6 +608,51 @@ void GridView::inputMethodEvent(QInputMethodEvent* event) {
 }
 
 void GridView::keyboardSearch(const QString&) {}
+
+void GridView::paintEvent(QPaintEvent* event) {
+  QTableView::paintEvent(event);
+  // With a pen of its own Qt has drawn the lines. Otherwise they go where
+  // Qt puts them, for each rectangle painted: a line one unit wide after
+  // every row and column it reaches, as long as that rectangle, the pixels
+  // Qt's pen covers, filled rather than stroked.
+  if (!showGrid() || gridStyle() != Qt::NoPen || RowCount() == 0 || ColCount() == 0) return;
+  QStyleOptionViewItem option;
+  initViewItemOption(&option);
+  const QColor color = QColor::fromRgba(
+      static_cast<QRgb>(style()->styleHint(QStyle::SH_Table_GridLineColor, &option, this)));
+  const QHeaderView& across = *horizontalHeader();
+  const QHeaderView& down = *verticalHeader();
+  const bool mirrored = isRightToLeft();
+  const int x_end = across.length() - across.offset() - (mirrored ? 0 : 1);
+  const int y_end = down.length() - down.offset() - 1;
+  QPainter painter(viewport());
+  for (QRect area : event->region()) {
+    area.setBottom(std::min(area.bottom(), y_end));
+    if (mirrored) {
+      area.setLeft(std::max(area.left(), viewport()->width() - x_end));
+    } else {
+      area.setRight(std::min(area.right(), x_end));
+    }
+    if (!area.isValid()) continue;
+    int left = across.visualIndexAt(area.left());
+    int right = across.visualIndexAt(area.right());
+    if (mirrored) std::swap(left, right);
+    if (left == -1) left = 0;
+    if (right == -1) right = across.count() - 1;
+    const int top = down.visualIndexAt(area.top());
+    int bottom = down.visualIndexAt(area.bottom());
+    if (bottom == -1) bottom = down.count() - 1;
+    if (top == -1 || top > bottom) continue;
+    for (int row = top; row <= bottom; ++row) {
+      const int y = rowViewportPosition(row) + rowHeight(row) - 1;
+      painter.fillRect(QRectF(area.left(), y, area.width(), 1), color);
+    }
+    for (int col = left; col <= right; ++col) {
+      const int x = columnViewportPosition(col) + (mirrored ? 0 : columnWidth(col) - 1);
+      painter.fillRect(QRectF(x, area.top(), 1, area.height()), color);
+    }
+  }
+}
 
 void GridView::NormalizeCurrent() {
   // The view itself moves the current cell off rows and columns that go

@@ -230,6 +230,8 @@ class GridView : public QTableView {
   void inputMethodEvent(QInputMethodEvent* event) override;
   void keyboardSearch(const QString& search) override;
   bool focusNextPrevChild(bool next) override;
+  // The cells as Qt draws them, then the grid lines.
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   void NormalizeCurrent();
