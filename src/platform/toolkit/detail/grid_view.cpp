@@ -90,13 +90,15 @@ void GridModel::SetFixed(int rows, int cols) {
 
 QVariant GridModel::data(const QModelIndex& index, int role) const {
   if (!checkIndex(index, CheckIndexOption::IndexIsValid)) return {};
-  const QString text = Text(index.column(), index.row());
   switch (role) {
     case Qt::DisplayRole:
-    case Qt::EditRole:
+    case Qt::EditRole: {
+      const QString text = Text(index.column(), index.row());
       return text.isEmpty() ? QVariant() : QVariant(text);
+    }
     case Qt::ToolTipRole: {
       // A note says more than the text; a text cut short is told whole.
+      const QString text = Text(index.column(), index.row());
       const QString note = Note(index.column(), index.row());
       if (!note.isEmpty()) return view_.TooWide(text) ? text + u'\n' + note : note;
       return view_.TooWide(text) ? QVariant(text) : QVariant();
@@ -233,12 +235,21 @@ void CellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
   if (group == QPalette::Normal && !(item.state & QStyle::State_Active)) group = QPalette::Inactive;
   const QRect placed = QStyle::alignedRect(Qt::LayoutDirectionAuto, item.displayAlignment,
                                            laid_out->size, text_rect);
-  painter->save();
+  // The view paints with no clip of its own; putting back the pen and
+  // taking the clip off again is all a save and restore would do.
+  const bool clipped = painter->hasClipping();
+  if (clipped) painter->save();
+  const QPen pen = painter->pen();
   painter->setClipRect(item.rect);
   painter->setPen(item.palette.color(group, QPalette::Text));
   const QPointF origin(text_rect.x(), placed.top());
   for (const QGlyphRun& run : laid_out->runs) painter->drawGlyphRun(origin, run);
-  painter->restore();
+  if (clipped) {
+    painter->restore();
+  } else {
+    painter->setClipping(false);
+    painter->setPen(pen);
+  }
 }
 
 QWidget* CellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
