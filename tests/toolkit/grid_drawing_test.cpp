@@ -175,5 +175,49 @@ TEST_F(GridDrawingTest, GridLinesAreWhereQtDrawsThem) {
   }
 }
 
+TEST_F(GridDrawingTest, TheFrameIsWhereQtDrawsIt) {
+  const auto frame_drawn = [](QWidget& view, qreal ratio) {
+    QImage image((QSizeF(view.size()) * ratio).toSize(), QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::magenta);
+    view.render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    return image;
+  };
+  const struct {
+    const char* what;
+    std::function<void(StringGrid&)> change;
+  } cases[] = {
+      {"as it is", [](StringGrid&) {}},
+      {"a dark palette",
+       [](StringGrid& g) {
+         QPalette dark = g.widget()->palette();
+         dark.setColor(QPalette::WindowText, QColor(200, 200, 200));
+         g.widget()->setPalette(dark);
+       }},
+      {"disabled", [](StringGrid& g) { g.SetEnabled(false); }},
+      {"another size", [](StringGrid& g) { g.SetBounds(5, 5, 97, 3); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.change(*grid_);
+    QAbstractItemView& own = *View();
+    // A view of Qt's own with the same frame, palette and size.
+    QTableView plain(own.parentWidget());
+    plain.setFrameStyle(static_cast<QFrame&>(own).frameStyle());
+    plain.setLineWidth(static_cast<QFrame&>(own).lineWidth());
+    plain.setPalette(own.palette());
+    plain.setEnabled(own.isEnabled());
+    plain.setGeometry(own.geometry());
+    for (const qreal ratio : {1.0, 1.5, 2.0}) {
+      SCOPED_TRACE(ratio);
+      const QImage drawn = frame_drawn(own, ratio);
+      const QImage by_qt = frame_drawn(plain, ratio);
+      ASSERT_TRUE(HasColor(by_qt, own.palette().color(QPalette::WindowText).rgb()) ||
+                  !own.isEnabled());
+      EXPECT_TRUE(drawn == by_qt);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace quorvel::testing

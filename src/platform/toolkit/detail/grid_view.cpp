@@ -12,6 +12,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTextOption>
 #include <algorithm>
 #include <cstring>
@@ -516,6 +517,24 @@ bool GridView::event(QEvent* event) {
       IsClipboardKey(*static_cast<QKeyEvent*>(event))) {
     event->accept();
     return true;
+  }
+  // The view's frame, one pixel wide: as filled rectangles where the style
+  // would stroke the same pixels (qDrawPlainRect), at a device pixel ratio of 1.
+  if (event->type() == QEvent::Paint && frameShape() == QFrame::Box &&
+      frameShadow() == QFrame::Plain && lineWidth() == 1 && width() > 2 && height() > 2) {
+    QPainter painter(this);
+    if (painter.deviceTransform().type() <= QTransform::TxTranslate &&
+        painter.device()->devicePixelRatio() == 1) {
+      QStyleOptionFrame frame;
+      initStyleOption(&frame);
+      const QRect r = frame.rect;
+      const QColor color = frame.palette.windowText().color();
+      painter.fillRect(QRect(r.left(), r.top(), r.width(), 1), color);
+      painter.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), color);
+      painter.fillRect(QRect(r.left(), r.top() + 1, 1, r.height() - 2), color);
+      painter.fillRect(QRect(r.right(), r.top() + 1, 1, r.height() - 2), color);
+      return true;
+    }
   }
   return QTableView::event(event);
 }
