@@ -81,6 +81,12 @@ TEST_F(GridDrawingTest, CellsAreDrawnAsTheStyleDrawsThem) {
          g.SelectAll();
        }},
       {"right to left", [](StringGrid& g) { g.widget()->setLayoutDirection(Qt::RightToLeft); }},
+      {"a font whose glyphs reach past the cells",
+       [](StringGrid& g) {
+         g.widget()->setLayoutDirection(Qt::LeftToRight);
+         GridWidgetsForTest(g).view->clearSelection();
+         g.SetFontSize(30);
+       }},
   };
   // The style every test runs with, and the one whose drawing the grid keeps.
   ASSERT_STREQ(View()->style()->metaObject()->className(), "QFusionStyle");

@@ -166,7 +166,11 @@ const CellDelegate::CellText* CellDelegate::LaidOut(const QString& text, const Q
     std::unique_ptr<CellText> laid_out;
     if (layout->lineCount() == 1 && layout->lineAt(0).naturalTextWidth() <= width) {
       laid_out = std::make_unique<CellText>(
-          CellText{layout->glyphRuns(), layout->boundingRect().size().toSize()});
+          CellText{layout->glyphRuns(), layout->boundingRect().size().toSize(), QRectF()});
+      // The outlines' bounds, and two pixels more for their antialiased
+      // edges and hinting.
+      for (const QGlyphRun& run : laid_out->runs) laid_out->ink |= run.boundingRect();
+      laid_out->ink.adjust(-2, -2, 2, 2);
     }
     constexpr std::size_t kMostLayouts = 2048;
     if (layouts_.size() >= kMostLayouts) layouts_.clear();
@@ -236,19 +240,20 @@ void CellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
   if (group == QPalette::Normal && !(item.state & QStyle::State_Active)) group = QPalette::Inactive;
   const QRect placed = QStyle::alignedRect(Qt::LayoutDirectionAuto, item.displayAlignment,
                                            laid_out->size, text_rect);
-  // The view paints with no clip of its own; putting back the pen and
-  // taking the clip off again is all a save and restore would do.
-  const bool clipped = painter->hasClipping();
-  if (clipped) painter->save();
-  const QPen pen = painter->pen();
-  painter->setClipRect(item.rect);
-  painter->setPen(item.palette.color(group, QPalette::Text));
   const QPointF origin(text_rect.x(), placed.top());
+  // Clipped to the cell as the style clips it, unless no glyph comes near
+  // its edges; then putting the pen back is all a restore would do.
+  const bool clip = !QRectF(item.rect).contains(laid_out->ink.translated(origin));
+  const QPen pen = painter->pen();
+  if (clip) {
+    painter->save();
+    painter->setClipRect(item.rect);
+  }
+  painter->setPen(item.palette.color(group, QPalette::Text));
   for (const QGlyphRun& run : laid_out->runs) painter->drawGlyphRun(origin, run);
-  if (clipped) {
+  if (clip) {
     painter->restore();
   } else {
-    painter->setClipping(false);
     painter->setPen(pen);
   }
 }

@@ -118,6 +118,7 @@ class CellDelegate : public QStyledItemDelegate {
   struct CellText {
     QList<QGlyphRun> runs;
     QSize size;
+    QRectF ink;  // where the glyphs may put a pixel, with room to spare
   };
   // A cell's text laid out for its font and width, or nullptr when it takes
   // more than one line or more than the width (and so the style's own path,
