@@ -86,7 +86,7 @@ class LabelWidget : public QLabel {
         return false;
       }
     }
-    if (caption != line_text_ || font() != line_font_) {
+    if (caption != line_text_ || font() != line_font_ || logicalDpiY() != line_dpi_) {
       QTextLayout layout(caption, QFont(font(), this));
       QTextOption option;
       option.setTextDirection(Qt::LeftToRight);
@@ -101,6 +101,7 @@ class LabelWidget : public QLabel {
       layout.endLayout();
       line_text_ = caption;
       line_font_ = font();
+      line_dpi_ = logicalDpiY();
       line_runs_ = one ? layout.glyphRuns() : QList<QGlyphRun>();
       line_size_ = one ? QSizeF(line.naturalTextWidth(), line.height()) : QSizeF();
     }
@@ -120,6 +121,7 @@ class LabelWidget : public QLabel {
   Label& label_;
   QString line_text_;  // what line_runs_ were laid out from
   QFont line_font_;
+  int line_dpi_ = 0;  // the screen's, which the font's metrics follow
   QList<QGlyphRun> line_runs_;
   QSizeF line_size_;
 };
