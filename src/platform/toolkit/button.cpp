@@ -6,6 +6,25 @@
 #include "platform/toolkit/form.h"
 
 namespace quorvel {
+namespace {
+
+class ButtonWidget : public QPushButton {
+ public:
+  using QPushButton::QPushButton;
+
+ protected:
+  // Qt paints the pressed look there and then, and on X11 a paint there and
+  // then first waits for the server to finish the frame before. Nothing runs
+  // between the press and the next turn of the event loop, so the look goes
+  // with that turn's frame.
+  void mousePressEvent(QMouseEvent* event) override {
+    setUpdatesEnabled(false);
+    QPushButton::mousePressEvent(event);
+    setUpdatesEnabled(true);  // and so the repaint
+  }
+};
+
+}  // namespace
 
 CaptionedButton::CaptionedButton(Form* form, std::string name, QAbstractButton* button,
                                  bool on_click)
@@ -27,7 +46,7 @@ std::string CaptionedButton::Caption() const {
 
 // Outside a dialog a push button is no default button by itself, as Qt has it.
 Button::Button(Form* form, const std::string& name)
-    : CaptionedButton(form, name, new QPushButton(form->content()), true) {}
+    : CaptionedButton(form, name, new ButtonWidget(form->content()), true) {}
 
 void Button::Click() {
   button()->click();

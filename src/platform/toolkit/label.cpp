@@ -1,11 +1,15 @@
 #include "platform/toolkit/label.h"
 
+#include <QGlyphRun>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
+#include <QStyle>
 #include <QStyleOptionFocusRect>
+#include <QTextLayout>
+#include <cstring>
 
 #include "platform/toolkit/application.h"
 #include "platform/toolkit/form.h"
@@ -50,7 +54,7 @@ class LabelWidget : public QLabel {
   }
 
   void paintEvent(QPaintEvent* event) override {
-    QLabel::paintEvent(event);
+    if (!PaintLine()) QLabel::paintEvent(event);
     if (!hasFocus()) return;
     QPainter painter(this);
     QStyleOptionFocusRect frame;
@@ -63,7 +67,62 @@ class LabelWidget : public QLabel {
   }
 
  private:
+  // A caption of one line, drawn as QLabel draws it under the Fusion style
+  // (QFusionStyle::drawItemText, which lays the text out on every paint) from
+  // glyphs laid out once; false when that is not such a caption.
+  bool PaintLine() {
+    const QString& caption = text();
+    if (caption.isEmpty() || wordWrap() || alignment() != (Qt::AlignLeft | Qt::AlignTop) ||
+        frameShape() != QFrame::NoFrame || textFormat() != Qt::PlainText ||
+        (textInteractionFlags() & ~Qt::LinksAccessibleByMouse) || caption.isRightToLeft() ||
+        std::strcmp(style()->metaObject()->className(), "QFusionStyle") != 0) {
+      return false;
+    }
+    // Mnemonics, tabs and line breaks take Qt's own way through the text.
+    for (const QChar c : caption) {
+      if (c == u'&' || c == u'\t' || c == u'\n' || c == u'\r' || c == QChar::LineSeparator ||
+          c.unicode() == 0x9c) {
+        return false;
+      }
+    }
+    if (caption != line_text_ || font() != line_font_ || logicalDpiY() != line_dpi_) {
+      QTextLayout layout(caption, QFont(font(), this));
+      QTextOption option;
+      option.setTextDirection(Qt::LeftToRight);
+      option.setAlignment(Qt::AlignLeft);
+      layout.setTextOption(option);
+      layout.setCacheEnabled(true);
+      layout.beginLayout();
+      QTextLine line = layout.createLine();
+      line.setLineWidth(0x01000000);
+      line.setPosition(QPointF(0, 0));
+      const bool one = !layout.createLine().isValid();
+      layout.endLayout();
+      line_text_ = caption;
+      line_font_ = font();
+      line_dpi_ = logicalDpiY();
+      line_runs_ = one ? layout.glyphRuns() : QList<QGlyphRun>();
+      line_size_ = one ? QSizeF(line.naturalTextWidth(), line.height()) : QSizeF();
+    }
+    // A caption wider or taller than the label is clipped to it: Qt's way.
+    const QRect room = contentsRect();
+    if (line_runs_.isEmpty() || !QRectF(room).contains(QRectF(room.topLeft(), line_size_))) {
+      return false;
+    }
+    QPainter painter(this);
+    QStyleOption option;
+    option.initFrom(this);
+    painter.setPen(QPen(option.palette.brush(foregroundRole()), painter.pen().widthF()));
+    for (const QGlyphRun& run : line_runs_) painter.drawGlyphRun(room.topLeft(), run);
+    return true;
+  }
+
   Label& label_;
+  QString line_text_;  // what line_runs_ were laid out from
+  QFont line_font_;
+  int line_dpi_ = 0;  // the screen's, which the font's metrics follow
+  QList<QGlyphRun> line_runs_;
+  QSizeF line_size_;
 };
 
 QLabel* LabelOf(const Control& control) {

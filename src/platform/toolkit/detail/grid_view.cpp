@@ -9,8 +9,10 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTextOption>
 #include <algorithm>
 #include <cstring>
@@ -89,13 +91,15 @@ void GridModel::SetFixed(int rows, int cols) {
 
 QVariant GridModel::data(const QModelIndex& index, int role) const {
   if (!checkIndex(index, CheckIndexOption::IndexIsValid)) return {};
-  const QString text = Text(index.column(), index.row());
   switch (role) {
     case Qt::DisplayRole:
-    case Qt::EditRole:
+    case Qt::EditRole: {
+      const QString text = Text(index.column(), index.row());
       return text.isEmpty() ? QVariant() : QVariant(text);
+    }
     case Qt::ToolTipRole: {
       // A note says more than the text; a text cut short is told whole.
+      const QString text = Text(index.column(), index.row());
       const QString note = Note(index.column(), index.row());
       if (!note.isEmpty()) return view_.TooWide(text) ? text + u'\n' + note : note;
       return view_.TooWide(text) ? QVariant(text) : QVariant();
@@ -162,7 +166,11 @@ const CellDelegate::CellText* CellDelegate::LaidOut(const QString& text, const Q
     std::unique_ptr<CellText> laid_out;
     if (layout->lineCount() == 1 && layout->lineAt(0).naturalTextWidth() <= width) {
       laid_out = std::make_unique<CellText>(
-          CellText{layout->glyphRuns(), layout->boundingRect().size().toSize()});
+          CellText{layout->glyphRuns(), layout->boundingRect().size().toSize(), QRectF()});
+      // The outlines' bounds, and two pixels more for their antialiased
+      // edges and hinting.
+      for (const QGlyphRun& run : laid_out->runs) laid_out->ink |= run.boundingRect();
+      laid_out->ink.adjust(-2, -2, 2, 2);
     }
     constexpr std::size_t kMostLayouts = 2048;
     if (layouts_.size() >= kMostLayouts) layouts_.clear();
@@ -232,12 +240,22 @@ void CellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
   if (group == QPalette::Normal && !(item.state & QStyle::State_Active)) group = QPalette::Inactive;
   const QRect placed = QStyle::alignedRect(Qt::LayoutDirectionAuto, item.displayAlignment,
                                            laid_out->size, text_rect);
-  painter->save();
-  painter->setClipRect(item.rect);
-  painter->setPen(item.palette.color(group, QPalette::Text));
   const QPointF origin(text_rect.x(), placed.top());
+  // Clipped to the cell as the style clips it, unless no glyph comes near
+  // its edges; then putting the pen back is all a restore would do.
+  const bool clip = !QRectF(item.rect).contains(laid_out->ink.translated(origin));
+  const QPen pen = painter->pen();
+  if (clip) {
+    painter->save();
+    painter->setClipRect(item.rect);
+  }
+  painter->setPen(item.palette.color(group, QPalette::Text));
   for (const QGlyphRun& run : laid_out->runs) painter->drawGlyphRun(origin, run);
-  painter->restore();
+  if (clip) {
+    painter->restore();
+  } else {
+    painter->setPen(pen);
+  }
 }
 
 QWidget* CellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
@@ -328,6 +346,9 @@ GridView::GridView(StringGrid& grid, QWidget* parent)
     readable.setColor(QPalette::Disabled, role, readable.color(QPalette::Active, role));
   }
   setPalette(readable);
+  // The view draws the lines itself (paintEvent); Qt's pen would stroke
+  // them pixel by pixel.
+  setGridStyle(Qt::NoPen);
   setCornerButtonEnabled(false);
   setTabKeyNavigation(true);
   // Each section holds the cell and the grid line after it.
@@ -502,6 +523,24 @@ bool GridView::event(QEvent* event) {
     event->accept();
     return true;
   }
+  // The view's frame, one pixel wide: as filled rectangles where the style
+  // would stroke the same pixels (qDrawPlainRect), at a device pixel ratio of 1.
+  if (event->type() == QEvent::Paint && frameShape() == QFrame::Box &&
+      frameShadow() == QFrame::Plain && lineWidth() == 1 && width() > 2 && height() > 2) {
+    QPainter painter(this);
+    if (painter.deviceTransform().type() <= QTransform::TxTranslate &&
+        painter.device()->devicePixelRatio() == 1) {
+      QStyleOptionFrame frame;
+      initStyleOption(&frame);
+      const QRect r = frame.rect;
+      const QColor color = frame.palette.windowText().color();
+      painter.fillRect(QRect(r.left(), r.top(), r.width(), 1), color);
+      painter.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), color);
+      painter.fillRect(QRect(r.left(), r.top() + 1, 1, r.height() - 2), color);
+      painter.fillRect(QRect(r.right(), r.top() + 1, 1, r.height() - 2), color);
+      return true;
+    }
+  }
   return QTableView::event(event);
 }
 
@@ -604,6 +643,51 @@ void GridView::inputMethodEvent(QInputMethodEvent* event) {
 }
 
 void GridView::keyboardSearch(const QString&) {}
+
+void GridView::paintEvent(QPaintEvent* event) {
+  QTableView::paintEvent(event);
+  // With a pen of its own Qt has drawn the lines. Otherwise they go where
+  // Qt puts them, for each rectangle painted: a line one unit wide after
+  // every row and column it reaches, as long as that rectangle, the pixels
+  // Qt's pen covers, filled rather than stroked.
+  if (!showGrid() || gridStyle() != Qt::NoPen || RowCount() == 0 || ColCount() == 0) return;
+  QStyleOptionViewItem option;
+  initViewItemOption(&option);
+  const QColor color = QColor::fromRgba(
+      static_cast<QRgb>(style()->styleHint(QStyle::SH_Table_GridLineColor, &option, this)));
+  const QHeaderView& across = *horizontalHeader();
+  const QHeaderView& down = *verticalHeader();
+  const bool mirrored = isRightToLeft();
+  const int x_end = across.length() - across.offset() - (mirrored ? 0 : 1);
+  const int y_end = down.length() - down.offset() - 1;
+  QPainter painter(viewport());
+  for (QRect area : event->region()) {
+    area.setBottom(std::min(area.bottom(), y_end));
+    if (mirrored) {
+      area.setLeft(std::max(area.left(), viewport()->width() - x_end));
+    } else {
+      area.setRight(std::min(area.right(), x_end));
+    }
+    if (!area.isValid()) continue;
+    int left = across.visualIndexAt(area.left());
+    int right = across.visualIndexAt(area.right());
+    if (mirrored) std::swap(left, right);
+    if (left == -1) left = 0;
+    if (right == -1) right = across.count() - 1;
+    const int top = down.visualIndexAt(area.top());
+    int bottom = down.visualIndexAt(area.bottom());
+    if (bottom == -1) bottom = down.count() - 1;
+    if (top == -1 || top > bottom) continue;
+    for (int row = top; row <= bottom; ++row) {
+      const int y = rowViewportPosition(row) + rowHeight(row) - 1;
+      painter.fillRect(QRectF(area.left(), y, area.width(), 1), color);
+    }
+    for (int col = left; col <= right; ++col) {
+      const int x = columnViewportPosition(col) + (mirrored ? 0 : columnWidth(col) - 1);
+      painter.fillRect(QRectF(x, area.top(), 1, area.height()), color);
+    }
+  }
+}
 
 void GridView::NormalizeCurrent() {
   // The view itself moves the current cell off rows and columns that go

@@ -118,6 +118,7 @@ class CellDelegate : public QStyledItemDelegate {
   struct CellText {
     QList<QGlyphRun> runs;
     QSize size;
+    QRectF ink;  // where the glyphs may put a pixel, with room to spare
   };
   // A cell's text laid out for its font and width, or nullptr when it takes
   // more than one line or more than the width (and so the style's own path,
@@ -229,6 +230,8 @@ class GridView : public QTableView {
   void inputMethodEvent(QInputMethodEvent* event) override;
   void keyboardSearch(const QString& search) override;
   bool focusNextPrevChild(bool next) override;
+  // The cells as Qt draws them, then the grid lines.
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   void NormalizeCurrent();
