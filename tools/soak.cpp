@@ -12,7 +12,12 @@
 // tools/soak.sh runs it and tells a sanitizer's report from a clean end.
 // Memory is sampled from /proc/self/status every few seconds: the resident
 // size after the first minute against the size at the end, beside malloc's
-// own count of the heap in use and freed.
+// own count of the heap in use and freed, and what Qt's pixmap cache holds
+// of it.
+
+// Qt exports the pixmap cache's count of what it holds for its own tests and
+// declares it only under this macro, which must precede every include.
+#define Q_TEST_QPIXMAPCACHE
 #include <gtest/gtest.h>
 #include <malloc.h>
 #include <unistd.h>
@@ -25,6 +30,7 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPixmapCache>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
@@ -148,6 +154,27 @@ std::string HeapUse() {
          Mib(static_cast<long>(heap.fordblks / 1024)) + " freed but kept";
 #endif
 }
+
+// The style keeps a picture of every control part it drew, by size and
+// state (a table's header section for each width its columns took), in
+// Qt's pixmap cache, which holds them up to its limit and then drops those
+// used least recently. Qt counts what it holds in whole MiB, rounded up, and
+// its limit in KiB.
+std::string PixmapCacheUse() {
+  char text[48];
+  std::snprintf(text, sizeof text, "%d MiB of %.1f MiB", QPixmapCache::totalUsed(),
+                QPixmapCache::cacheLimit() / 1024.0);
+  return text;
+}
+
+// The memory figures at one moment of the run.
+struct MemorySample {
+  long resident_kb = -1;
+  std::string heap;
+  std::string pixmaps;
+
+  static MemorySample Now() { return {ResidentKb(), HeapUse(), PixmapCacheUse()}; }
+};
 
 StepsLink& StepsOf(const MethodForm* form) {
   if (form == entropy) return entropy->Steps();
@@ -632,8 +659,11 @@ class Soak : public ScreenTest {
   std::unique_ptr<SoakMonkey> monkey_;
 };
 
-void Summarise(const SoakMonkey& monkey, double seconds, long actions, long first_minute_kb,
-               long final_kb, long peak_kb, const std::string& failure) {
+void Summarise(const SoakMonkey& monkey, double seconds, long actions,
+               const MemorySample& first_minute, const MemorySample& final, long peak_kb,
+               const std::string& failure) {
+  const long first_minute_kb = first_minute.resident_kb;
+  const long final_kb = final.resident_kb;
   std::ostringstream out;
   char minutes[64];
   std::snprintf(minutes, sizeof minutes, "%.2f (%.0f s)", seconds / 60.0, seconds);
@@ -659,7 +689,10 @@ void Summarise(const SoakMonkey& monkey, double seconds, long actions, long firs
       << (seconds < 60 ? " (the run was shorter: its last sample)" : "") << "\n"
       << "RSS at the end: " << Mib(final_kb) << " (highest sample " << Mib(peak_kb) << ")\n"
       << "RSS ratio (end / first minute): " << ratio << "\n";
-  out << "malloc heap at the end: " << HeapUse() << "\n";
+  out << "malloc heap after the first minute: " << first_minute.heap << "\n"
+      << "malloc heap at the end: " << final.heap << "\n"
+      << "of it Qt's pixmap cache: " << first_minute.pixmaps << " after the first minute, "
+      << final.pixmaps << " at the end\n";
   out << "inconsistency: " << (failure.empty() ? "none" : failure) << "\n";
   std::fputs(out.str().c_str(), stdout);
   std::fflush(stdout);
@@ -707,7 +740,7 @@ TEST_F(Soak, RandomActionsOnEveryWindowForTheGivenTime) {
 
   QElapsedTimer clock;
   clock.start();
-  long first_minute_kb = -1;
+  MemorySample first_minute;
   long last_sample_ms = -100000;
   long last_progress_ms = 0;
   long peak_kb = 0;
@@ -728,13 +761,15 @@ TEST_F(Soak, RandomActionsOnEveryWindowForTheGivenTime) {
       last_sample_ms = now;
       const long kb = ResidentKb();
       peak_kb = std::max(peak_kb, kb);
-      if (first_minute_kb < 0 && now >= 60000) first_minute_kb = kb;
+      if (first_minute.resident_kb < 0 && now >= 60000) {
+        first_minute = {kb, HeapUse(), PixmapCacheUse()};
+      }
     }
     if (now - last_progress_ms >= 60000) {
       last_progress_ms = now;
-      std::printf("soak: %lld s, %ld actions, RSS %s (heap: %s)\n",
+      std::printf("soak: %lld s, %ld actions, RSS %s (heap: %s; pixmap cache %s)\n",
                   static_cast<long long>(now / 1000), step, Mib(ResidentKb()).c_str(),
-                  HeapUse().c_str());
+                  HeapUse().c_str(), PixmapCacheUse().c_str());
       std::fflush(stdout);
     }
   }
@@ -744,11 +779,11 @@ TEST_F(Soak, RandomActionsOnEveryWindowForTheGivenTime) {
     folder_.setAutoRemove(false);
     std::printf("soak: the run's files are kept in %s\n", folder_.path().toStdString().c_str());
   }
-  const long final_kb = ResidentKb();
+  const MemorySample final = MemorySample::Now();
   // A run shorter than a minute compares its end with its first sample.
-  if (first_minute_kb < 0) first_minute_kb = final_kb;
-  Summarise(monkey, static_cast<double>(clock.elapsed()) / 1000.0, step, first_minute_kb, final_kb,
-            std::max(peak_kb, final_kb), FirstFailure::Text());
+  if (first_minute.resident_kb < 0) first_minute = final;
+  Summarise(monkey, static_cast<double>(clock.elapsed()) / 1000.0, step, first_minute, final,
+            std::max(peak_kb, final.resident_kb), FirstFailure::Text());
 }
 
 }  // namespace
