@@ -10,6 +10,7 @@
 namespace quorvel {
 namespace {
 
+using stability::MakeWalk;
 using stability::Walk;
 
 constexpr double kGridUnits = 10000.0;  // grid points per unit of weight
@@ -61,24 +62,6 @@ Probe Run(Method method, const DecisionProblem& problem, const SenseVector& sens
     probe.outcome.fault = fault;
   }
   return probe;
-}
-
-Walk MakeWalk(Method method, OutcomeKind kind, const DecisionProblem& problem,
-              const SenseVector& senses, const Vector& weight, int j) {
-  Walk walk{method, kind, problem, senses, weight};
-  const int n = problem.n;
-  walk.j = j;
-  walk.total = WeightTotal(weight, n);
-  walk.origin = weight[j] * kGridUnits;
-  const double others = walk.total - weight[j];
-  for (int k = 1; k <= n; ++k) {
-    if (k == j) {
-      walk.slope[k] = 1.0;
-    } else {
-      walk.slope[k] = others > 0.0 ? -weight[k] / others : -1.0 / (n - 1);
-    }
-  }
-  return walk;
 }
 
 StabilityEnd WalkOneWay(const Walk& walk, const Probe& start, int direction, bool step_over) {
@@ -246,6 +229,24 @@ StabilityInterval Stability(Method method, OutcomeKind kind, const DecisionProbl
 }
 
 }  // namespace
+
+Walk stability::MakeWalk(Method method, OutcomeKind kind, const DecisionProblem& problem,
+                         const SenseVector& senses, const Vector& weight, int j) {
+  Walk walk{method, kind, problem, senses, weight};
+  const int n = problem.n;
+  walk.j = j;
+  walk.total = WeightTotal(weight, n);
+  walk.origin = weight[j] * kGridUnits;
+  const double others = walk.total - weight[j];
+  for (int k = 1; k <= n; ++k) {
+    if (k == j) {
+      walk.slope[k] = 1.0;
+    } else {
+      walk.slope[k] = others > 0.0 ? -weight[k] / others : -1.0 / (n - 1);
+    }
+  }
+  return walk;
+}
 
 std::vector<OutcomeKind> OutcomesOf(Method method) {
   switch (method) {

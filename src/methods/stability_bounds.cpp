@@ -339,10 +339,9 @@ std::optional<ElectreSpans> ElectreSpans::Make(const Walk& walk) {
   spans.n_ = n;
   spans.j_ = j;
   spans.total_ = total;
-  // As RescaledWeights moves the others.
-  const double others = total - walk.weight[j];
+  // As RescaledWeights moves the others: the walk's rate, turned round.
   for (int k = 1; k <= n; ++k) {
-    if (k != j) spans.share_[k] = others > 0.0 ? walk.weight[k] / others : 1.0 / (n - 1);
+    if (k != j) spans.share_[k] = -walk.slope[k];
   }
   // A criterion whose weight stays 0 ties every pair and adds nothing.
   const auto live = [&](int k) { return k == j || spans.share_[k] > 0.0; };
@@ -509,7 +508,7 @@ std::optional<TopsisSpans> TopsisSpans::Make(const Walk& walk) {
   spans.total_ = total;
   const double others = total - walk.weight[j];
   for (int k = 1; k <= n; ++k) {
-    const double share = k == j ? 0.0 : others > 0.0 ? walk.weight[k] / others : 1.0 / (n - 1);
+    const double share = k == j ? 0.0 : -walk.slope[k];
     if (k != j && !(share > 0.0)) continue;  // its weight stays 0: no gap
     double high = r[1][k];
     double low = r[1][k];

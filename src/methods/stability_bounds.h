@@ -34,6 +34,11 @@ struct Walk {
   mutable bool products_separate = false;
 };
 
+// The walk of criterion j's weight from the weights given, with the rate at
+// which RescaledWeights moves each weight.
+Walk MakeWalk(Method method, OutcomeKind kind, const DecisionProblem& problem,
+              const SenseVector& senses, const Vector& weight, int j);
+
 // The distance in t within which the outcome at `result` holds; `t` is the
 // weight of criterion walk.j there.
 double SawRadius(const Walk& walk, const SawResult& result);

@@ -354,9 +354,8 @@ TEST(StabilitySpans, EveryPointOfAStretchTheyVouchForHasOneOutcome) {
       const int points = static_cast<int>(total * 10000.0);
       if (points < 4) continue;
       for (int j = 1; j <= problem.n; ++j) {
-        stability::Walk walk{target.method, target.kind, problem, made.senses, made.weight};
-        walk.j = j;
-        walk.total = total;
+        const stability::Walk walk =
+            stability::MakeWalk(target.method, target.kind, problem, made.senses, made.weight, j);
         const auto electre = stability::ElectreSpans::Make(walk);
         const auto topsis = stability::TopsisSpans::Make(walk);
         if (target.method == Method::Electre ? !electre : !topsis) continue;
