@@ -23,7 +23,6 @@
 #include <unistd.h>
 
 #include <QApplication>
-#include <QClipboard>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QFile>
@@ -56,9 +55,9 @@
 #include "insight/steps_window.h"
 #include "insight/what_if_page.h"
 #include "report/report_dialog.h"
+#include "screens/monkey_fixture.h"
 #include "screens/problem_document.h"
 #include "screens/screen_files.h"
-#include "screens/screen_fixture.h"
 #include "screens/steps_link.h"
 #include "support/monkey.h"
 #include "support/sanitized.h"
@@ -640,7 +639,7 @@ class SoakMonkey : public MonkeyDriver {
   std::size_t step_events_ = 0;
 };
 
-class Soak : public ScreenTest {
+class Soak : public MonkeyRun<SoakMonkey> {
  protected:
   void SetUp() override {
     ASSERT_NO_FATAL_FAILURE(ScreenTest::SetUp());
@@ -648,15 +647,7 @@ class Soak : public ScreenTest {
     monkey_ = std::make_unique<SoakMonkey>(dialogs(), Chosen().seed, folder_.path());
     ASSERT_TRUE(ShowActive(*Form1));
   }
-  void TearDown() override {
-    QApplication::clipboard()->clear();
-    App().ResetTerminated();
-    monkey_.reset();
-    ScreenTest::TearDown();
-  }
-
   QTemporaryDir folder_;
-  std::unique_ptr<SoakMonkey> monkey_;
 };
 
 void Summarise(const SoakMonkey& monkey, double seconds, long actions,

@@ -5,19 +5,17 @@
 // asks for a longer run and QUORVEL_MONKEY_SEED for another sequence of actions.
 #include "support/monkey.h"
 
-#include <QApplication>
-#include <QClipboard>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 
-#include "screens/screen_fixture.h"
+#include "screens/monkey_fixture.h"
 #include "support/sanitized.h"
 
 namespace quorvel::testing {
 namespace {
 
-class Monkey : public ScreenTest {
+class Monkey : public MonkeyRun<MonkeyDriver> {
  protected:
   void SetUp() override {
     ASSERT_NO_FATAL_FAILURE(ScreenTest::SetUp());
@@ -27,14 +25,6 @@ class Monkey : public ScreenTest {
         seed != nullptr ? static_cast<unsigned>(std::strtoul(seed, nullptr, 10)) : 20261215u);
     ASSERT_TRUE(ShowActive(*Form1));
   }
-  void TearDown() override {
-    QApplication::clipboard()->clear();
-    App().ResetTerminated();
-    monkey_.reset();
-    ScreenTest::TearDown();
-  }
-
-  std::unique_ptr<MonkeyDriver> monkey_;
 };
 
 TEST_F(Monkey, ThousandsOfRandomActionsLeaveEveryScreenConsistent) {
